@@ -1,0 +1,25 @@
+// One calculation from the input set to the filled record, without the report.
+#pragma once
+
+#include <string>
+
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+#include "calc/flexure.h"
+#include "calc/section_params.h"
+
+namespace karvelo {
+
+// The values of a running calculation that the record does not hold. Filled as
+// the steps go, so that they stay meaningful when a step stops the calculation.
+struct TCalcValues {
+    SectionValues section;  // h0, Ate
+    FlexureResult flexure;  // x, ResultText and the road the solve took
+};
+
+// ReadInputs, ComputeSectionParams, SolveFlexure (with the input set's check
+// boxes) and SolveShear on `Base`. Raises CalcError at the first arithmetic
+// error; `values` then holds what was computed before it.
+void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values);
+
+}  // namespace karvelo

@@ -1,0 +1,37 @@
+// Flexural strengthening solve: the third step of every calculation.
+#pragma once
+
+#include <string>
+
+#include "calc/base_rec.h"
+
+namespace karvelo {
+
+// The three design options of the options tab.
+struct FlexureOptions {
+    bool CheckBox1 = true;  // xLimit = 0.8·ξb·h0 instead of ξb·h0
+    bool CheckBox2 = true;  // reject a capacity increase above 40 %
+    bool CheckBox3 = true;  // raise Acf so that the bars stay within fyk under Ms
+};
+
+// Which road the solve took; for tests, the report and the verification notes.
+enum class FlexurePath { NoFibreNeeded, NegativeDiscriminant, DepthAboveLimit, Case1, Case2, Case3 };
+
+struct FlexureResult {
+    double x = 0;            // compression depth, mm; 0 where the solve computes none
+    std::string ResultText;  // "bcf=…mm" or "截面不够"
+    FlexurePath path = FlexurePath::NoFibreNeeded;
+    double Mcf = 0, D = 0, xLimit = 0;  // N·mm, mm², mm
+    double AcfSteel = 0;                // mm², when the steel-stress option ran
+    double x0 = 0, Mu0 = 0;             // mm, N·mm, when the capacity option got that far
+};
+
+inline constexpr const char* kSectionInsufficient = "截面不够";
+
+// Finds x and the governing case, Acf (with ecf and σcf), applies the options,
+// computes bcf and forms the result text. `out` is filled as the solve goes, so
+// that a caller can show x when a later division stops the calculation.
+FlexureResult SolveFlexure(TBaseRec& Base, double h0, const FlexureOptions& options,
+                           FlexureResult* out = nullptr);
+
+}  // namespace karvelo

@@ -1,0 +1,45 @@
+// Number texts read from the window, and number texts written by the program.
+//
+// Reading: leading blanks, an optional sign, digits, an optional "." with
+// digits and an optional exponent; "." is the decimal point whatever the
+// locale. A text that does not follow the rule yields the value of its longest
+// leading part that does (0 if none), and says so through `full`.
+//
+// Writing: integers round half to even (762.5 -> "762"); fixed n decimals
+// round half away from zero on the exact value of the double (2.125 -> "2.13"),
+// keeping a "-" on a negative value whose digits are all zero ("-0.0").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace karvelo {
+
+struct ParsedNumber {
+    double value = 0.0;
+    bool full = true;       // the whole text (leading and trailing blanks aside) followed the rule
+    bool overflow = false;  // the number is beyond the range of a double
+};
+
+struct ParsedInteger {
+    std::int32_t value = 0;
+    bool full = true;
+    bool overflow = false;  // beyond the signed 32-bit range
+};
+
+ParsedNumber ParseNumber(std::string_view text);
+ParsedInteger ParseInteger(std::string_view text);
+
+// Round to the nearest integer, a half going to the even neighbour. Returns
+// false when the rounded value lies outside the signed 64-bit range.
+bool RoundHalfEven(double value, std::int64_t& out);
+
+// Integer text of `value` (half to even); raises the invalid-operation error
+// naming `quantity` when the value is outside the signed 64-bit range.
+std::string FormatInteger(double value, const char* quantity);
+
+// Fixed notation with exactly `decimals` digits after the point.
+std::string FormatFixed(double value, int decimals);
+
+}  // namespace karvelo

@@ -1,0 +1,36 @@
+// The result report: the caption under the fibre inputs, the 14-line GBK
+// report file "碳纤维加固结果.txt" in the current directory, and the report
+// text shown in the results tab.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "calc/base_rec.h"
+
+namespace karvelo {
+
+// Whoever shows the result: the main window, the command-line tool, a test.
+class ReportDisplay {
+public:
+    virtual ~ReportDisplay() = default;
+    virtual void SetCaption(const std::string& resultText) = 0;  // UTF-8
+    virtual void SetMemo(const std::string& reportText) = 0;     // UTF-8, lines ended by "\n"
+};
+
+inline constexpr const char* kReportFileName = "碳纤维加固结果.txt";  // UTF-8
+
+// The 14 report lines as UTF-8 text, each ended by CR LF. Raises the
+// invalid-operation error (CalcError) for an integer value outside the signed
+// 64-bit range and the overflow error for a scaled modulus beyond a double.
+std::string FormatReport(const TBaseRec& Base, double Ate, double x);
+
+// The last step of a calculation: formats the report (an arithmetic error then
+// leaves caption, file and memo untouched), sets the caption to `ResultText`,
+// replaces the report file in `directory` atomically, reads it back and hands
+// the decoded text to the memo. An input/output error raises CalcError of kind
+// Io naming the file and the reason; the previous report file stays intact.
+void WriteReport(const TBaseRec& Base, const std::string& ResultText, double Ate, double x,
+                 ReportDisplay& display, const std::filesystem::path& directory = ".");
+
+}  // namespace karvelo
