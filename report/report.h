@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "calc/base_rec.h"
 
@@ -32,5 +33,17 @@ std::string FormatReport(const TBaseRec& Base, double Ate, double x);
 // Io naming the file and the reason; the previous report file stays intact.
 void WriteReport(const TBaseRec& Base, const std::string& ResultText, double Ate, double x,
                  ReportDisplay& display, const std::filesystem::path& directory = ".");
+
+// The report file in `directory`.
+std::filesystem::path ReportFilePath(const std::filesystem::path& directory = ".");
+
+// The text that the memo shows for the bytes of a report file: decoded from
+// GBK, lines split at CR LF and each ended by "\n".
+std::string DecodeReportFile(std::string_view gbkBytes);
+
+// The text that the memo would show for `reportText` (FormatReport's result)
+// once written: identical to the file read back, characters outside GBK
+// included ("?"). Raises std::runtime_error when there is no GBK converter.
+std::string ReportAsShown(const std::string& reportText);
 
 }  // namespace karvelo

@@ -1,0 +1,20 @@
+// Conversion between UTF-8 and GBK (code page 936), the encoding of the
+// report file. The platform's converter does the work: iconv on Linux, the
+// code-page API on Windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace karvelo {
+
+// GBK bytes of a UTF-8 text. A character that GBK cannot hold, or a byte that
+// is not valid UTF-8, becomes "?". Throws std::runtime_error when the
+// platform has no GBK converter.
+std::string Utf8ToGbk(std::string_view utf8);
+
+// UTF-8 text of GBK bytes. A byte sequence that is not GBK becomes U+FFFD.
+// Throws std::runtime_error when the platform has no GBK converter.
+std::string GbkToUtf8(std::string_view gbk);
+
+}  // namespace karvelo
