@@ -1,1 +1,113 @@
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "calc/arith.h"
+#include "calc/number_text.h"
+
+namespace karvelo {
+namespace {
+
+struct NumberCase {
+    const char* text;
+    double value;
+    bool full;
+    bool overflow;
+};
+
+TEST(NumberRule, ReadsTextsAsTheWindowDoes) {
+    const NumberCase cases[] = {
+        {"35", 35, true, false},         {"+35", 35, true, false},      {" 35.0", 35, true, false},
+        {"3.5E1", 35, true, false},      {"350e-1", 35, true, false},   {".5", 0.5, true, false},
+        {"-20", -20, true, false},       {"5.", 5, true, false},        {"", 0, true, false},
+        {"   ", 0, true, false},         {"35  ", 35, true, false},     {"0.111", 0.111, true, false},
+        // Texts that do not follow the rule: the longest leading part that does.
+        {"3,437", 3, false, false},      {"0,5", 0, false, false},      {"12a", 12, false, false},
+        {"abc", 0, false, false},        {"-", 0, false, false},        {".", 0, false, false},
+        {"3.5E", 3.5, false, false},     {"1e+", 1, false, false},      {"35 m", 35, false, false},
+        {"\t35", 0, false, false},       {"１２", 0, false, false},     {"--5", 0, false, false},
+        // Beyond the range of a double: overflow; below it: zero.
+        {"1e400", INFINITY, true, true}, {"-1e400", -INFINITY, true, true},
+        {"1e99999999999999999999", INFINITY, true, true},               {"1e-400", 0, true, false},
+        {"0e99999", 0, true, false},     {"0.000001e-320", 0, true, false},
+        {"1.7976931348623157e308", 1.7976931348623157e308, true, false},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParsedNumber n = ParseNumber(c.text);
+        EXPECT_EQ(n.value, c.value);
+        EXPECT_EQ(n.full, c.full);
+        EXPECT_EQ(n.overflow, c.overflow);
+    }
+}
+
+TEST(NumberRule, DecimalPointIsAlwaysADotWhateverTheLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C");  // use what the machine has
+    EXPECT_EQ(ParseNumber("2.55").value, 2.55);
+    EXPECT_EQ(ParseNumber("2,55").value, 2.0);
+    EXPECT_EQ(FormatFixed(2.55, 2), "2.55");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(IntegerRule, ReadsTheLayerCount) {
+    struct Case {
+        const char* text;
+        std::int32_t value;
+        bool full, overflow;
+    } cases[] = {
+        {"1", 1, true, false},           {"12", 12, true, false},        {" -3", -3, true, false},
+        {"+7", 7, true, false},          {"", 0, true, false},           {"  ", 0, true, false},
+        {"1.5", 1, false, false},        {"x", 0, false, false},         {"2147483647", 2147483647, true, false},
+        {"-2147483648", -2147483647 - 1, true, false},                   {"2147483648", 0, true, true},
+        {"99999999999999999999", 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParsedInteger n = ParseInteger(c.text);
+        EXPECT_EQ(n.value, c.value);
+        EXPECT_EQ(n.full, c.full);
+        EXPECT_EQ(n.overflow, c.overflow);
+    }
+}
+
+TEST(IntegerFormat, RoundsHalfToEven) {
+    const std::pair<double, const char*> cases[] = {
+        {762.449, "762"}, {762.5, "762"}, {763.5, "764"}, {-2.5, "-2"}, {-3.5, "-4"},
+        {0.5, "0"},       {-0.4, "0"},    {200000, "200000"},            {-9223372036854775808.0, "-9223372036854775808"},
+    };
+    for (auto [value, text] : cases) EXPECT_EQ(FormatInteger(value, "q"), text) << value;
+}
+
+TEST(IntegerFormat, OutsideInt64IsTheInvalidOperationError) {
+    for (double v : {9223372036854775808.0, -9223372036854777856.0, 1e300}) {
+        try {
+            FormatInteger(v, "bcf");
+            ADD_FAILURE() << "no error for " << v;
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::InvalidOperation);
+            EXPECT_EQ(e.quantity(), "bcf");
+        }
+    }
+}
+
+TEST(FixedFormat, RoundsHalfAwayFromZeroOnTheExactValue) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {2.125, 2, "2.13"},    {-2.125, 2, "-2.13"},  {0.125, 2, "0.13"},   {2.675, 2, "2.67"},  // 2.675 is below the half
+        {15.0, 1, "15.0"},     {2.0, 2, "2.00"},      {0.5, 2, "0.50"},     {0.111, 3, "0.111"},
+        {-0.04, 1, "-0.0"},    {-0.0, 1, "0.0"},      {0.0, 6, "0.000000"}, {9.5, 0, "10"},
+        {-9.5, 0, "-10"},      {99.95, 1, "100.0"},   {9.96875, 4, "9.9688"}, {0.05, 1, "0.1"},
+        {84.6321, 1, "84.6"},  {1236.75, 1, "1236.8"}, {1e20, 1, "100000000000000000000.0"},
+        {0.0142857142857, 6, "0.014286"}, {-0.5, 0, "-1"}, {1.5e-7, 6, "0.000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace karvelo

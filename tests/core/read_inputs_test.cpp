@@ -1,1 +1,128 @@
 #include <gtest/gtest.h>
+
+#include "calc/read_inputs.h"
+#include "test_support.h"
+
+namespace karvelo {
+namespace {
+
+using testing::Field;
+using testing::IsMarked;
+using testing::MarkedRecord;
+using testing::With;
+
+TEST(ReadInputs, TheWindowsStartValues) {
+    TBaseRec rec;
+    ReadInputs(rec, TBaseInput{});
+    EXPECT_EQ(rec.BaseName, "XX工程 J-1");
+    EXPECT_EQ(rec.ConcreteGrade, 30);
+    EXPECT_EQ(rec.SteelType, 2);
+    EXPECT_EQ(rec.StirrupType, 1);
+    EXPECT_EQ(rec.FibreMassIndex, 0);
+    const std::pair<const char*, double> expected[] = {
+        {"b", 500},   {"h", 550},    {"bf", 0},    {"hf", 0},     {"bf1", 200},   {"hf1", 100},
+        {"as", 35},   {"As", 3437},  {"ncf", 1},   {"M", 515},    {"Mi", 100},    {"Ms", 380},
+        {"V", 406},   {"phi", 0.85}, {"lambda", 3}, {"Asv", 1570}, {"hcf", 400},  {"fc", 15},
+        {"fcm", 16.5}, {"ftk", 2.0}, {"Ec", 3.0},  {"fy", 310},   {"fyk", 335},   {"Es", 2.0},
+        {"fyv", 210}, {"tcf", 0.111}, {"Ecf", 2.1},
+    };
+    for (auto [name, value] : expected) EXPECT_EQ(FieldValue(rec, Field(name)), value) << name;
+}
+
+TEST(ReadInputs, OtherEntriesAndNoSelectionReadThePropertyFields) {
+    struct Case {
+        std::int32_t CStr, SteelStr, SteelvStr, WfStr;
+        std::int32_t concrete, steel, stirrup, fibre;
+    } cases[] = {
+        {11, 6, 6, 4, 65, 7, 7, 4},    // the last entries
+        {-1, -1, -1, -1, 5, 0, 0, -1},  // free text typed into every list
+    };
+    for (const Case& c : cases) {
+        TBaseInput in = With([&](TBaseInput& i) {
+            i.CStr = c.CStr, i.SteelStr = c.SteelStr, i.SteelvStr = c.SteelvStr, i.WfStr = c.WfStr;
+            i.fcstr = "30", i.ftkstr = "2.2", i.EcStr = "3.1", i.fystr = "300", i.EsStr = "2.05";
+            i.fyvStr = "250", i.tcfEdit = "0.2";
+        });
+        TBaseRec rec;
+        ReadInputs(rec, in);
+        EXPECT_EQ(rec.ConcreteGrade, c.concrete);
+        EXPECT_EQ(rec.SteelType, c.steel);
+        EXPECT_EQ(rec.StirrupType, c.stirrup);
+        EXPECT_EQ(rec.FibreMassIndex, c.fibre);
+        EXPECT_EQ(rec.fc, 30);
+        EXPECT_EQ(rec.ftk, 2.2);
+        EXPECT_EQ(rec.Ec, 3.1);
+        EXPECT_EQ(rec.fcm, 5.5);
+        EXPECT_EQ(rec.fy, 300);
+        EXPECT_EQ(rec.fyk, 235);
+        EXPECT_EQ(rec.Es, 2.05);
+        EXPECT_EQ(rec.fyv, 250);
+        EXPECT_EQ(rec.tcf, 0.2);
+        EXPECT_EQ(rec.Ecf, 2.1);  // whatever the fibre choice
+    }
+}
+
+TEST(ReadInputs, TextsAreTakenAsTheyAre) {
+    TBaseRec rec;
+    ReadInputs(rec, With([](TBaseInput& i) {
+                   i.ncfStr = "12", i.bfEdit = "", i.aasstr = " 3.5E1", i.MEdit = "-20", i.As0Str = "3,437";
+                   i.hEdit = "+550", i.lambdaEdit = ".5";
+               }));
+    EXPECT_EQ(rec.ncf, 12);
+    EXPECT_EQ(rec.bf, 0);
+    EXPECT_EQ(rec.as, 35);
+    EXPECT_EQ(rec.M, -20);
+    EXPECT_EQ(rec.As, 3);  // the leading part that is a number
+    EXPECT_EQ(rec.h, 550);
+    EXPECT_EQ(rec.lambda, 0.5);
+    ReadInputs(rec, With([](TBaseInput& i) { i.ncfStr = "0"; }));
+    EXPECT_EQ(rec.ncf, 0);
+}
+
+TEST(ReadInputs, WrapFormWithoutSelectionKeepsTheFactor) {
+    TBaseRec rec;
+    ReadInputs(rec, With([](TBaseInput& i) { i.RadioGroup1 = -1; }));
+    EXPECT_EQ(rec.phi, 0);  // before any calculation
+    const std::pair<std::int32_t, double> chosen[] = {{0, 1.0}, {1, 0.85}, {2, 0.7}};
+    for (auto [index, phi] : chosen) {
+        ReadInputs(rec, With([&](TBaseInput& i) { i.RadioGroup1 = index; }));
+        EXPECT_EQ(rec.phi, phi);
+        ReadInputs(rec, With([](TBaseInput& i) { i.RadioGroup1 = -1; }));
+        EXPECT_EQ(rec.phi, phi);
+        ReadInputs(rec, With([](TBaseInput& i) { i.RadioGroup1 = 3; }));
+        EXPECT_EQ(rec.phi, phi);
+    }
+}
+
+TEST(ReadInputs, ANumberBeyondADoubleStopsWhereItIsStored) {
+    // Reading order: … as, As, fy, fyv, fyk, Es, FibreMassIndex, tcf, Ecf, ncf, b, h, bf …
+    struct Case {
+        const char* label;
+        std::function<void(TBaseInput&)> change;
+        const char* quantity;
+        const char* lastWritten;
+        const char* firstUnwritten;
+    } cases[] = {
+        {"h", [](TBaseInput& i) { i.hEdit = "1e400"; }, "h", "b", "h"},
+        {"as", [](TBaseInput& i) { i.aasstr = "-1e999"; }, "as", "StirrupType", "as"},
+        {"fc typed", [](TBaseInput& i) { i.CStr = 11, i.fcstr = "2e308"; }, "fc", "ConcreteGrade", "fc"},
+        {"ncf", [](TBaseInput& i) { i.ncfStr = "3000000000"; }, "ncf", "Ecf", "ncf"},
+        {"hcf", [](TBaseInput& i) { i.hcfStr = "1e309"; }, "hcf", "Asv", "hcf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TBaseRec rec = MarkedRecord();
+        try {
+            ReadInputs(rec, With(c.change));
+            ADD_FAILURE() << "no error";
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            EXPECT_EQ(e.quantity(), c.quantity);
+        }
+        EXPECT_FALSE(IsMarked(rec, Field(c.lastWritten)));
+        EXPECT_TRUE(IsMarked(rec, Field(c.firstUnwritten)));
+    }
+}
+
+}  // namespace
+}  // namespace karvelo
