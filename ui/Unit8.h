@@ -1,0 +1,23 @@
+// The About window: the program's name in a frame and an OK button.
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm8(QWidget* parent = nullptr);
+
+    QFrame* Bevel1;
+    QLabel* Label1;  // "Karvelo"
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+extern TForm8* Form8;

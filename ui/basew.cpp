@@ -1,0 +1,474 @@
+#include "ui/basew.h"
+
+#include <QRadioButton>
+#include <QStyle>
+
+#include "calc/calculation.h"
+#include "calc/number_text.h"
+#include "materials/material_tables.h"
+#include "report/report.h"
+#include "ui/Unit8.h"
+
+karvelo::TBaseRec Base;
+TForm1* Form1 = nullptr;
+
+using kit::MakeEdit;
+using kit::MakeEditOverBlanks;
+using kit::MakeExponent;
+using kit::MakeLabel;
+using kit::MakePanel;
+using kit::Place;
+using kit::TComboBox;
+
+namespace {
+
+const QStringList kConcreteEntries = {"C10", "C15", "C20", "C25", "C30", "C35",
+                                      "C40", "C45", "C50", "C55", "C60", "其它"};
+const QStringList kSteelEntries = {"Ⅰ级",   "Ⅱ级", "新Ⅲ级", "LL550级", "LL550级(成盘供应)",
+                                   "冷轧扭", "其它"};
+const QStringList kFibreEntries = {"200", "300", "450", "600", "其他"};
+const QStringList kLayerEntries = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+// Last entry of each list: the property rows are typed instead of looked up.
+constexpr int kConcreteOther = 11;
+constexpr int kSteelOther = 6;
+constexpr int kFibreOther = 4;
+
+std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
+
+QString Fixed(double value, int decimals) {
+    return QString::fromStdString(karvelo::FormatFixed(value, decimals));
+}
+
+// The window's side of the report step: result caption and memo.
+class WindowDisplay : public karvelo::ReportDisplay {
+public:
+    explicit WindowDisplay(TForm1& form) : form_(form) {}
+    void SetCaption(const std::string& resultText) override {
+        form_.Label18->setText(QString::fromStdString(resultText));
+        form_.Label18->adjustSize();
+    }
+    void SetMemo(const std::string& reportText) override {
+        QString text = QString::fromStdString(reportText);
+        if (text.endsWith(QLatin1Char('\n'))) text.chop(1);  // the last line's end opens no new line
+        form_.Memo1->setPlainText(text);
+    }
+
+private:
+    TForm1& form_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
+    setObjectName("Form1");
+    setWindowTitle("Karvelo");
+    setFont(kit::Font(kit::kSong, 14));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    // Outer size 546 × 397 with the usual frame of 4 pixels a side and a
+    // caption bar of 19.
+    resize(538, 370);
+
+    PageControl1 = Place(new QTabWidget(this), 12, 9, 439, 350);
+    PageControl1->setObjectName("PageControl1");
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    PageControl1->addTab(TabSheet1, "基本参数");
+    PageControl1->addTab(TabSheet2, "详细结果");
+    PageControl1->addTab(TabSheet3, "选  项");
+
+    BuildFirstTab();
+    BuildResultsTab();
+    BuildOptionsTab();
+    BuildButtons();
+    SetKeyboardOrder();
+    BindHandlers();
+    PageControl1->setCurrentWidget(TabSheet3);
+    CentreOnScreen();
+    FormCreate();
+}
+
+void TForm1::BuildFirstTab() {
+    QWidget* tab = TabSheet1;
+    Label39 = MakeLabel(tab, "Label39", "构件编号：", 15, 17);
+    BaseNameEdit = MakeEdit(tab, "BaseNameEdit", "XX工程 J-1", 82, 13, 116);
+
+    // Section: b and h side by side, then bf' and hf', then bf and hf.
+    QFrame* section = MakePanel(tab, "", 216, 12, 209, 81);
+    bLabel = MakeLabel(section, "bLabel", "b        (mm)", 6, 9);
+    hLabel = MakeLabel(section, "hLabel", "h        (mm)", 108, 9);
+    bf1Label = MakeLabel(section, "bf1Label", "bf'      (mm)", 6, 34);
+    hf1Label = MakeLabel(section, "hf1Label", "hf'      (mm)", 108, 34);
+    bfLabel = MakeLabel(section, "bfLabel", "bf       (mm)", 6, 59);
+    hfLabel = MakeLabel(section, "hfLabel", "hf       (mm)", 108, 59);
+    bEdit = MakeEditOverBlanks(section, "bEdit", "500", bLabel, 40);
+    hEdit = MakeEditOverBlanks(section, "hEdit", "550", hLabel, 40);
+    bf1Edit = MakeEditOverBlanks(section, "bf1Edit", "200", bf1Label, 40);
+    hf1Edit = MakeEditOverBlanks(section, "hf1Edit", "100", hf1Label, 40);
+    bfEdit = MakeEditOverBlanks(section, "bfEdit", "0", bfLabel, 40);
+    hfEdit = MakeEditOverBlanks(section, "hfEdit", "0", hfLabel, 40);
+    kit::SetHint({bLabel, bEdit}, "截面宽度");
+    kit::SetHint({hLabel, hEdit}, "截面高度");
+    kit::SetHint({bf1Label, bf1Edit}, "受压翼缘宽度");
+    kit::SetHint({hf1Label, hf1Edit}, "受压翼缘高度");
+    kit::SetHint({bfLabel, bfEdit}, "受拉翼缘宽度");
+    kit::SetHint({hfLabel, hfEdit}, "受拉翼缘高度");
+
+    // Actions.
+    QFrame* actions = MakePanel(tab, "", 216, 94, 209, 107);
+    MLabel = MakeLabel(actions, "MLabel", "M       (kN.m)", 8, 9);
+    MiLabel = MakeLabel(actions, "MiLabel", "Mi      (kN.m)", 8, 34);
+    MsLabel = MakeLabel(actions, "MsLabel", "Ms      (kN.m)", 8, 59);
+    VLabel = MakeLabel(actions, "VLabel", "V       (kN)", 8, 84);
+    MEdit = MakeEditOverBlanks(actions, "MEdit", "515", MLabel, 40);
+    MiEdit = MakeEditOverBlanks(actions, "MiEdit", "100", MiLabel, 40);
+    MsEdit = MakeEditOverBlanks(actions, "MsEdit", "380", MsLabel, 40);
+    VEdit = MakeEditOverBlanks(actions, "VEdit", "406", VLabel, 40);
+    kit::SetHint({MLabel, MEdit}, "包含初始弯矩的总弯距设计值");
+    kit::SetHint({MiLabel, MiEdit}, "加固前受弯构件计算截面已作用的初始弯距");
+    kit::SetHint({MsLabel, MsEdit}, "荷载短期组合下的弯矩");
+    kit::SetHint({VLabel, VEdit}, "梁的剪力设计值");
+
+    // Concrete: list, fc, ftk, Ec.
+    Panel9 = MakePanel(tab, "Panel9", 216, 203, 209, 108);
+    Label79 = MakeLabel(Panel9, "Label79", "砼强度等级:", 8, 8);
+    CStr = new TComboBox(Panel9, "CStr", kConcreteEntries, 96, 4, 80);
+    Label25 = MakeLabel(Panel9, "Label25", "fc", 30, 33);
+    fcstr = MakeEdit(Panel9, "fcstr", "11.0", 66, 29, 52);
+    Label26 = MakeLabel(Panel9, "Label26", "N/mm", 124, 33);
+    Label27 = MakeExponent(Panel9, "Label27", "2", Label26, "N/mm");
+    Label40 = MakeLabel(Panel9, "Label40", "ftk", 30, 58);
+    ftkstr = MakeEdit(Panel9, "ftkstr", "1.50", 66, 54, 52);
+    Label41 = MakeLabel(Panel9, "Label41", "N/mm", 124, 58);
+    Label42 = MakeExponent(Panel9, "Label42", "2", Label41, "N/mm");
+    Label9 = MakeLabel(Panel9, "Label9", "Ec", 30, 83);
+    EcStr = MakeEdit(Panel9, "EcStr", "2.55", 66, 79, 52);
+    Label10 = MakeLabel(Panel9, "Label10", "X10 N/mm", 124, 83);
+    Label13 = MakeExponent(Panel9, "Label13", "4", Label10, "X10");
+    Label11 = MakeExponent(Panel9, "Label11", "2", Label10, "X10 N/mm");
+
+    // Main-bar steel: list, fy, Es, as, As.
+    Panel8 = MakePanel(tab, "Panel8", 7, 41, 208, 132);
+    Label48 = MakeLabel(Panel8, "Label48", "钢筋:", 8, 8);
+    SteelStr = new TComboBox(Panel8, "SteelStr", kSteelEntries, 50, 4, 150);
+    Label29 = MakeLabel(Panel8, "Label29", "fy", 30, 33);
+    fystr = MakeEdit(Panel8, "fystr", "310.0", 66, 29, 52);
+    Label30 = MakeLabel(Panel8, "Label30", "N/mm", 124, 33);
+    Label31 = MakeExponent(Panel8, "Label31", "2", Label30, "N/mm");
+    Label16 = MakeLabel(Panel8, "Label16", "Es", 30, 58);
+    EsStr = MakeEdit(Panel8, "EsStr", "2.0", 66, 54, 52);
+    Label14 = MakeLabel(Panel8, "Label14", "X10 N/mm", 124, 58);
+    Label17 = MakeExponent(Panel8, "Label17", "5", Label14, "X10");
+    Label15 = MakeExponent(Panel8, "Label15", "2", Label14, "X10 N/mm");
+    asLabel = MakeLabel(Panel8, "asLabel", "as", 30, 83);
+    aasstr = MakeEdit(Panel8, "aasstr", "35.0", 66, 79, 52);
+    asUnitLabel = MakeLabel(Panel8, "asUnitLabel", "mm", 124, 83);
+    AsLabel = MakeLabel(Panel8, "AsLabel", "As", 30, 108);
+    As0Str = MakeEdit(Panel8, "As0Str", "3437", 66, 104, 52);
+    AsUnitLabel = MakeLabel(Panel8, "AsUnitLabel", "mm", 124, 108);
+    AsExponentLabel = MakeExponent(Panel8, "AsExponentLabel", "2", AsUnitLabel, "mm");
+    kit::SetHint({AsLabel, As0Str}, "钢筋实配面积");
+
+    // Fibre sheet: list, tcf, Ecf, ncf, result.
+    Panel1 = MakePanel(tab, "Panel1", 7, 174, 208, 137);
+    Label21 = MakeLabel(Panel1, "Label21", "碳纤维质量(g/m )", 8, 8);
+    Label36 = MakeExponent(Panel1, "Label36", "2", Label21, "碳纤维质量(g/m");
+    WfStr = new TComboBox(Panel1, "WfStr", kFibreEntries, 132, 4, 68);
+    Label7 = MakeLabel(Panel1, "Label7", "tcf", 30, 33);
+    tcfEdit = MakeEdit(Panel1, "tcfEdit", "0.111", 66, 29, 52);
+    Label8 = MakeLabel(Panel1, "Label8", "mm", 124, 33);
+    kit::SetHint({Label7, tcfEdit, Label8}, "单层碳纤维布的厚度");
+    Label34 = MakeLabel(Panel1, "Label34", "Ecf", 30, 58);
+    EcfEdit = MakeEdit(Panel1, "EcfEdit", "2.1", 66, 54, 52);
+    Label24 = MakeLabel(Panel1, "Label24", "X10 N/mm", 124, 58);
+    Label35 = MakeExponent(Panel1, "Label35", "5", Label24, "X10");
+    Label28 = MakeExponent(Panel1, "Label28", "2", Label24, "X10 N/mm");
+    kit::SetHint({Label34, EcfEdit, Label24, Label35, Label28}, "碳纤维布弹性模量");
+    ncfLabel = MakeLabel(Panel1, "ncfLabel", "ncf", 30, 83);
+    ncfStr = new TComboBox(Panel1, "ncfStr", kLayerEntries, 66, 79, 52);
+    ncfStr->setCurrentIndex(0);
+    kit::SetHint({ncfLabel, ncfStr}, "碳纤维布的层数");
+    Label18 = MakeLabel(Panel1, "Label18", "bcf=", 30, 110);
+    QPalette red = Label18->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label18->setPalette(red);
+    Label18->setToolTip("碳纤维布的计算所需宽度");
+
+    // Property rows start disabled; the last list entry enables them.
+    kit::SetEnabled({Label25, Label26, Label27, Label40, Label41, Label42, Label9, Label10, Label11,
+                     Label13, fcstr, ftkstr, EcStr},
+                    false);
+    kit::SetEnabled({Label14, Label15, Label16, Label17, Label29, Label30, Label31, fystr, EsStr}, false);
+    kit::SetEnabled({Label7, Label8, Label24, Label34, Label35, Label28, tcfEdit, EcfEdit}, false);
+
+    for (QLineEdit* field : {bEdit, hEdit, bf1Edit, hf1Edit, bfEdit, hfEdit, MEdit, MiEdit, MsEdit,
+                             VEdit, fcstr, ftkstr, EcStr, fystr, EsStr, aasstr, As0Str, tcfEdit})
+        WatchNumberText(field, false);
+    WatchNumberText(ncfStr->lineEdit(), true);
+}
+
+void TForm1::BuildResultsTab() {
+    Memo1 = Place(new QPlainTextEdit(TabSheet2), 8, 6, 415, 309);
+    Memo1->setObjectName("Memo1");
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette menu = Memo1->palette();
+    menu.setColor(QPalette::Base, menu.color(QPalette::Window));
+    Memo1->setPalette(menu);
+}
+
+void TForm1::BuildOptionsTab() {
+    QWidget* tab = TabSheet3;
+    CheckBox1 = Place(new QCheckBox("控制受压区高度不大于0.8ξ", tab), 12, 12, 400, 20);
+    CheckBox2 = Place(new QCheckBox("控制加固后受弯承载力的提高幅度不超过40%", tab), 12, 38, 400, 20);
+    CheckBox3 = Place(new QCheckBox("控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk", tab), 12, 64, 400, 20);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox3->setObjectName("CheckBox3");
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) box->setChecked(true);
+    // "ξ" takes a subscript "b", then "ho" follows on the line.
+    const QStyle* style = CheckBox1->style();
+    const int textX = CheckBox1->x() + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CheckBox1) +
+                      style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CheckBox1) +
+                      QFontMetrics(CheckBox1->font()).horizontalAdvance(CheckBox1->text());
+    const int textY = CheckBox1->y() + (CheckBox1->height() - QFontMetrics(CheckBox1->font()).height()) / 2;
+    Label20 = MakeLabel(tab, "Label20", "b", textX, textY + 6, 11);
+    Label23 = MakeLabel(tab, "Label23", "ho", Label20->x() + Label20->width() + 1, textY);
+    // The labels stand over the check box's unused width: clicks there tick it.
+    CheckBox1->resize(textX - CheckBox1->x(), CheckBox1->height());
+
+    RadioGroup1 = new kit::TRadioGroup(tab, "RadioGroup1", "受剪加固粘贴形式",
+                                       {"封闭粘贴", "U形粘贴", "侧面粘贴"}, 12, 100, 180, 90);
+    RadioGroup1->SetItemIndex(1);
+
+    Panel2 = MakePanel(tab, "Panel2", 205, 103, 208, 84);
+    Label54 = MakeLabel(Panel2, "Label54", "箍筋:", 8, 8);
+    SteelvStr = new TComboBox(Panel2, "SteelvStr", kSteelEntries, 50, 4, 150);
+    Label47 = MakeLabel(Panel2, "Label47", "fyv", 22, 33);
+    fyvStr = MakeEdit(Panel2, "fyvStr", "210.0", 66, 29, 52);
+    Label50 = MakeLabel(Panel2, "Label50", "N/mm", 124, 33);
+    Label51 = MakeExponent(Panel2, "Label51", "2", Label50, "N/mm");
+    Label59 = MakeLabel(Panel2, "Label59", "Asv", 22, 58);
+    AsvsStr = MakeEdit(Panel2, "AsvsStr", "1570", 66, 54, 52);
+    Label60 = MakeLabel(Panel2, "Label60", "mm /m", 124, 58);
+    Label61 = MakeExponent(Panel2, "Label61", "2", Label60, "mm");
+    kit::SetHint({Label59, AsvsStr}, "钢筋实配面积");
+    kit::SetEnabled({Label47, Label50, Label51, fyvStr}, false);
+
+    Label12 = MakeLabel(tab, "Label12", "剪跨比", 20, 212);
+    lambdaEdit = MakeEdit(tab, "lambdaEdit", "3.0", 70, 208, 40);
+    Label52 = MakeLabel(tab, "Label52", "hcf       (mm)", 215, 212);
+    hcfStr = MakeEditOverBlanks(tab, "hcfStr", "400", Label52, 40);
+
+    for (QLineEdit* field : {lambdaEdit, fyvStr, AsvsStr, hcfStr}) WatchNumberText(field, false);
+}
+
+void TForm1::BuildButtons() {
+    auto button = [this](const char* name, const char* caption, int y) {
+        auto* b = Place(new QPushButton(QString::fromUtf8(caption), this), 464, y, 63, 25);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setAutoDefault(true);  // a focused button takes Enter itself
+        return b;
+    };
+    Button1 = button("Button1", "计  算", 28);
+    Button4 = button("Button4", "打  印", 67);
+    Button2 = button("Button2", "关  于", 108);
+    Button3 = button("Button3", "退  出", 149);
+    Button4->setEnabled(false);
+    SetDefaultButton(Button1);
+}
+
+void TForm1::SetKeyboardOrder() {
+    const QList<QWidget*> order = {
+        PageControl1,
+        // First tab: identifier, section, concrete, steel, fibre, actions.
+        BaseNameEdit, bEdit, hEdit, bfEdit, hfEdit, bf1Edit, hf1Edit,
+        CStr, fcstr, ftkstr, EcStr,
+        SteelStr, fystr, EsStr, aasstr, As0Str,
+        WfStr, tcfEdit, EcfEdit, ncfStr,
+        MEdit, MiEdit, MsEdit, VEdit,
+        Memo1,
+        // Third tab: options, wrap form, shear span, stirrups, hcf.
+        CheckBox1, CheckBox2, CheckBox3,
+        RadioGroup1->findChildren<QRadioButton*>().at(0),
+        RadioGroup1->findChildren<QRadioButton*>().at(1),
+        RadioGroup1->findChildren<QRadioButton*>().at(2),
+        lambdaEdit, SteelvStr, fyvStr, AsvsStr, hcfStr,
+        Button1, Button4, Button2, Button3};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::BindHandlers() {
+    kit::Bind(CStr, &TComboBox::Click, this, &TForm1::CStrClick);
+    kit::Bind(CStr, &TComboBox::Change, this, &TForm1::CStrClick);
+    kit::Bind(SteelStr, &TComboBox::Click, this, &TForm1::steelStrClick);
+    kit::Bind(SteelStr, &TComboBox::Change, this, &TForm1::steelStrClick);
+    kit::Bind(ncfStr, &TComboBox::Click, this, &TForm1::steelStrClick);
+    kit::Bind(ncfStr, &TComboBox::Change, this, &TForm1::steelStrClick);
+    kit::Bind(WfStr, &TComboBox::Change, this, &TForm1::WfStrChange);
+    kit::Bind(SteelvStr, &TComboBox::Change, this, &TForm1::SteelvStrChange);
+    kit::Bind(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    kit::Bind(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    kit::Bind(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
+
+// A number text that does not wholly follow the number rule still calculates
+// with what the rule reads from it; the field is tinted and its tool tip says
+// what that is, so that "3,437" cannot pass unnoticed as 3.
+void TForm1::WatchNumberText(QLineEdit* field, bool integer) {
+    QString hint = field->toolTip();
+    if (hint.isEmpty() && qobject_cast<QComboBox*>(field->parentWidget()))  // a list's edit box
+        hint = field->parentWidget()->toolTip();
+    auto mark = [field, integer, hint](const QString& text) {
+        const std::string utf8 = text.toStdString();
+        bool full = true;
+        bool overflow = false;
+        QString value;
+        if (integer) {
+            const auto parsed = karvelo::ParseInteger(utf8);
+            full = parsed.full, overflow = parsed.overflow, value = QString::number(parsed.value);
+        } else {
+            const auto parsed = karvelo::ParseNumber(utf8);
+            full = parsed.full, overflow = parsed.overflow, value = QString::number(parsed.value, 'g', 12);
+        }
+        QString note;
+        if (overflow)
+            note = QStringLiteral("数值超出范围，计算时将报溢出错误");
+        else if (!full)
+            note = QStringLiteral("此文本不完全是一个数，计算时读作 %1").arg(value);
+        QPalette palette = field->palette();
+        const QColor base = note.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 220, 200);
+        for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
+        field->setPalette(palette);
+        field->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
+        field->setProperty("numberNote", note);
+    };
+    connect(field, &QLineEdit::textChanged, field, mark);
+    mark(field->text());
+}
+
+// --- lookups ---------------------------------------------------------------
+
+double TForm1::GetFtk() const { return karvelo::GetFtk(Base, Text(ftkstr)); }
+double TForm1::GetFc() const { return karvelo::GetFc(Base, Text(fcstr)); }
+double TForm1::GetEc() const { return karvelo::GetEc(Base, Text(EcStr)); }
+double TForm1::GetFy() const { return karvelo::GetFy(Base, Text(fystr)); }
+double TForm1::GetEs() const { return karvelo::GetEs(Base, Text(EsStr)); }
+double TForm1::GetFyv() const { return karvelo::GetFyv(Base, Text(fyvStr)); }
+double TForm1::GetTcf() const { return karvelo::GetTcf(Base, Text(tcfEdit)); }
+double TForm1::GetEcf() const { return karvelo::GetEcf(); }
+
+// --- handlers --------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    // Positions set from code raise no event: the property fields keep the
+    // texts of the layout until the engineer changes a selection.
+    CStr->setCurrentIndex(4);       // C30
+    SteelStr->setCurrentIndex(1);   // Ⅱ级
+    SteelvStr->setCurrentIndex(0);  // Ⅰ级
+    WfStr->setCurrentIndex(0);      // 200
+}
+
+void TForm1::CStrClick() {
+    const int i = CStr->currentIndex();
+    const bool typed = i == kConcreteOther;
+    kit::SetEnabled({Label25, Label26, Label27, Label40, Label41, Label42, Label9, Label10, Label11,
+                     Label13, fcstr, ftkstr, EcStr},
+                    typed);
+    if (typed) return;
+    Base.ConcreteGrade = 5 * i + 10;
+    Base.fc = GetFc();
+    fcstr->setText(Fixed(Base.fc, 1));
+    Base.ftk = GetFtk();
+    ftkstr->setText(Fixed(Base.ftk, 2));
+    Base.Ec = GetEc();
+    EcStr->setText(Fixed(Base.Ec, 2));
+}
+
+void TForm1::steelStrClick() {
+    const int i = SteelStr->currentIndex();
+    const bool typed = i == kSteelOther;
+    kit::SetEnabled({Label14, Label15, Label16, Label17, Label29, Label30, Label31, fystr, EsStr}, typed);
+    if (typed) return;
+    Base.SteelType = i + 1;
+    Base.fy = GetFy();
+    fystr->setText(Fixed(Base.fy, 1));
+    Base.Es = GetEs();
+    EsStr->setText(Fixed(Base.Es, 1));
+}
+
+void TForm1::WfStrChange() {
+    const int i = WfStr->currentIndex();
+    const bool typed = i == kFibreOther;
+    kit::SetEnabled({Label7, Label8, Label24, Label34, Label35, Label28, tcfEdit, EcfEdit}, typed);
+    if (typed) return;
+    Base.FibreMassIndex = i;
+    Base.tcf = GetTcf();
+    tcfEdit->setText(Fixed(Base.tcf, 3));
+    Base.Ecf = GetEcf();
+    EcfEdit->setText(Fixed(Base.Ecf, 2));
+}
+
+void TForm1::SteelvStrChange() {
+    const int i = SteelvStr->currentIndex();
+    const bool typed = i == kSteelOther;
+    kit::SetEnabled({Label47, Label50, Label51, fyvStr}, typed);
+    if (typed) return;
+    Base.StirrupType = i + 1;
+    Base.fyv = GetFyv();
+    fyvStr->setText(Fixed(Base.fyv, 1));
+}
+
+karvelo::TBaseInput TForm1::ReadForm() const {
+    karvelo::TBaseInput in;
+    in.BaseNameEdit = Text(BaseNameEdit);
+    in.CStr = CStr->currentIndex();
+    in.SteelStr = SteelStr->currentIndex();
+    in.SteelvStr = SteelvStr->currentIndex();
+    in.WfStr = WfStr->currentIndex();
+    in.RadioGroup1 = RadioGroup1->ItemIndex();
+    in.aasstr = Text(aasstr);
+    in.As0Str = Text(As0Str);
+    in.ncfStr = ncfStr->currentText().toStdString();
+    in.bEdit = Text(bEdit);
+    in.hEdit = Text(hEdit);
+    in.bfEdit = Text(bfEdit);
+    in.hfEdit = Text(hfEdit);
+    in.bf1Edit = Text(bf1Edit);
+    in.hf1Edit = Text(hf1Edit);
+    in.MEdit = Text(MEdit);
+    in.MiEdit = Text(MiEdit);
+    in.MsEdit = Text(MsEdit);
+    in.VEdit = Text(VEdit);
+    in.lambdaEdit = Text(lambdaEdit);
+    in.AsvsStr = Text(AsvsStr);
+    in.hcfStr = Text(hcfStr);
+    in.fcstr = Text(fcstr);
+    in.ftkstr = Text(ftkstr);
+    in.EcStr = Text(EcStr);
+    in.fystr = Text(fystr);
+    in.EsStr = Text(EsStr);
+    in.fyvStr = Text(fyvStr);
+    in.tcfEdit = Text(tcfEdit);
+    in.CheckBox1 = CheckBox1->isChecked();
+    in.CheckBox2 = CheckBox2->isChecked();
+    in.CheckBox3 = CheckBox3->isChecked();
+    return in;
+}
+
+void TForm1::Button1Click() {
+    karvelo::TCalcValues values;
+    karvelo::Calculate(Base, ReadForm(), values);
+    WindowDisplay display(*this);
+    karvelo::WriteReport(Base, values.flexure.ResultText, values.section.Ate, values.flexure.x, display);
+}
+
+void TForm1::Button2Click() { Form8->exec(); }
+
+void TForm1::Button3Click() { close(); }

@@ -1,0 +1,133 @@
+// The main window: the beam, its materials and actions on the first tab, the
+// report on the second, the design options and stirrups on the third, and
+// the Calculate, Print, About and Exit buttons on the right.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+#include "ui/form_kit.h"
+
+// The one calculation record of the program, zero-filled at start.
+extern karvelo::TBaseRec Base;
+
+class TForm1 : public kit::Form {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The input set of a calculation, as the controls hold it now.
+    karvelo::TBaseInput ReadForm() const;
+
+    // Lookups on Base, falling back to the matching property field's text.
+    double GetFtk() const;
+    double GetFc() const;
+    double GetEc() const;
+    double GetFy() const;
+    double GetEs() const;
+    double GetFyv() const;
+    double GetTcf() const;
+    double GetEcf() const;
+
+    // Handlers.
+    void FormCreate();
+    void CStrClick();
+    void steelStrClick();
+    void WfStrChange();
+    void SteelvStrChange();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;  // "基本参数"
+    QWidget* TabSheet2;  // "详细结果"
+    QWidget* TabSheet3;  // "选  项"
+
+    // First tab: identifier.
+    QLabel* Label39;
+    QLineEdit* BaseNameEdit;
+
+    // Section group.
+    QLabel *bLabel, *hLabel, *bf1Label, *hf1Label, *bfLabel, *hfLabel;
+    QLineEdit *bEdit, *hEdit, *bf1Edit, *hf1Edit, *bfEdit, *hfEdit;
+
+    // Actions group.
+    QLabel *MLabel, *MiLabel, *MsLabel, *VLabel;
+    QLineEdit *MEdit, *MiEdit, *MsEdit, *VEdit;
+
+    // Concrete group.
+    QFrame* Panel9;
+    QLabel* Label79;
+    kit::TComboBox* CStr;
+    QLabel *Label25, *Label26, *Label27;  // fc  N/mm²
+    QLineEdit* fcstr;
+    QLabel *Label40, *Label41, *Label42;  // ftk N/mm²
+    QLineEdit* ftkstr;
+    QLabel *Label9, *Label10, *Label13, *Label11;  // Ec  X10⁴ N/mm²
+    QLineEdit* EcStr;
+
+    // Main-bar steel group.
+    QFrame* Panel8;
+    QLabel* Label48;
+    kit::TComboBox* SteelStr;
+    QLabel *Label29, *Label30, *Label31;  // fy  N/mm²
+    QLineEdit* fystr;
+    QLabel *Label16, *Label14, *Label17, *Label15;  // Es  X10⁵ N/mm²
+    QLineEdit* EsStr;
+    QLabel *asLabel, *asUnitLabel;
+    QLineEdit* aasstr;
+    QLabel *AsLabel, *AsUnitLabel, *AsExponentLabel;
+    QLineEdit* As0Str;
+
+    // Fibre sheet group.
+    QFrame* Panel1;
+    QLabel *Label21, *Label36;  // 碳纤维质量(g/m²)
+    kit::TComboBox* WfStr;
+    QLabel *Label7, *Label8;  // tcf mm
+    QLineEdit* tcfEdit;
+    QLabel *Label34, *Label24, *Label35, *Label28;  // Ecf X10⁵ N/mm²
+    QLineEdit* EcfEdit;
+    QLabel* ncfLabel;
+    kit::TComboBox* ncfStr;
+    QLabel* Label18;  // result
+
+    // Second tab.
+    QPlainTextEdit* Memo1;
+
+    // Third tab.
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
+    QLabel *Label20, *Label23;  // ξ"b" "ho"
+    kit::TRadioGroup* RadioGroup1;
+    QLabel* Label12;
+    QLineEdit* lambdaEdit;
+    QFrame* Panel2;
+    QLabel* Label54;
+    kit::TComboBox* SteelvStr;
+    QLabel *Label47, *Label50, *Label51;  // fyv N/mm²
+    QLineEdit* fyvStr;
+    QLabel *Label59, *Label60, *Label61;  // Asv mm²/m
+    QLineEdit* AsvsStr;
+    QLabel* Label52;
+    QLineEdit* hcfStr;
+
+    // Buttons.
+    QPushButton *Button1, *Button4, *Button2, *Button3;
+
+private:
+    void BuildFirstTab();
+    void BuildResultsTab();
+    void BuildOptionsTab();
+    void BuildButtons();
+    void SetKeyboardOrder();
+    void BindHandlers();
+    void WatchNumberText(QLineEdit* field, bool integer);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,225 @@
+#include "ui/form_kit.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "calc/arith.h"
+
+namespace kit {
+
+void SetUpFonts() {
+    // Installed fonts able to show Chinese, best match for a Song face first.
+    const QStringList cjk = {"SimSun", "NSimSun", "Noto Serif CJK SC", "AR PL UMing CN",
+                             "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Sans CJK SC",
+                             "Droid Sans Fallback"};
+    const QStringList installed = QFontDatabase::families();
+    QStringList available;
+    for (const QString& family : cjk)
+        if (installed.contains(family, Qt::CaseInsensitive)) available << family;
+    if (available.isEmpty()) return;  // leave it to the platform's own fallback
+
+    for (const char* family : {kSong, "SimSun"})
+        if (!installed.contains(QString::fromUtf8(family))) QFont::insertSubstitutions(QString::fromUtf8(family), available);
+    QStringList lisu = {"LiSu", "STLiti"};
+    lisu << available;
+    for (const char* family : {kLiSu, "LiSu"})
+        if (!installed.contains(QString::fromUtf8(family))) QFont::insertSubstitutions(QString::fromUtf8(family), lisu);
+}
+
+QFont Font(const char* family, int pixels) {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                  int pixels) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    if (pixels != 14) label->setFont(Font(kSong, pixels));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeExponent(QWidget* parent, const char* name, const QString& text, QLabel* base,
+                     const QString& prefix) {
+    const int x = base->x() + QFontMetrics(base->font()).horizontalAdvance(prefix);
+    return MakeLabel(parent, name, text, x, base->y() - 4, 11);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, int x, int y,
+                    int width) {
+    auto* edit = Place(new QLineEdit(text, parent), x, y, width, 21);
+    edit->setObjectName(QString::fromUtf8(name));
+    edit->setCursorPosition(0);
+    PaintInputText(edit);
+    return edit;
+}
+
+QLineEdit* MakeEditOverBlanks(QWidget* parent, const char* name, const QString& text,
+                              QLabel* label, int width) {
+    const QString caption = label->text();
+    const int first = caption.indexOf(QLatin1Char(' '));
+    int last = first;
+    while (last >= 0 && last + 1 < caption.size() && caption[last + 1] == QLatin1Char(' ')) ++last;
+    const QFontMetrics metrics(label->font());
+    const int from = metrics.horizontalAdvance(caption.left(first));
+    const int to = metrics.horizontalAdvance(caption.left(last + 1));
+    return MakeEdit(parent, name, text, label->x() + (from + to - width) / 2, label->y() - 4, width);
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* panel = Place(new QFrame(parent), x, y, width, height);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+void PaintInputText(QWidget* w) {
+    QPalette palette = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, Qt::blue);
+    w->setPalette(palette);
+}
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* w : widgets) w->setEnabled(enabled);
+}
+
+void SetHint(std::initializer_list<QWidget*> widgets, const QString& hint) {
+    for (QWidget* w : widgets) w->setToolTip(hint);
+}
+
+// --- TComboBox ---------------------------------------------------------------
+
+TComboBox::TComboBox(QWidget* parent, const char* name, const QStringList& items, int x, int y,
+                     int width)
+    : QComboBox(parent) {
+    setObjectName(QString::fromUtf8(name));
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);  // Enter must not add the typed text as an entry
+    setCompleter(nullptr);                 // typed text stays as typed
+    setMaxVisibleItems(std::max<int>(1, items.size()));
+    addItems(items);
+    setCurrentIndex(-1);
+    Place(this, x, y, width, 21);
+    PaintInputText(this);
+    PaintInputText(lineEdit());
+
+    // activated: only a user's choice of an entry, never a change from code.
+    connect(this, &QComboBox::activated, this, [this] {
+        emit Click();
+        emit Change();
+    });
+    // textEdited: only typing, never setText or a choice.
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::UserTyped);
+}
+
+void TComboBox::UserTyped(const QString& text) {
+    if (currentIndex() != -1) {
+        // Free text leaves no entry selected; QComboBox would clear the edit
+        // box on the way, so the typed text and the cursor are put back.
+        const int cursor = lineEdit()->cursorPosition();
+        const QSignalBlocker block(lineEdit());
+        setCurrentIndex(-1);
+        lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(cursor);
+    }
+    emit Change();
+}
+
+// --- TRadioGroup -------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(QWidget* parent, const char* name, const QString& caption,
+                         const QStringList& items, int x, int y, int width, int height)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    setObjectName(QString::fromUtf8(name));
+    Place(this, x, y, width, height);
+    const int top = 22;
+    const int step = items.isEmpty() ? 0 : (height - top - 4) / items.size();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = Place(new QRadioButton(items[i], this), 10, top + i * step, width - 16, step);
+        buttons_->addButton(button, i);
+    }
+}
+
+int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = buttons_->checkedButton()) {
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
+}
+
+// --- Form --------------------------------------------------------------------
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void Form::SetDefaultButton(QPushButton* button) {
+    default_ = button;
+    button->setDefault(true);
+}
+
+void Form::CentreOnScreen() {
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Single-line fields, lists and check boxes leave Enter unhandled, so it
+    // arrives here; a multi-line text box and a focused button keep it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && default_ && default_->isVisible() && default_->isEnabled()) {
+        event->accept();
+        default_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// --- errors ------------------------------------------------------------------
+
+QString ErrorMessage(const std::exception& error) {
+    const auto* calc = dynamic_cast<const karvelo::CalcError*>(&error);
+    if (!calc) return QStringLiteral("程序出错：%1").arg(QString::fromUtf8(error.what()));
+    const QString quantity = QString::fromStdString(calc->quantity());
+    switch (calc->kind()) {
+    case karvelo::ErrorKind::DivisionByZero:
+        return QStringLiteral("计算 %1 时除数为零，计算中止。\n请检查输入数据。").arg(quantity);
+    case karvelo::ErrorKind::InvalidOperation:
+        return QStringLiteral("计算 %1 时出现无效运算（如 0/0 或负数开方），计算中止。\n请检查输入数据。")
+            .arg(quantity);
+    case karvelo::ErrorKind::Overflow:
+        return QStringLiteral("计算 %1 时数值溢出，计算中止。\n请检查输入数据。").arg(quantity);
+    case karvelo::ErrorKind::Io:
+        return QStringLiteral("报告文件“%1”无法写入或读取，计算中止。\n详细信息：%2")
+            .arg(quantity, QString::fromUtf8(calc->what()));
+    case karvelo::ErrorKind::None:
+        break;
+    }
+    return QString::fromUtf8(calc->what());
+}
+
+void ShowError(QWidget* owner, const std::exception& error) {
+    QMessageBox::critical(owner, QStringLiteral("Karvelo"), ErrorMessage(error));
+}
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+#include "ui/startup.h"
+
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/basew.h"
+
+void CreateForms() {
+    Form1 = new TForm1;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
+}
+
+void DestroyForms() {
+    delete Form8;
+    Form8 = nullptr;
+    delete Form7;
+    Form7 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

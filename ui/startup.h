@@ -1,0 +1,7 @@
+// The program's windows, created in start-up order and destroyed at the end.
+#pragma once
+
+// The main window first (it becomes the application's main window and runs
+// FormCreate), then the print window and the About window, both hidden.
+void CreateForms();
+void DestroyForms();
