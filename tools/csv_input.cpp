@@ -1,0 +1,90 @@
+#include "tools/csv_input.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "tools/input_fields.h"
+
+namespace karvelo::cli {
+namespace {
+
+std::optional<std::int32_t> ParseIndex(std::string_view s) {
+    std::int32_t v = 0;
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> ParseFlag(std::string_view s) {
+    std::string lower(s);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(c | 0x20); });
+    if (lower == "true" || s == "1") return true;
+    if (lower == "false" || s == "0") return false;
+    return std::nullopt;
+}
+
+// Sets one member from a cell, or returns what is wrong with it.
+std::optional<std::string> Assign(TBaseInput& input, const InputField& field, const std::string& cell) {
+    const std::string column = "column \"" + std::string(field.name) + "\": ";
+    if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
+        input.*(*text) = cell;
+    } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
+        auto v = ParseIndex(cell);
+        if (!v) return column + "\"" + cell + "\" is not a 32-bit integer selection index";
+        input.*(*index) = *v;
+    } else {
+        auto v = ParseFlag(cell);
+        if (!v) return column + "\"" + cell + "\" is not true or false";
+        input.*std::get<bool TBaseInput::*>(field.member) = *v;
+    }
+    return std::nullopt;
+}
+
+std::string Count(std::size_t fields) { return std::to_string(fields) + (fields == 1 ? " field" : " fields"); }
+
+}  // namespace
+
+std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors) {
+    std::vector<CsvRecord> records = SplitCsv(text, errors);
+    std::vector<CsvBeam> beams;
+    if (records.empty()) {
+        if (errors.empty()) errors.push_back({1, "no header row"});
+        return beams;
+    }
+    const CsvRecord& header = records.front();
+    std::vector<const InputField*> columns;
+    for (std::size_t c = 0; c < header.fields.size(); ++c) {
+        const std::string& name = header.fields[c];
+        const InputField* field = FindInputField(name);
+        if (field == nullptr)
+            errors.push_back({header.line, "unknown column \"" + name + "\""});
+        else if (std::find(columns.begin(), columns.end(), field) != columns.end())
+            errors.push_back({header.line, "column \"" + name + "\" appears twice"});
+        columns.push_back(field);
+    }
+    if (!errors.empty()) return beams;
+
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord& row = records[r];
+        if (row.fields.size() != columns.size()) {
+            errors.push_back({row.line, "the row has " + Count(row.fields.size()) + ", the header " +
+                                            Count(columns.size())});
+            continue;
+        }
+        CsvBeam beam{row.line, {}};
+        bool ok = true;
+        for (std::size_t c = 0; c < columns.size() && ok; ++c) {
+            if (auto problem = Assign(beam.input, *columns[c], row.fields[c])) {
+                errors.push_back({row.line, *problem});
+                ok = false;
+            }
+        }
+        if (ok) beams.push_back(std::move(beam));
+    }
+    return beams;
+}
+
+}  // namespace karvelo::cli

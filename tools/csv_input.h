@@ -1,0 +1,31 @@
+// Beams from a CSV file (RFC 4180): a header row naming TBaseInput members,
+// then one row per beam. A missing column keeps the window's start value;
+// selection indexes are integers, check boxes true/false (or 1/0). Blank
+// lines are skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/base_input.h"
+#include "tools/input_error.h"
+
+namespace karvelo::cli {
+
+struct CsvBeam {
+    long line = 0;  // where the row starts
+    TBaseInput input;
+};
+
+std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors);
+
+// The records of a CSV text: fields unquoted, with the line each record
+// starts on. A malformed record adds to `errors` and is left out.
+struct CsvRecord {
+    long line = 0;
+    std::vector<std::string> fields;
+};
+std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors);
+
+}  // namespace karvelo::cli

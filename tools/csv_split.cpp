@@ -1,0 +1,61 @@
+// RFC 4180 records: fields separated by ",", records by CR LF or LF; a field
+// in double quotes may hold ",", line breaks and "" for a quote.
+#include "tools/csv_input.h"
+
+namespace karvelo::cli {
+
+std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors) {
+    std::vector<CsvRecord> records;
+    long line = 1;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        CsvRecord record{line, {}};
+        std::string field;
+        bool bad = false;
+        for (;;) {  // one field per turn
+            field.clear();
+            if (i < text.size() && text[i] == '"') {
+                ++i;
+                bool closed = false;
+                while (i < text.size()) {
+                    char c = text[i++];
+                    if (c == '"') {
+                        if (i < text.size() && text[i] == '"') {
+                            field += '"';
+                            ++i;
+                        } else {
+                            closed = true;
+                            break;
+                        }
+                    } else {
+                        if (c == '\n') ++line;
+                        field += c;
+                    }
+                }
+                if (!closed) {
+                    errors.push_back({record.line, "a quoted field is not closed"});
+                    return records;
+                }
+                if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r' && !bad) {
+                    errors.push_back({line, "text after the closing quote of a field"});
+                    bad = true;
+                }
+            }
+            while (i < text.size() && text[i] != ',' && text[i] != '\n' && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+                field += text[i++];
+            record.fields.push_back(field);
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (i < text.size() && text[i] == '\r') ++i;
+        if (i < text.size() && text[i] == '\n') ++i, ++line;
+        bool blank = record.fields.size() == 1 && record.fields[0].empty();
+        if (!bad && !blank) records.push_back(std::move(record));
+    }
+    return records;
+}
+
+}  // namespace karvelo::cli

@@ -1,0 +1,24 @@
+// Input sets as JSON Lines: one object per line whose keys are TBaseInput
+// members (texts as strings, selection indexes as integers, check boxes as
+// booleans); a missing key keeps the window's start value. The line
+// {"reset": true} starts a new, zeroed record. Blank lines are skipped.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "calc/base_input.h"
+#include "tools/input_error.h"
+
+namespace karvelo::cli {
+
+struct JsonStep {
+    long line = 0;
+    bool reset = false;  // otherwise: calculate `input`
+    TBaseInput input;
+};
+
+// The steps of the whole input; every unusable line adds to `errors`.
+std::vector<JsonStep> ReadJsonLines(std::string_view text, InputErrors& errors);
+
+}  // namespace karvelo::cli

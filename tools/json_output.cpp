@@ -1,0 +1,53 @@
+#include "tools/json_output.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "calc/record_fields.h"
+
+namespace karvelo::cli {
+namespace {
+
+// A JSON string; bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string JsonText(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::string OutcomeJson(const CalcOutcome& outcome, const TBaseRec& Base) {
+    std::string out = "{\"caption\":" + JsonText(outcome.caption) + ",\"report\":" + JsonText(outcome.report);
+    out += ",\"error\":";
+    if (outcome.Stopped())
+        out += "{\"kind\":" + JsonString(ErrorKindName(outcome.errorKind)) +
+               ",\"message\":" + JsonString(outcome.errorMessage) + "}";
+    else
+        out += "null";
+    out += ",\"record\":{\"BaseName\":" + JsonString(Base.BaseName);
+    for (const RecordField& field : kRecordFields) {
+        out += ",\"" + std::string(field.name) + "\":";
+        if (auto member = std::get_if<std::int32_t TBaseRec::*>(&field.member))
+            out += std::to_string(Base.*(*member));
+        else
+            out += JsonNumber(Base.*std::get<double TBaseRec::*>(field.member));
+    }
+    out += ",\"h0\":" + JsonNumber(outcome.values.section.h0);
+    out += ",\"Ate\":" + JsonNumber(outcome.values.section.Ate);
+    out += ",\"x\":" + JsonNumber(outcome.values.flexure.x);
+    out += "}}";
+    return out;
+}
+
+}  // namespace karvelo::cli
