@@ -110,6 +110,10 @@ TComboBox::TComboBox(QWidget* parent, const char* name, const QStringList& items
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);  // Enter must not add the typed text as an entry
     setCompleter(nullptr);                 // typed text stays as typed
+    // Nor does Enter or leaving the box pick the entry equal to the typed text.
+    setDuplicatesEnabled(true);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     setMaxVisibleItems(std::max<int>(1, items.size()));
     addItems(items);
     setCurrentIndex(-1);

@@ -1,0 +1,71 @@
+// Driving the windows as an engineer would: choosing list entries through the
+// popup, typing over field texts, closing message boxes.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace ui_test {
+
+// Opens the list's popup with Alt+Down and clicks `entry` in it.
+inline bool Choose(QComboBox* box, const QString& entry) {
+    const int index = box->findText(entry);
+    if (index < 0) return false;
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = box->view();
+    if (!QTest::qWaitFor([&] { return view->isVisible(); })) return false;
+    const QModelIndex item = view->model()->index(index, box->modelColumn());
+    view->scrollTo(item);
+    // The popup ignores a release that follows its opening too closely.
+    QTest::qWait(QApplication::doubleClickInterval() / 2 + 50);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    return QTest::qWaitFor([&] { return !view->isVisible(); }) && box->currentIndex() == index;
+}
+
+// Replaces the text of a single-line field by typing: select all, then keys.
+inline void TypeOver(QLineEdit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+inline void ShowTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+// Watches for the next modal message box, records its text and presses its
+// button; `text` is empty until a box came up.
+struct MessageBoxCloser {
+    std::shared_ptr<QString> text = std::make_shared<QString>();
+    QTimer* timer = new QTimer;
+
+    MessageBoxCloser() {
+        auto seen = text;
+        QTimer* t = timer;
+        QObject::connect(t, &QTimer::timeout, [seen, t] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            *seen = box->text();
+            t->stop();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        timer->start(50);
+    }
+    ~MessageBoxCloser() { delete timer; }
+    MessageBoxCloser(const MessageBoxCloser&) = delete;
+    MessageBoxCloser& operator=(const MessageBoxCloser&) = delete;
+};
+
+}  // namespace ui_test
