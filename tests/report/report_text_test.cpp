@@ -47,6 +47,8 @@ struct InputCase {
     std::string expectedStart;  // the line starts with this text
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportInputCases : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(ReportInputCases, LineShowsTheValue) {
