@@ -10,7 +10,7 @@ void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values) {
     ReadInputs(Base, input);
     ComputeSectionParams(Base, &values.section);
     SolveFlexure(Base, values.section.h0, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &values.flexure);
-    SolveShear(Base, values.section.h0);
+    SolveShear(Base, values.section.h0, &values.shear);
 }
 
 }  // namespace karvelo

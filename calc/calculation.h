@@ -7,6 +7,7 @@
 #include "calc/base_rec.h"
 #include "calc/flexure.h"
 #include "calc/section_params.h"
+#include "calc/shear.h"
 
 namespace karvelo {
 
@@ -15,6 +16,7 @@ namespace karvelo {
 struct TCalcValues {
     SectionValues section;  // h0, Ate
     FlexureResult flexure;  // x, ResultText and the road the solve took
+    ShearValues shear;      // Vbcf at a strip ratio of 1
 };
 
 // ReadInputs, ComputeSectionParams, SolveFlexure (with the input set's check

@@ -4,7 +4,7 @@
 
 namespace karvelo {
 
-void SolveShear(TBaseRec& Base, double h0value) {
+void SolveShear(TBaseRec& Base, double h0value, ShearValues* out) {
     TBaseRec& B = Base;
     const Num h0 = h0value;
 
@@ -28,6 +28,7 @@ void SolveShear(TBaseRec& Base, double h0value) {
     Store(B.Vbcf, "Vbcf", 0.001 * phi * 2 * ncf * tcf * ecfv * 1e5 * Ecf * hcf);
     // Concrete and stirrups; Asv per metre, so 1.5 · 0.001 = 0.0015.
     Store(B.Vbrc, "Vbrc", (0.07 * fc * b * h0 + 0.0015 * fyv * Asv * h0) * 0.001);
+    if (out) out->VbcfAtRatioOne = B.Vbcf;
     const Num Vbrc = B.Vbrc, Vbcf = B.Vbcf;
     if (V.v > Vbrc.v) {
         Store(B.Wscf, "Wscf", (V - Vbrc) / Vbcf);

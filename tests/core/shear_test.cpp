@@ -46,7 +46,9 @@ TEST(SolveShear, StripsDesignedForTheShearAboveVbrc) {
         TBaseRec rec;
         TCalcValues v;
         ASSERT_EQ(RunCalc(rec, With(c.change), v), ErrorKind::None);
-        if (c.Wscf) EXPECT_TRUE(MatchesDigits(rec.Wscf, c.Wscf));
+        if (c.Wscf) {
+            EXPECT_TRUE(MatchesDigits(rec.Wscf, c.Wscf));
+        }
         EXPECT_TRUE(MatchesDigits(VbcfAtRatioOne(rec), c.VbcfAtOne));
         EXPECT_NEAR(rec.Vbcf, 700 - 525.06825, 1e-9);  // the strips carry V − Vbrc
         EXPECT_TRUE(MatchesDigits(rec.Vbrc, "525.06825"));

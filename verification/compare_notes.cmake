@@ -1,0 +1,9 @@
+# Runs the generator and compares its output with the committed notes.
+execute_process(COMMAND ${GENERATOR} OUTPUT_VARIABLE generated RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "make-verification failed: ${rc}")
+endif()
+file(READ ${EXPECTED} committed)
+if(NOT generated STREQUAL committed)
+  message(FATAL_ERROR "docs/verification.md is out of date; regenerate it with: make-verification > docs/verification.md")
+endif()

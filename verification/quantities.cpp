@@ -1,0 +1,64 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/record_fields.h"
+#include "verification/worked_beams.h"
+
+namespace karvelo::verification {
+
+TBaseInput InputOf(const WorkedBeam& beam) {
+    TBaseInput in;
+    if (beam.apply) beam.apply(in);
+    return in;
+}
+
+std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& v, std::string_view q) {
+    const SectionValues& s = v.section;
+    const FlexureResult& f = v.flexure;
+    if (q == "h0") return s.h0;
+    if (q == "Ate") return s.Ate;
+    if (q == "Mcf") return f.Mcf;
+    if (q == "D") return f.D;
+    if (q == "x") return f.x;
+    if (q == "xLimit") return f.xLimit;
+    if (q == "AcfSteel") return f.AcfSteel;
+    if (q == "x0") return f.x0;
+    if (q == "Mu0") return f.Mu0;
+    if (q == "xicfb·h") return rec.xicfb * rec.h;
+    if (q == "1.4e-6·Mu0") return 1.4e-6 * f.Mu0;
+    if (q == "Vbcf(1)") return v.shear.VbcfAtRatioOne;
+    for (const RecordField& field : kRecordFields)
+        if (field.name == q) return FieldValue(rec, field);
+    return std::nullopt;
+}
+
+double Tolerance(const std::string& expected) {
+    std::string mantissa = expected, exponent;
+    if (auto e = expected.find_first_of("eE"); e != std::string::npos) {
+        mantissa = expected.substr(0, e);
+        exponent = expected.substr(e + 1);
+    }
+    int decimals = 0;
+    if (auto p = mantissa.find('.'); p != std::string::npos) decimals = static_cast<int>(mantissa.size() - p - 1);
+    const int exp10 = exponent.empty() ? 0 : std::atoi(exponent.c_str());
+    return 0.5 * std::pow(10.0, exp10 - decimals);
+}
+
+bool AgreesToDigits(double actual, const std::string& expected) {
+    const double want = std::strtod(expected.c_str(), nullptr);
+    return std::fabs(actual - want) <= Tolerance(expected) * (1 + 1e-9);
+}
+
+const char* PathName(FlexurePath path) {
+    switch (path) {
+    case FlexurePath::NoFibreNeeded: return "Mcf < 0: no fibre needed";
+    case FlexurePath::NegativeDiscriminant: return "D < 0: section insufficient";
+    case FlexurePath::DepthAboveLimit: return "x > xLimit: section insufficient";
+    case FlexurePath::Case1: return "case 1 (x < 2as')";
+    case FlexurePath::Case2: return "case 2 (x < ξcfb·h)";
+    case FlexurePath::Case3: return "case 3 (concrete crushing governs)";
+    }
+    return "?";
+}
+
+}  // namespace karvelo::verification

@@ -1,0 +1,194 @@
+#include "verification/worked_beams.h"
+
+namespace karvelo::verification {
+namespace {
+
+using P = FlexurePath;
+constexpr auto kDiv0 = ErrorKind::DivisionByZero;
+constexpr auto kInvalid = ErrorKind::InvalidOperation;
+
+WorkedBeam Completed(std::string id, std::string title, std::string changes, void (*apply)(TBaseInput&),
+                     std::optional<P> path,
+                     std::string text, std::vector<Expected> expected, bool bcfUnchanged = false) {
+    WorkedBeam b;
+    b.id = std::move(id);
+    b.title = std::move(title);
+    b.changes = std::move(changes);
+    b.apply = apply;
+    b.path = path;
+    b.resultText = std::move(text);
+    b.expected = std::move(expected);
+    b.bcfUnchanged = bcfUnchanged;
+    return b;
+}
+
+WorkedBeam Stopped(std::string id, std::string title, std::string changes, void (*apply)(TBaseInput&), ErrorKind kind,
+                   std::string quantity, std::string stoppedAt) {
+    WorkedBeam b;
+    b.id = std::move(id);
+    b.title = std::move(title);
+    b.changes = std::move(changes);
+    b.apply = apply;
+    b.error = kind;
+    b.errorQuantity = std::move(quantity);
+    b.stoppedAt = std::move(stoppedAt);
+    return b;
+}
+
+std::vector<WorkedBeam> Build() {
+    std::vector<WorkedBeam> t;
+
+    // The beam of the window's start values.
+    t.push_back(Completed(
+        "B00", "The default beam", "none (the window's start values)", nullptr, P::Case3, "bcf=762mm",
+        {{"bf", "500"},        {"bf1", "500"},          {"h0", "515"},         {"Ate", "137500"},
+         {"gammaf1", "0"},     {"rhote", "0.0249964"},  {"rho", "0.0133476"},  {"eta", "0.87"},
+         {"alphaE", "6.66667"}, {"sigmasi", "64.9373"}, {"psi", "0.299111"},   {"zeta", "0.121247"},
+         {"esi", "9.71171e-5"}, {"eci", "2.07311e-4"},  {"ei", "1.17806e-4"},  {"Km", "0.9445"},
+         {"ecu", "0.0033"},    {"fcf", "3000"},         {"ecfu", "0.0142857"}, {"ecfAllow", "0.00952381"},
+         {"xicfb", "0.203993"}, {"As1", "0"},           {"fy1", "310"},        {"as1", "35"},
+         {"xib", "0.544"},     {"Mcf", "552291450"},    {"D", "155222.3"},     {"x", "156.02"},
+         {"xLimit", "224.128"}, {"xicfb·h", "112.20"},  {"ecf", "0.0058888"},  {"sigmacf", "1236.7"},
+         {"Acf", "84.63"},     {"AcfSteel", "-807.3"},  {"bcf", "762.45"},     {"x0", "129.15"},
+         {"Mu0", "479.92e6"},  {"1.4e-6·Mu0", "671.88"}, {"taucf", "0.5"},     {"Ld", "274.54"},
+         {"lambda", "3"},      {"ecfv", "0.0053333"},   {"Vbcf(1)", "84.5376"}, {"Vbrc", "525.06825"},
+         {"Wscf", "0"},        {"Vbcf", "0"}}));
+
+    // Section parameters of other sections.
+    t.push_back(Completed(
+        "S01", "Both flanges, none raised", "bf' 800, hf' 120, bf 700, hf 150",
+        [](TBaseInput& i) { i.bf1Edit = "800", i.hf1Edit = "120", i.bfEdit = "700", i.hfEdit = "150"; }, std::nullopt, "",
+        {{"bf", "700"},        {"bf1", "800"},         {"gammaf1", "0.139806"}, {"Ate", "167500"},
+         {"rhote", "0.0205194"}, {"psi", "0.124371"},  {"zeta", "0.159330"},    {"esi", "4.03816e-5"},
+         {"eci", "1.57760e-4"}, {"ei", "5.38475e-5"},  {"xicfb", "0.205006"},   {"rho", "0.0133476"},
+         {"alphaE", "6.66667"}, {"sigmasi", "64.9373"}}));
+    t.push_back(Completed("S02", "Seven layers: [εcf] below 2/3 of εcfu", "ncf 7",
+                          [](TBaseInput& i) { i.ncfStr = "7"; }, std::nullopt, "",
+                          {{"Km", "0.6115"}, {"ecfAllow", "0.00873571"}, {"xicfb", "0.217221"}}));
+    t.push_back(Completed("S03", "Ten layers of 600 g/m²: Km and [εcf] negative", "ncf 10, fibre 600",
+                          [](TBaseInput& i) { i.ncfStr = "10", i.WfStr = 3; }, std::nullopt, "",
+                          {{"Km", "-0.665"}, {"ecfAllow", "-0.0095"}, {"xicfb", "-0.434054"}}));
+
+    // Each road of the flexural solve.
+    t.push_back(Completed("F01", "Steel-stress rule raises the area", "Ms 600",
+                          [](TBaseInput& i) { i.MsEdit = "600"; }, P::Case3, "bcf=4502mm",
+                          {{"x", "156.02"}, {"Acf", "499.77"}, {"bcf", "4502.43"}}));
+    t.push_back(Completed("F02", "Just within the 40 % capacity limit", "M 671",
+                          [](TBaseInput& i) { i.MEdit = "671"; }, P::Case3, "bcf=6702mm",
+                          {{"x", "212.92"}, {"Acf", "743.95"}, {"bcf", "6702.29"}, {"1.4e-6·Mu0", "671.88"}}));
+    t.push_back(Completed("F03", "Just beyond the 40 % capacity limit", "M 672",
+                          [](TBaseInput& i) { i.MEdit = "672"; }, P::Case3, "截面不够",
+                          {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}, {"1.4e-6·Mu0", "671.88"}}));
+    t.push_back(Completed("F04", "Compression depth above 0.8·ξb·h0", "M 700",
+                          [](TBaseInput& i) { i.MEdit = "700"; }, P::DepthAboveLimit, "截面不够",
+                          {{"x", "224.59"}, {"xLimit", "224.128"}, {"Acf", "-1"}}, true));
+    t.push_back(Completed("F05", "Depth limit ξb·h0 without the factor 0.8", "M 700, option 1 cleared",
+                          [](TBaseInput& i) { i.MEdit = "700", i.CheckBox1 = false; }, P::Case3, "截面不够",
+                          {{"x", "224.59"}, {"xLimit", "280.16"}, {"Acf", "967.30"}, {"bcf", "8714.44"}}));
+    t.push_back(Completed("F06", "Negative discriminant", "M 1200", [](TBaseInput& i) { i.MEdit = "1200"; },
+                          P::NegativeDiscriminant, "截面不够", {{"D", "-27444.4"}, {"Acf", "-1"}}, true));
+    t.push_back(Completed("F07", "Case 2 with a negative area", "M 300", [](TBaseInput& i) { i.MEdit = "300"; },
+                          P::Case2, "截面不够", {{"x", "88.96"}, {"Acf", "-191.28"}}, true));
+    t.push_back(Completed("F08", "Case 1 with a negative area", "M 100", [](TBaseInput& i) { i.MEdit = "100"; },
+                          P::Case1, "截面不够", {{"x", "34.36"}, {"Acf", "-399.44"}}, true));
+    t.push_back(Completed("F09", "Case 2", "As 1000, M 300, option 3 cleared",
+                          [](TBaseInput& i) { i.As0Str = "1000", i.MEdit = "300", i.CheckBox3 = false; }, P::Case2,
+                          "bcf=1432mm",
+                          {{"x", "81.38"}, {"sigmacf", "2000"}, {"Acf", "158.98"}, {"bcf", "1432.25"}}));
+    t.push_back(Completed("F10", "Case 1", "As 1000, M 200, option 3 cleared",
+                          [](TBaseInput& i) { i.As0Str = "1000", i.MEdit = "200", i.CheckBox3 = false; }, P::Case1,
+                          "bcf=448mm", {{"x", "53.74"}, {"sigmacf", "2000"}, {"Acf", "49.71"}, {"bcf", "447.83"}}));
+    t.push_back(Completed("F11", "Case 1 raised by the steel-stress rule", "As 1000, M 200",
+                          [](TBaseInput& i) { i.As0Str = "1000", i.MEdit = "200"; }, P::Case1, "bcf=12306mm",
+                          {{"x", "53.74"}, {"Acf", "1365.93"}, {"bcf", "12305.69"}}));
+    t.push_back(Completed("F12", "Case 1, negative area not raised", "As 1000, M 120",
+                          [](TBaseInput& i) { i.As0Str = "1000", i.MEdit = "120"; }, P::Case1, "截面不够",
+                          {{"x", "32.69"}, {"Acf", "-27.96"}}, true));
+    t.push_back(Completed("F13", "Negative moment about the fibre: no fibre", "M -100",
+                          [](TBaseInput& i) { i.MEdit = "-100"; }, P::NoFibreNeeded, "bcf=0mm",
+                          {{"Acf", "0"}, {"bcf", "0"}}));
+    t.push_back(Completed("F14", "No fibre for bending, raised by the steel-stress rule", "M -100, Ms 600",
+                          [](TBaseInput& i) { i.MEdit = "-100", i.MsEdit = "600"; }, P::NoFibreNeeded,
+                          "bcf=4502mm", {{"Acf", "499.77"}, {"bcf", "4502.43"}}));
+
+    // Shear strengthening.
+    t.push_back(Completed("V01", "Strips needed", "V 700", [](TBaseInput& i) { i.VEdit = "700"; }, P::Case3,
+                          "bcf=762mm",
+                          {{"Vbrc", "525.06825"}, {"Vbcf(1)", "84.5376"}, {"Wscf", "2.06928"}, {"Vbcf", "174.932"}}));
+    t.push_back(Completed("V02", "Lower strips", "V 700, hcf 300",
+                          [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "300"; }, P::Case3, "bcf=762mm",
+                          {{"Wscf", "2.75904"}, {"Vbcf", "174.932"}}));
+    t.push_back(Completed("V03", "Closed wrap", "wrap 封闭粘贴", [](TBaseInput& i) { i.RadioGroup1 = 0; }, P::Case3,
+                          "bcf=762mm", {{"phi", "1.0"}, {"Vbcf(1)", "99.456"}}));
+    t.push_back(Completed("V04", "Side strips", "wrap 侧面粘贴", [](TBaseInput& i) { i.RadioGroup1 = 2; }, P::Case3,
+                          "bcf=762mm", {{"phi", "0.7"}, {"Vbcf(1)", "69.6192"}}));
+    t.push_back(Completed("V05", "Shear span ratio below 1.5", "λ 1.0", [](TBaseInput& i) { i.lambdaEdit = "1.0"; },
+                          P::Case3, "bcf=762mm", {{"lambda", "1.5"}, {"ecfv", "0.0036190"}}));
+    t.push_back(Completed("V06", "Shear span ratio within 1.5…3", "λ 2.0", [](TBaseInput& i) { i.lambdaEdit = "2.0"; },
+                          P::Case3, "bcf=762mm", {{"lambda", "2"}, {"ecfv", "0.0041905"}}));
+    t.push_back(Completed("V07", "Shear span ratio above 3", "λ 3.5", [](TBaseInput& i) { i.lambdaEdit = "3.5"; },
+                          P::Case3, "bcf=762mm", {{"lambda", "3"}, {"ecfv", "0.0053333"}}));
+
+    // Inputs that stop the calculation.
+    t.push_back(Stopped("E01", "Zero web width", "b 0", [](TBaseInput& i) { i.bEdit = "0"; }, kDiv0, "γf'", "gammaf1"));
+    t.push_back(Stopped("E02", "h equal to as (0/0 with bf' raised to b)", "h 35",
+                        [](TBaseInput& i) { i.hEdit = "35"; }, kInvalid, "γf'", "gammaf1"));
+    t.push_back(Stopped("E03", "Zero height without tension flange", "h 0", [](TBaseInput& i) { i.hEdit = "0"; },
+                        kDiv0, "ρte", "rhote"));
+    t.push_back(Stopped("E04", "Other concrete with an empty Ec", "concrete 其它, Ec empty",
+                        [](TBaseInput& i) { i.CStr = 11, i.EcStr = ""; }, kDiv0, "αE", "alphaE"));
+    t.push_back(Stopped("E05", "No tension bars", "As 0", [](TBaseInput& i) { i.As0Str = "0"; }, kDiv0, "σsi",
+                        "sigmasi"));
+    t.push_back(Stopped("E06", "No initial moment", "Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; }, kDiv0, "ψ", "psi"));
+    t.push_back(Stopped("E07", "Divisor of ζ zero (negative bar area)", "As -1287.5",
+                        [](TBaseInput& i) { i.As0Str = "-1287.5"; }, kDiv0, "ζ", "zeta"));
+    t.push_back(Stopped("E08", "Other steel with an empty Es", "steel 其它, Es empty",
+                        [](TBaseInput& i) { i.SteelStr = 6, i.EsStr = ""; }, kDiv0, "εsi", "esi"));
+    t.push_back(Stopped("E09", "ζ zero (negative compression flange)", "b 700, bf' 900, hf' -515",
+                        [](TBaseInput& i) { i.bEdit = "700", i.bf1Edit = "900", i.hf1Edit = "-515"; }, kDiv0, "εci",
+                        "eci"));
+    t.push_back(Stopped("E10", "Divisor of ξcfb zero", "Mi 180, fibre 其他 with tcf 2.5227907666626805",
+                        [](TBaseInput& i) { i.MiEdit = "180", i.WfStr = 4, i.tcfEdit = "2.5227907666626805"; }, kDiv0,
+                        "ξcfb", "xicfb"));
+    t.push_back(Stopped("E11", "fy = −330·Es for other steel", "steel 其它, fy -660, Es 2.0",
+                        [](TBaseInput& i) { i.SteelStr = 6, i.fystr = "-660", i.EsStr = "2.0"; }, kDiv0, "ξb", "xib"));
+    t.push_back(Stopped("E12", "Zero concrete strength", "concrete 其它, fc 0",
+                        [](TBaseInput& i) { i.CStr = 11, i.fcstr = "0"; }, kDiv0, "D", "ecf"));
+    t.push_back(Stopped("E13", "[εcf] zero in case 1", "ncf 2, fibre 其他 with tcf 1, M 100",
+                        [](TBaseInput& i) { i.ncfStr = "2", i.WfStr = 4, i.tcfEdit = "1", i.MEdit = "100"; }, kDiv0,
+                        "Acf", "Acf"));
+    t.push_back(Stopped("E14", "[εcf] zero in case 2", "ncf 2, fibre 其他 with tcf 1, M 300",
+                        [](TBaseInput& i) { i.ncfStr = "2", i.WfStr = 4, i.tcfEdit = "1", i.MEdit = "300"; }, kDiv0,
+                        "Acf", "Acf"));
+    t.push_back(Stopped("E15", "ξcfb = 2 in case 2", "Mi 120, fibre 其他 with tcf 2.3047673639086965",
+                        [](TBaseInput& i) { i.MiEdit = "120", i.WfStr = 4, i.tcfEdit = "2.3047673639086965"; }, kDiv0,
+                        "Acf", "Acf"));
+    t.push_back(Stopped("E16", "x = 0 in case 3", "as 0, M 0, ncf 10, fibre 600",
+                        [](TBaseInput& i) { i.aasstr = "0", i.MEdit = "0", i.ncfStr = "10", i.WfStr = 3; }, kDiv0,
+                        "εcf", "ecf"));
+    t.push_back(Stopped("E17", "εcf = 0 in case 3", "Mi 1600, M 512.83341934615419, option 1 cleared",
+                        [](TBaseInput& i) { i.MiEdit = "1600", i.MEdit = "512.83341934615419", i.CheckBox1 = false; },
+                        kDiv0, "Acf", "Acf"));
+    t.push_back(Stopped("E18", "Zero height with the steel-stress rule", "h 0, bf 700, hf 150",
+                        [](TBaseInput& i) { i.hEdit = "0", i.bfEdit = "700", i.hfEdit = "150"; }, kDiv0, "AcfSteel",
+                        ""));
+    t.push_back(Stopped("E19", "No layers", "ncf 0", [](TBaseInput& i) { i.ncfStr = "0"; }, kDiv0, "bcf", "bcf"));
+    t.push_back(Stopped("E20", "No sheet thickness", "fibre 其他 with tcf 0",
+                        [](TBaseInput& i) { i.WfStr = 4, i.tcfEdit = "0"; }, kDiv0, "bcf", "bcf"));
+    t.push_back(Stopped("E21", "Width beyond a 64-bit integer", "fibre 其他 with tcf 1e-20",
+                        [](TBaseInput& i) { i.WfStr = 4, i.tcfEdit = "1e-20"; }, kInvalid, "bcf", "taucf"));
+    t.push_back(Stopped("E22", "Shear strips without height", "V 700, hcf 0",
+                        [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "0"; }, kDiv0, "Wscf", "Wscf"));
+    t.push_back(Stopped("E23", "A number beyond a double", "h 1e400", [](TBaseInput& i) { i.hEdit = "1e400"; },
+                        ErrorKind::Overflow, "h", "gammaf1"));
+    return t;
+}
+
+}  // namespace
+
+const std::vector<WorkedBeam>& WorkedBeams() {
+    static const std::vector<WorkedBeam> table = Build();
+    return table;
+}
+
+}  // namespace karvelo::verification

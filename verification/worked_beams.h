@@ -1,0 +1,60 @@
+// The worked beams: the default beam and variants that take each road of the
+// flexural solve, the shear cases and the failure cases, with the values
+// worked out by hand. The core tests check Karvelo against this table, and the
+// verification notes for engineers are generated from it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/arith.h"
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+#include "calc/calculation.h"
+#include "calc/flexure.h"
+
+namespace karvelo::verification {
+
+// A value worked out by hand, written to the digits that were worked out.
+struct Expected {
+    std::string quantity;  // a record field ("Acf") or a running value ("x", "D", "Mcf", …)
+    std::string value;     // "84.63", "9.71171e-5"
+};
+
+struct WorkedBeam {
+    std::string id;       // "F03"
+    std::string title;    // what the beam shows
+    std::string changes;  // the inputs that differ from the window's start values, as an engineer reads them
+    void (*apply)(TBaseInput&);
+    std::vector<Expected> expected;
+    // Completed calculations:
+    std::optional<FlexurePath> path;
+    std::string resultText;
+    bool bcfUnchanged = false;  // the road writes no width, so bcf keeps the previous one
+    // Calculations that stop:
+    ErrorKind error = ErrorKind::None;
+    std::string errorQuantity;
+    std::string stoppedAt;  // the first field of the calculation left unwritten, if the order is plain
+};
+
+const std::vector<WorkedBeam>& WorkedBeams();
+
+TBaseInput InputOf(const WorkedBeam& beam);
+
+// The value of a quantity after a calculation: a record field by name, or one
+// of the running values h0, Ate, Mcf, D, x, xLimit, AcfSteel, x0, Mu0,
+// "xicfb·h", "1.4e-6·Mu0" and "Vbcf(1)" (the strips' shear at a ratio of 1).
+std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& values, std::string_view quantity);
+
+// Whether `actual` reads as the hand value to the digits written: within half
+// a unit of its last digit.
+bool AgreesToDigits(double actual, const std::string& expected);
+
+// Half a unit of the last digit of the hand value.
+double Tolerance(const std::string& expected);
+
+const char* PathName(FlexurePath path);
+
+}  // namespace karvelo::verification
