@@ -17,10 +17,12 @@
 namespace kit {
 
 void SetUpFonts() {
-    // Installed fonts able to show Chinese, best match for a Song face first.
-    const QStringList cjk = {"SimSun", "NSimSun", "Noto Serif CJK SC", "AR PL UMing CN",
-                             "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Noto Sans CJK SC",
-                             "Droid Sans Fallback"};
+    // Installed fonts able to show Chinese. Fonts whose Latin letters are half
+    // as wide as a Chinese character come first, as in a Song face: captions
+    // such as "b        (mm)" leave room for a field over their blanks.
+    const QStringList cjk = {"SimSun", "NSimSun", "WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC",
+                             "Noto Serif CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
+                             "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"};
     const QStringList installed = QFontDatabase::families();
     QStringList available;
     for (const QString& family : cjk)
@@ -75,7 +77,8 @@ QLineEdit* MakeEditOverBlanks(QWidget* parent, const char* name, const QString& 
     const QFontMetrics metrics(label->font());
     const int from = metrics.horizontalAdvance(caption.left(first));
     const int to = metrics.horizontalAdvance(caption.left(last + 1));
-    return MakeEdit(parent, name, text, label->x() + (from + to - width) / 2, label->y() - 4, width);
+    const int left = from + std::max(1, (to - from - width) / 2);  // the symbol stays visible
+    return MakeEdit(parent, name, text, label->x() + left, label->y() - 4, width);
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, int x, int y, int width, int height) {

@@ -1,0 +1,408 @@
+// The main window driven with clicks and keys: start state, the selection
+// handlers, the calculation by Enter, an error, the About window, exit.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "report/report.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/basew.h"
+#include "ui/startup.h"
+#include "ui_test_support.h"
+
+using ui_test::Choose;
+using ui_test::TypeOver;
+
+namespace {
+
+QString ReportPath() { return QDir::current().filePath(QString::fromUtf8(karvelo::kReportFileName)); }
+
+QByteArray ReportBytes() {
+    QFile file(ReportPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList MemoLines() { return Form1->Memo1->toPlainText().split('\n'); }
+
+QStringList Texts(std::initializer_list<QLineEdit*> fields) {
+    QStringList texts;
+    for (QLineEdit* f : fields) texts << f->text();
+    return texts;
+}
+
+bool AllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* w : widgets)
+        if (w->isEnabled() != enabled) return false;
+    return true;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void givenPlacesAndSizes_data();
+    void givenPlacesAndSizes();
+    void concreteGradeRewritesThePropertyFields();
+    void otherConcreteEnablesTheRowsAndTheCalculationUsesTypedValues();
+    void freeTextInTheSteelListReformatsTheRowsOwnTexts();
+    void layerCountReappliesTheSteelChoiceOnly();
+    void stirrupChoiceLeavesMainBarRowsAlone();
+    void fibreOtherThenSixHundred();
+    void enterInAnyFieldCalculatesTheDefaultBeam_data();
+    void enterInAnyFieldCalculatesTheDefaultBeam();
+    void arithmeticErrorShowsAMessageAndKeepsTheLastResult();
+    void textNotFollowingTheNumberRuleIsMarkedAndStillCalculates();
+    void keyboardOrderOfTheFirstTab();
+    void aboutTwice();
+    void pictures();
+    void exitEndsTheProgram();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void MainWindowTest::initTestCase() {
+    // The calculation writes its report into the current directory.
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    kit::SetUpFonts();
+}
+
+void MainWindowTest::init() {
+    Base = karvelo::TBaseRec{};
+    QFile::remove(ReportPath());
+    CreateForms();
+    Form1->show();
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void MainWindowTest::cleanup() { DestroyForms(); }
+
+void MainWindowTest::startState() {
+    TForm1& f = *Form1;
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
+    QCOMPARE(f.PageControl1->tabText(2), QString("选  项"));
+    QVERIFY(f.CheckBox1->isChecked() && f.CheckBox2->isChecked() && f.CheckBox3->isChecked());
+    QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
+
+    // Lists as FormCreate leaves them; the property fields keep the layout's
+    // texts, all disabled.
+    QCOMPARE(f.CStr->currentText(), QString("C30"));
+    QCOMPARE(f.SteelStr->currentText(), QString("Ⅱ级"));
+    QCOMPARE(f.SteelvStr->currentText(), QString("Ⅰ级"));
+    QCOMPARE(f.WfStr->currentText(), QString("200"));
+    QCOMPARE(Texts({f.fcstr, f.ftkstr, f.EcStr, f.fystr, f.EsStr, f.tcfEdit, f.EcfEdit, f.fyvStr}),
+             (QStringList{"11.0", "1.50", "2.55", "310.0", "2.0", "0.111", "2.1", "210.0"}));
+    QVERIFY(AllEnabled({f.Label25, f.Label26, f.Label27, f.fcstr, f.ftkstr, f.EcStr, f.Label10, f.Label13,
+                        f.fystr, f.EsStr, f.Label17, f.tcfEdit, f.EcfEdit, f.Label35, f.fyvStr, f.Label51},
+                       false));
+    // No handler ran: nothing has been written into the record.
+    QCOMPARE(Base.ConcreteGrade, 0);
+    QCOMPARE(Base.fc, 0.0);
+
+    QCOMPARE(f.Label18->text(), QString("bcf="));
+    QVERIFY(f.Memo1->toPlainText().isEmpty());
+    QVERIFY(!f.Button4->isEnabled());
+    QVERIFY(Form7->isHidden());
+    QVERIFY(Form8->isHidden());
+
+    // Inputs blue, result red.
+    QCOMPARE(f.bEdit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(f.CStr->lineEdit()->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(f.Label18->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(f.Label27->font().pixelSize(), 11);
+}
+
+void MainWindowTest::givenPlacesAndSizes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("tabs") << "PageControl1" << QRect(12, 9, 439, 350);
+    QTest::newRow("concrete") << "Panel9" << QRect(216, 203, 209, 108);
+    QTest::newRow("steel") << "Panel8" << QRect(7, 41, 208, 132);
+    QTest::newRow("fibre") << "Panel1" << QRect(7, 174, 208, 137);
+    QTest::newRow("stirrups") << "Panel2" << QRect(205, 103, 208, 84);
+    QTest::newRow("memo") << "Memo1" << QRect(8, 6, 415, 309);
+    QTest::newRow("calculate") << "Button1" << QRect(464, 28, 63, 25);
+    QTest::newRow("print") << "Button4" << QRect(464, 67, 63, 25);
+    QTest::newRow("about") << "Button2" << QRect(464, 108, 63, 25);
+    QTest::newRow("exit") << "Button3" << QRect(464, 149, 63, 25);
+}
+
+void MainWindowTest::givenPlacesAndSizes() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto* w = Form1->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), geometry);
+}
+
+void MainWindowTest::concreteGradeRewritesThePropertyFields() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    QVERIFY(Choose(f.CStr, "C25"));
+    QCOMPARE(Texts({f.fcstr, f.ftkstr, f.EcStr}), (QStringList{"12.5", "1.75", "2.80"}));
+    QVERIFY(Choose(f.CStr, "C30"));
+    QCOMPARE(Texts({f.fcstr, f.ftkstr, f.EcStr}), (QStringList{"15.0", "2.00", "3.00"}));
+    QCOMPARE(Base.ConcreteGrade, 30);
+    QCOMPARE(Base.Ec, 3.0);
+    QVERIFY(!f.fcstr->isEnabled());
+}
+
+void MainWindowTest::otherConcreteEnablesTheRowsAndTheCalculationUsesTypedValues() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    QVERIFY(Choose(f.CStr, "其它"));
+    QVERIFY(AllEnabled({f.Label25, f.Label26, f.Label27, f.Label40, f.Label41, f.Label42, f.Label9, f.Label10,
+                        f.Label11, f.Label13, f.fcstr, f.ftkstr, f.EcStr},
+                       true));
+    QCOMPARE(Texts({f.fcstr, f.ftkstr, f.EcStr}), (QStringList{"11.0", "1.50", "2.55"}));
+    QCOMPARE(Base.ConcreteGrade, 0);  // the typed state writes nothing
+
+    TypeOver(f.fcstr, "30");
+    TypeOver(f.ftkstr, "2.2");
+    TypeOver(f.EcStr, "3.1");
+    QTest::keyClick(f.EcStr, Qt::Key_Return);
+    QCOMPARE(MemoLines().value(3), QString("C65;fc=30.0kPa;ftk=2.20kPa;Ec=31000kPa;"));
+
+    QVERIFY(Choose(f.CStr, "C20"));
+    QVERIFY(AllEnabled({f.Label25, f.fcstr, f.ftkstr, f.EcStr, f.Label13}, false));
+    QCOMPARE(Texts({f.fcstr, f.ftkstr, f.EcStr}), (QStringList{"10.0", "1.50", "2.55"}));
+}
+
+void MainWindowTest::freeTextInTheSteelListReformatsTheRowsOwnTexts() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    QVERIFY(Choose(f.SteelStr, "其它"));
+    QVERIFY(f.fystr->isEnabled() && f.EsStr->isEnabled());
+    TypeOver(f.fystr, "300");
+
+    QTest::keyClick(f.SteelStr, Qt::Key_End);
+    QTest::keyClicks(f.SteelStr, "X");
+    QCOMPARE(f.SteelStr->currentIndex(), -1);
+    QCOMPARE(f.SteelStr->currentText(), QString("其它X"));
+    QVERIFY(AllEnabled({f.Label14, f.Label15, f.Label16, f.Label17, f.Label29, f.Label30, f.Label31, f.fystr,
+                        f.EsStr},
+                       false));
+    QCOMPARE(Texts({f.fystr, f.EsStr}), (QStringList{"300.0", "2.0"}));
+    QCOMPARE(Base.SteelType, 0);
+    QCOMPARE(Base.fy, 300.0);
+
+    // The calculation takes no entry as well: type code 0 and the field texts.
+    QTest::keyClick(f.aasstr, Qt::Key_Return);
+    QVERIFY(MemoLines().value(2).startsWith("As=3437mm2;fy=300kPa;"));
+}
+
+void MainWindowTest::layerCountReappliesTheSteelChoiceOnly() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    // With "Ⅱ级" as FormCreate set it, a layer count writes the steel values.
+    QVERIFY(Choose(f.ncfStr, "3"));
+    QCOMPARE(Base.SteelType, 2);
+    QCOMPARE(Base.fy, 310.0);
+    QCOMPARE(Texts({f.fystr, f.EsStr}), (QStringList{"310.0", "2.0"}));
+    // The fibre group is not touched.
+    QCOMPARE(Base.tcf, 0.0);
+    QCOMPARE(Texts({f.tcfEdit, f.EcfEdit}), (QStringList{"0.111", "2.1"}));
+
+    // With "其它", the rows stay enabled and keep what was typed, also when
+    // the count is typed rather than chosen.
+    QVERIFY(Choose(f.SteelStr, "其它"));
+    TypeOver(f.EsStr, "1.95");
+    TypeOver(f.ncfStr->lineEdit(), "12");
+    QVERIFY(f.fystr->isEnabled() && f.EsStr->isEnabled());
+    QCOMPARE(f.EsStr->text(), QString("1.95"));
+    QCOMPARE(Base.SteelType, 2);
+}
+
+void MainWindowTest::stirrupChoiceLeavesMainBarRowsAlone() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    QVERIFY(Choose(f.SteelStr, "其它"));
+    ui_test::ShowTab(f.PageControl1, 2);
+    QVERIFY(Choose(f.SteelvStr, "Ⅱ级"));
+    QCOMPARE(f.fyvStr->text(), QString("310.0"));
+    QCOMPARE(Base.StirrupType, 2);
+    QVERIFY(AllEnabled({f.fystr, f.EsStr, f.Label14, f.Label16}, true));
+    QVERIFY(Choose(f.SteelvStr, "其它"));
+    QVERIFY(AllEnabled({f.Label47, f.Label50, f.Label51, f.fyvStr}, true));
+}
+
+void MainWindowTest::fibreOtherThenSixHundred() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    QVERIFY(Choose(f.WfStr, "其他"));
+    QVERIFY(AllEnabled({f.Label7, f.Label8, f.Label24, f.Label34, f.Label35, f.Label28, f.tcfEdit, f.EcfEdit},
+                       true));
+    TypeOver(f.tcfEdit, "0.15");
+    QTest::keyClick(f.tcfEdit, Qt::Key_Return);
+    QVERIFY(MemoLines().value(4).startsWith("碳纤维质量200g/m2;tcf=0.150mm;"));
+
+    QVERIFY(Choose(f.WfStr, "600"));
+    QVERIFY(AllEnabled({f.Label7, f.Label8, f.Label24, f.Label34, f.Label35, f.Label28, f.tcfEdit, f.EcfEdit},
+                       false));
+    QCOMPARE(Texts({f.tcfEdit, f.EcfEdit}), (QStringList{"0.333", "2.10"}));
+    QCOMPARE(Base.FibreMassIndex, 3);
+}
+
+void MainWindowTest::enterInAnyFieldCalculatesTheDefaultBeam_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("width") << 0 << "bEdit";
+    QTest::newRow("identifier") << 0 << "BaseNameEdit";
+    QTest::newRow("shear force") << 0 << "VEdit";
+    QTest::newRow("layer list") << 0 << "ncfStr";
+    QTest::newRow("shear span") << 2 << "lambdaEdit";
+    QTest::newRow("strip height") << 2 << "hcfStr";
+}
+
+void MainWindowTest::enterInAnyFieldCalculatesTheDefaultBeam() {
+    QFETCH(int, tab);
+    QFETCH(QString, field);
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, tab);
+    auto* w = f.findChild<QWidget*>(field);
+    QVERIFY(w);
+    w->setFocus();
+    QTRY_VERIFY(w->hasFocus());
+    QTest::keyClick(w, Qt::Key_Return);
+
+    QCOMPARE(f.Label18->text(), QString("bcf=762mm"));
+    const QStringList lines = MemoLines();
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.first(), QString("XX工程 J-1"));
+    QCOMPARE(lines.value(10), QString("Acf=84.6mm2;bcf=762.4mm;"));
+    QCOMPARE(ReportBytes().size(), 648);
+    QCOMPARE(f.PageControl1->currentIndex(), tab);  // the calculation leaves the tab in front
+}
+
+void MainWindowTest::arithmeticErrorShowsAMessageAndKeepsTheLastResult() {
+    TForm1& f = *Form1;
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    const QString memo = f.Memo1->toPlainText();
+    const QByteArray report = ReportBytes();
+    QCOMPARE(report.size(), 648);
+
+    ui_test::ShowTab(f.PageControl1, 0);
+    TypeOver(f.As0Str, "0");
+    TypeOver(f.MEdit, "700");
+    {
+        ui_test::MessageBoxCloser closer;
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY2(closer.text->contains("σsi") && closer.text->contains("除数为零"), qPrintable(*closer.text));
+    }
+    QCOMPARE(f.Label18->text(), QString("bcf=762mm"));
+    QCOMPARE(f.Memo1->toPlainText(), memo);
+    QCOMPARE(ReportBytes(), report);
+    QCOMPARE(Base.As, 0.0);  // fields read before the error keep their new values
+
+    // The window goes on: the next calculation runs to its end.
+    TypeOver(f.As0Str, "3437");
+    QTest::keyClick(f.As0Str, Qt::Key_Return);
+    QCOMPARE(f.Label18->text(), QString("截面不够"));
+    QCOMPARE(MemoLines().value(10), QString("Acf=-1.0mm2;bcf=762.4mm;"));
+}
+
+void MainWindowTest::textNotFollowingTheNumberRuleIsMarkedAndStillCalculates() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    const QColor plain = f.As0Str->palette().color(QPalette::Active, QPalette::Base);
+
+    TypeOver(f.As0Str, "3,437");
+    QVERIFY(f.As0Str->palette().color(QPalette::Active, QPalette::Base) != plain);
+    QVERIFY(f.As0Str->toolTip().startsWith("钢筋实配面积"));
+    QVERIFY2(f.As0Str->toolTip().contains("读作 3"), qPrintable(f.As0Str->toolTip()));
+    QTest::keyClick(f.As0Str, Qt::Key_Return);
+    QVERIFY(MemoLines().value(2).startsWith("As=3mm2;"));
+
+    TypeOver(f.As0Str, " 3437");
+    QCOMPARE(f.As0Str->palette().color(QPalette::Active, QPalette::Base), plain);
+    QCOMPARE(f.As0Str->toolTip(), QString("钢筋实配面积"));
+
+    TypeOver(f.ncfStr->lineEdit(), "2x");
+    QVERIFY(f.ncfStr->lineEdit()->toolTip().contains("读作 2"));
+}
+
+void MainWindowTest::keyboardOrderOfTheFirstTab() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    f.BaseNameEdit->setFocus();
+    QTRY_VERIFY(f.BaseNameEdit->hasFocus());
+    QStringList visited;
+    for (int i = 0; i < 15; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // Disabled property fields are skipped.
+    QCOMPARE(visited, (QStringList{"bEdit", "hEdit", "bfEdit", "hfEdit", "bf1Edit", "hf1Edit", "CStr", "SteelStr",
+                                   "aasstr", "As0Str", "WfStr", "ncfStr", "MEdit", "MiEdit", "MsEdit"}));
+}
+
+void MainWindowTest::aboutTwice() {
+    TForm1& f = *Form1;
+    const karvelo::TBaseInput before = f.ReadForm();
+    for (int round = 0; round < 2; ++round) {
+        bool shown = false;
+        QTimer::singleShot(100, [&] {
+            auto* about = qobject_cast<TForm8*>(QApplication::activeModalWidget());
+            if (!about) return;
+            shown = about == Form8 && about->isVisible() && about->windowTitle() == "关于" &&
+                    about->size() == QSize(299, 214);
+            if (round == 0)
+                QTest::mouseClick(about->Button1, Qt::LeftButton);
+            else
+                QTest::keyClick(about, Qt::Key_Escape);
+        });
+        QTest::mouseClick(f.Button2, Qt::LeftButton);  // returns when the modal window is closed
+        QVERIFY2(shown, round == 0 ? "first showing" : "second showing");
+        QVERIFY(Form8->isHidden());
+        QCOMPARE(Form8->result(), int(QDialog::Accepted));
+    }
+    QVERIFY(f.ReadForm() == before);
+    ui_test::ShowTab(f.PageControl1, 0);
+    QTest::keyClick(f.hEdit, Qt::Key_Return);
+    QCOMPARE(f.Label18->text(), QString("bcf=762mm"));
+}
+
+void MainWindowTest::pictures() {
+    // Grabs for looking at, saved next to the test program.
+    TForm1& f = *Form1;
+    QTest::keyClick(f.bEdit, Qt::Key_Return);
+    const QString folder = QStringLiteral(KARVELO_PICTURE_DIR);
+    const char* names[] = {"main-basic.png", "main-results.png", "main-options.png"};
+    for (int tab = 0; tab < 3; ++tab) {
+        ui_test::ShowTab(f.PageControl1, tab);
+        QVERIFY(f.grab().save(folder + "/" + names[tab]));
+    }
+    QString saved;
+    QTimer::singleShot(100, [&] {
+        if (auto* about = qobject_cast<TForm8*>(QApplication::activeModalWidget())) {
+            if (about->grab().save(folder + "/about.png")) saved = "about.png";
+            about->Button1->click();
+        }
+    });
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QCOMPARE(saved, QString("about.png"));
+    QVERIFY(Form7->grab().save(folder + "/print.png"));
+}
+
+void MainWindowTest::exitEndsTheProgram() {
+    // Run the event loop as the program does; "退  出" must end it.
+    QTimer::singleShot(0, [] { QTest::mouseClick(Form1->Button3, Qt::LeftButton); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // in case it does not
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!Form1->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
