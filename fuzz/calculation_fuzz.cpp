@@ -1,0 +1,144 @@
+// Whole calculations, several in a row on one record, from arbitrary input
+// texts, selection indexes and options.
+//
+// Each calculation either completes, and then its report is 14 lines of
+// well-formed GBK each ended by CR LF, or stops with an error of one of the
+// three arithmetic kinds (also when the report cannot be formatted). Either
+// way it is reproducible: the same input on a copy of the record as it was
+// before gives the same report bytes (or the same error) and the same record.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "calc/arith.h"
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+#include "calc/calculation.h"
+#include "calc/flexure.h"
+#include "calc/number_text.h"
+#include "calc/record_fields.h"
+#include "fuzz_check.h"
+#include "report/gbk.h"
+#include "report/report.h"
+
+using namespace karvelo;
+using karvelo::fuzz::Check;
+
+namespace {
+
+// Texts the number rules treat specially, and values near the edges of the
+// formulas and of the double range.
+const char* const kTexts[] = {
+    "",      " ",     "0",     "-0",      "1",       "-1",       "0.5",     "35",      "1e400", "-1e400",
+    "1e-400", "1e308", "1e19", "9.3e18", "2147483648", "-2147483649", "3,437", "0,5", "12a", ".5",
+    "5.",    "+.5e+1", "e5",   "nan",    "inf",     "1e-300",   "400.5",   "2.125",   "700",   "1e15",
+};
+
+std::string Text(FuzzedDataProvider& in, const std::string& startValue) {
+    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+    case 0: return startValue;
+    case 1: return kTexts[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kTexts) - 1)];
+    case 2: {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.17g", in.ConsumeFloatingPoint<double>());
+        return buf;
+    }
+    default: return in.ConsumeRandomLengthString(24);
+    }
+}
+
+std::int32_t Index(FuzzedDataProvider& in, std::int32_t startValue) {
+    switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+    case 0: return startValue;
+    case 1: return in.ConsumeIntegralInRange<std::int32_t>(-2, 12);
+    default: return in.ConsumeIntegral<std::int32_t>();
+    }
+}
+
+TBaseInput MakeInput(FuzzedDataProvider& in) {
+    TBaseInput s;  // the window's start values
+    s.BaseNameEdit = in.ConsumeBool() ? s.BaseNameEdit : in.ConsumeRandomLengthString(40);
+    s.CStr = Index(in, s.CStr);
+    s.SteelStr = Index(in, s.SteelStr);
+    s.SteelvStr = Index(in, s.SteelvStr);
+    s.WfStr = Index(in, s.WfStr);
+    s.RadioGroup1 = Index(in, s.RadioGroup1);
+    for (std::string* t : {&s.aasstr, &s.As0Str, &s.ncfStr, &s.bEdit, &s.hEdit, &s.bfEdit, &s.hfEdit, &s.bf1Edit,
+                           &s.hf1Edit, &s.MEdit, &s.MiEdit, &s.MsEdit, &s.VEdit, &s.lambdaEdit, &s.AsvsStr,
+                           &s.hcfStr, &s.fcstr, &s.ftkstr, &s.EcStr, &s.fystr, &s.EsStr, &s.fyvStr, &s.tcfEdit})
+        *t = Text(in, *t);
+    s.CheckBox1 = in.ConsumeBool();
+    s.CheckBox2 = in.ConsumeBool();
+    s.CheckBox3 = in.ConsumeBool();
+    return s;
+}
+
+bool SameRecord(const TBaseRec& a, const TBaseRec& b) {
+    if (a.BaseName != b.BaseName) return false;
+    for (const RecordField& f : kRecordFields) {
+        bool same = std::visit(
+            [&](auto member) { return std::memcmp(&(a.*member), &(b.*member), sizeof(a.*member)) == 0; }, f.member);
+        if (!same) return false;
+    }
+    return true;
+}
+
+struct Outcome {
+    ErrorKind kind = ErrorKind::None;
+    std::string message;  // the error's text, or the result text
+    std::string gbk;      // the report file's bytes, when complete
+
+    bool operator==(const Outcome&) const = default;
+};
+
+// One calculation up to the bytes of the report file, as the Calculate
+// button runs it, without touching the disk.
+Outcome Run(TBaseRec& base, const TBaseInput& input) {
+    Outcome out;
+    TCalcValues values;
+    std::string text;
+    try {
+        Calculate(base, input, values);
+        text = FormatReport(base, values.section.Ate, values.flexure.x);
+    } catch (const CalcError& e) {
+        Check(fuzz::IsArithmeticKind(e.kind()), "a calculation stops only with an arithmetic error", e.what());
+        out.kind = e.kind();
+        out.message = e.what();
+        return out;
+    }
+    const std::string& result = values.flexure.ResultText;
+    if (base.Acf < 0) {
+        Check(result == kSectionInsufficient, "a negative Acf gives the insufficient-section text", result);
+    } else {
+        // The capacity option may still turn the verdict to insufficient.
+        Check(result == "bcf=" + FormatInteger(base.bcf, "bcf") + "mm" ||
+                  (input.CheckBox2 && result == kSectionInsufficient),
+              "result text is the rounded width", result);
+    }
+    out.message = result;
+    out.gbk = Utf8ToGbk(text);
+    fuzz::CheckReportFileBytes(out.gbk);
+    Check(DecodeReportFile(out.gbk) == ReportAsShown(text), "the memo shows the report as written");
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    TBaseRec base;  // zero-filled, as at program start
+    const int rounds = in.ConsumeIntegralInRange(1, 4);
+    for (int i = 0; i < rounds; ++i) {
+        const TBaseInput input = MakeInput(in);
+        TBaseRec again = base;
+        const Outcome first = Run(base, input);
+        const Outcome second = Run(again, input);
+        Check(first == second, "the same input on the same record gives the same outcome", first.message);
+        Check(SameRecord(base, again), "the same input on the same record leaves the same record");
+    }
+    return 0;
+}

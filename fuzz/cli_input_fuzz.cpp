@@ -1,0 +1,121 @@
+// karvelo-calc's readers of JSON Lines and CSV input, on the same bytes.
+//
+// Checks: nothing escapes the readers but their results; every step, beam and
+// error names a line of the input, steps and beams in increasing order; and
+// what they read comes back unchanged when written out again in the format
+// (every member present, texts quoted) and read once more.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "calc/base_input.h"
+#include "fuzz_check.h"
+#include "tools/csv_input.h"
+#include "tools/input_fields.h"
+#include "tools/json_input.h"
+
+using namespace karvelo;
+using namespace karvelo::cli;
+using karvelo::fuzz::Check;
+
+namespace {
+
+long LineCount(std::string_view text) {
+    long lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines + 1;
+}
+
+void CheckLines(const InputErrors& errors, long lines, const char* reader) {
+    for (const InputError& e : errors) Check(e.line >= 1 && e.line <= lines, reader, Describe(e));
+}
+
+std::string JsonLine(const TBaseInput& input) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const InputField& f : kInputFields) {
+        const std::string name(f.name);
+        std::visit([&](auto member) { object[name] = input.*member; }, f.member);
+    }
+    return object.dump();
+}
+
+std::string CsvCell(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string CsvText(const std::vector<CsvBeam>& beams) {
+    std::string out;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) out += (i ? "," : "") + std::string(kInputFields[i].name);
+    out += "\r\n";
+    for (const CsvBeam& beam : beams) {
+        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+            if (i) out += ',';
+            std::visit(
+                [&](auto member) {
+                    const auto& v = beam.input.*member;
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::string>) out += CsvCell(v);
+                    else if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
+                    else out += std::to_string(v);
+                },
+                kInputFields[i].member);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void FuzzJson(std::string_view text) {
+    InputErrors errors;
+    const std::vector<JsonStep> steps = ReadJsonLines(text, errors);
+    const long lines = LineCount(text);
+    CheckLines(errors, lines, "a JSON error names a line of the input");
+    long last = 0;
+    for (const JsonStep& step : steps) {
+        Check(step.line > last && step.line <= lines, "JSON steps name increasing lines of the input");
+        last = step.line;
+        if (step.reset) continue;
+        InputErrors again;
+        const std::string line = JsonLine(step.input);
+        const std::vector<JsonStep> back = ReadJsonLines(line, again);
+        Check(again.empty() && back.size() == 1 && !back[0].reset && back[0].input == step.input,
+              "a JSON input set written out reads back the same", line);
+    }
+}
+
+void FuzzCsv(std::string_view text) {
+    InputErrors errors;
+    const std::vector<CsvBeam> beams = ReadCsvBeams(text, errors);
+    const long lines = LineCount(text);
+    CheckLines(errors, lines, "a CSV error names a line of the input");
+    long last = 1;  // the header
+    for (const CsvBeam& beam : beams) {
+        Check(beam.line > last && beam.line <= lines, "CSV beams name increasing lines after the header");
+        last = beam.line;
+    }
+    if (beams.empty()) return;
+    InputErrors again;
+    const std::string written = CsvText(beams);
+    const std::vector<CsvBeam> back = ReadCsvBeams(written, again);
+    Check(again.empty() && back.size() == beams.size(), "CSV beams written out read back", written);
+    for (std::size_t i = 0; i < beams.size(); ++i)
+        Check(back[i].input == beams[i].input, "a CSV beam written out reads back the same", written);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    FuzzJson(text);
+    FuzzCsv(text);
+    return 0;
+}
