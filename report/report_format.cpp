@@ -49,6 +49,15 @@ private:
     std::string text_;
 };
 
+// The member identifier as the first line of the report: the file has exactly
+// 14 lines, so a CR or LF in the identifier (possible from karvelo-calc's
+// input) is written as "?", like a character that GBK cannot hold.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = '?';
+    return text;
+}
+
 // The fibre mass in g/m² by its selection index; the "other" entry and no
 // selection print the first one.
 const char* FibreMassText(std::int32_t index) {
@@ -64,7 +73,7 @@ const char* FibreMassText(std::int32_t index) {
 
 std::string FormatReport(const TBaseRec& Base, double Ate, double x) {
     ReportBuilder r;
-    r.Text("", Base.BaseName, "").EndLine();
+    r.Text("", OneLine(Base.BaseName), "").EndLine();
     r.Int("b=", "b", Base.b, "mm;")
         .Int("h=", "h", Base.h, "mm;")
         .Int("bf'=", "bf1", Base.bf1, "mm;")
