@@ -29,21 +29,7 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
 
 constexpr int kNameAttempts = 100;
 
-#ifdef _WIN32
-
-std::string SystemReason(DWORD code) {
-    char* buffer = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string reason = n > 0 ? std::string(buffer, n) : "system error " + std::to_string(code);
-    LocalFree(buffer);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-        reason.pop_back();
-    return reason;
-}
-
-#else
+#ifndef _WIN32
 
 // Closes the descriptor and removes the temporary file unless released.
 class TemporaryFile {
@@ -111,6 +97,18 @@ void SyncDirectory(const std::filesystem::path& target) {
 }  // namespace
 
 #ifdef _WIN32
+
+std::string SystemReason(unsigned long code) {
+    char* buffer = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+    std::string reason = n > 0 ? std::string(buffer, n) : "system error " + std::to_string(code);
+    LocalFree(buffer);
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+        reason.pop_back();
+    return reason;
+}
 
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            const std::string& displayName) {

@@ -18,4 +18,9 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
 // The whole content of `file`.
 std::string ReadFileBytes(const std::filesystem::path& file, const std::string& displayName);
 
+#ifdef _WIN32
+// The system's message for a Windows error code, without its line end.
+std::string SystemReason(unsigned long code);
+#endif
+
 }  // namespace karvelo

@@ -17,17 +17,7 @@ namespace karvelo {
 #ifdef _WIN32
 
 std::string ReadFileBytes(const std::filesystem::path& file, const std::string& displayName) {
-    auto fail = [&](DWORD code) -> std::string {
-        char* buffer = nullptr;
-        DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                     FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-        std::string reason = n > 0 ? std::string(buffer, n) : "system error " + std::to_string(code);
-        LocalFree(buffer);
-        while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-            reason.pop_back();
-        throw CalcError(ErrorKind::Io, displayName, reason);
-    };
+    auto fail = [&](DWORD code) { throw CalcError(ErrorKind::Io, displayName, SystemReason(code)); };
     HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) fail(GetLastError());

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <variant>
@@ -16,23 +15,14 @@
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/record_fields.h"
+#include "verification/worked_beams.h"
 
 namespace karvelo::testing {
 
 // True when `actual` agrees with the decimal `expected` to the digits written:
 // within half a unit of its last digit ("0.0249964", "9.71171e-5", "762.45").
 inline ::testing::AssertionResult MatchesDigits(double actual, const std::string& expected) {
-    std::string mantissa = expected, exponent;
-    if (auto e = expected.find_first_of("eE"); e != std::string::npos) {
-        mantissa = expected.substr(0, e);
-        exponent = expected.substr(e + 1);
-    }
-    int decimals = 0;
-    if (auto p = mantissa.find('.'); p != std::string::npos) decimals = static_cast<int>(mantissa.size() - p - 1);
-    const int exp10 = exponent.empty() ? 0 : std::atoi(exponent.c_str());
-    const double tolerance = 0.5 * std::pow(10.0, exp10 - decimals);
-    const double want = std::strtod(expected.c_str(), nullptr);
-    if (std::fabs(actual - want) <= tolerance * (1 + 1e-9)) return ::testing::AssertionSuccess();
+    if (verification::AgreesToDigits(actual, expected)) return ::testing::AssertionSuccess();
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", actual);
     return ::testing::AssertionFailure() << "value " << buf << " does not read as " << expected;
