@@ -1,0 +1,149 @@
+// karvelo-calc --csv as a whole process on a floor of 100 000 beams: the CSV
+// is generated here, the real program runs on it with its output going to a
+// file, and the rate is reported in beams per second of wall-clock time.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+#include <vector>
+
+#include "calc/base_input.h"
+#include "tools/input_fields.h"
+#include "verification/worked_beams.h"
+
+#ifndef KARVELO_CALC_PATH
+#error "KARVELO_CALC_PATH must name the karvelo-calc program"
+#endif
+
+namespace {
+
+using namespace karvelo;
+
+constexpr int kBeams = 100000;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "karvelo-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string Cell(const TBaseInput& in, const cli::InputField& field) {
+    if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) return in.*(*text);
+    if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) return std::to_string(in.*(*index));
+    return in.*std::get<bool TBaseInput::*>(field.member) ? "true" : "false";
+}
+
+// Every input member as a column; each row with an identifier of its own.
+// The rows go round the worked beams that complete (every road of the
+// flexural solve, the shear variants); every 50th row is instead one of the
+// beams whose calculation stops, a few per floor as a mistyped value gives.
+std::string FloorCsv() {
+    std::vector<TBaseInput> completing, stopping;
+    for (const auto& beam : verification::WorkedBeams())
+        (beam.error == ErrorKind::None ? completing : stopping).push_back(verification::InputOf(beam));
+    std::string csv;
+    for (std::size_t c = 0; c < cli::kInputFields.size(); ++c)
+        csv += (c ? "," : "") + std::string(cli::kInputFields[c].name);
+    csv += "\r\n";
+    for (int n = 0; n < kBeams; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        TBaseInput in = n % 50 == 49 ? stopping[(i / 50) % stopping.size()] : completing[i % completing.size()];
+        in.BaseNameEdit = "L-" + std::to_string(n + 1);
+        for (std::size_t c = 0; c < cli::kInputFields.size(); ++c) {
+            std::string cell = Cell(in, cli::kInputFields[c]);
+            if (cell.find_first_of(",\"\r\n") != std::string::npos) std::abort();  // not needed by these beams
+            csv += (c ? "," : "") + cell;
+        }
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+// Runs `program args...` in `dir` with standard output and error to files
+// there; returns the exit status.
+int Run(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& dir,
+        double& cpuSeconds) {
+    pid_t pid = ::fork();
+    if (pid < 0) std::abort();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        int out = ::open("out.csv", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) ::_exit(127);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    while (::wait4(pid, &status, 0, &usage) < 0) {
+    }
+    cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+void BM_CsvFloor(benchmark::State& state) {
+    const char* override = std::getenv("KARVELO_CALC");
+    const std::string program = override ? override : KARVELO_CALC_PATH;
+    const TempDir dir;
+    {
+        std::ofstream(dir.path() / "floor.csv", std::ios::binary) << FloorCsv();
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        // The floor holds beams whose calculation stops, so the status is 1.
+        double seconds = 0;
+        int status = Run(program, {"--csv", "floor.csv"}, dir.path(), seconds);
+        cpu += seconds;
+        if (status != 0 && status != 1) {
+            state.SkipWithError(("karvelo-calc exited with status " + std::to_string(status)).c_str());
+            break;
+        }
+    }
+    state.counters["beams"] = benchmark::Counter(static_cast<double>(kBeams) * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+    // The program's own processor time (user and system), which other work on
+    // the machine disturbs less than the wall clock.
+    state.counters["beams_per_cpu_s"] = static_cast<double>(kBeams) * static_cast<double>(state.iterations()) / cpu;
+    std::error_code ec;
+    state.counters["out_MB"] = static_cast<double>(std::filesystem::file_size(dir.path() / "out.csv", ec)) / 1e6;
+}
+BENCHMARK(BM_CsvFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+
+}  // namespace
+
+// `karvelo-bench-cli --write-floor FILE` writes the generated floor and ends,
+// to profile karvelo-calc on it; anything else runs the benchmark.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-floor") {
+        std::ofstream(argv[2], std::ios::binary) << FloorCsv();
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
