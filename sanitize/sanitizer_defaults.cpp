@@ -15,11 +15,8 @@ KARVELO_SANITIZER_HOOK const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Leaks reported inside libraries that we do not build: only their own
-// allocations that they keep until the process ends (caches of fonts and
-// settings that are freed by the exit, not before). A leak whose stack passes
-// through our code is still reported, since every entry below names a frame of
-// the library itself.
-KARVELO_SANITIZER_HOOK const char* __lsan_default_suppressions() {
-    return "";
-}
+// No leak or error suppressions: the whole suite, the Qt window tests
+// included, runs clean. Should Qt or a system library (fontconfig, the C
+// library) ever report its own allocations kept until exit, suppress that here
+// with __lsan_default_suppressions, naming a frame of that library only and
+// saying why; a finding in our code is fixed, never suppressed.

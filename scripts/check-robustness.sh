@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan), then each libFuzzer target (build-fuzz, clang) for a short
+# bounded time from its seed inputs. Any finding fails the script.
+#
+#   FUZZ_SECONDS=N   seconds per fuzz target (default 30)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+
+fuzz_seconds=${FUZZ_SECONDS:-30}
+
+# Sanitizer build: unoptimised, which builds fastest; the checks do not
+# depend on optimisation. No benchmarks.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKARVELO_SANITIZE=ON -DKARVELO_BUILD_BENCH=OFF
+cmake --build build-asan -j2
+ctest --test-dir build-asan --output-on-failure -j2
+
+# Fuzz build: the targets only.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVELO_FUZZ=ON \
+  -DKARVELO_BUILD_TESTS=OFF -DKARVELO_BUILD_UI=OFF -DKARVELO_BUILD_BENCH=OFF
+cmake --build build-fuzz -j2 --target fuzz_targets
+
+# New inputs go to a scratch corpus, so the committed seeds stay as they are;
+# an input that breaks a target is kept in build-fuzz/findings/.
+mkdir -p build-fuzz/findings
+for target in number_text calculation report_format cli_input; do
+  scratch=build-fuzz/corpus/$target
+  mkdir -p "$scratch"
+  echo "== fuzz_$target for ${fuzz_seconds}s"
+  build-fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/findings/$target- \
+    "$scratch" fuzz/corpus/$target 2>build-fuzz/fuzz_$target.log \
+    || { tail -60 build-fuzz/fuzz_$target.log; exit 1; }
+  grep -E 'stat::number_of_executed_units|stat::new_units_added' build-fuzz/fuzz_$target.log
+done
