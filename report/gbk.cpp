@@ -1,5 +1,6 @@
 #include "report/gbk.h"
 
+#include <optional>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -61,7 +62,9 @@ public:
     // `replacement` and skips `skip(rest)` bytes of the input.
     template <typename Skip>
     std::string Run(std::string_view in, std::string_view replacement, Skip skip) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // initial state, whatever the last run left
         std::string out;
+        out.reserve(in.size() + in.size() / 2);
         char buf[1024];
         char* src = const_cast<char*>(in.data());
         std::size_t left = in.size();
@@ -105,6 +108,21 @@ std::size_t GbkCharLength(std::string_view s) {
     return lead >= 0x81 && lead <= 0xFE && s.size() >= 2 ? 2 : 1;
 }
 
+// The descriptors of this thread, opened on first use and kept until the
+// thread ends: opening one loads the converter, which costs more than
+// converting a whole report. A failed opening is tried again next time.
+Converter& ToGbk() {
+    thread_local std::optional<Converter> c;
+    if (!c) c.emplace("GBK", "UTF-8");
+    return *c;
+}
+
+Converter& FromGbk() {
+    thread_local std::optional<Converter> c;
+    if (!c) c.emplace("UTF-8", "GBK");
+    return *c;
+}
+
 #endif
 
 }  // namespace
@@ -113,8 +131,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
 #ifdef _WIN32
     return FromWide(ToWide(utf8, CP_UTF8), kGbkCodePage);
 #else
-    Converter c("GBK", "UTF-8");
-    return c.Run(utf8, "?", Utf8CharLength);
+    return ToGbk().Run(utf8, "?", Utf8CharLength);
 #endif
 }
 
@@ -122,8 +139,14 @@ std::string GbkToUtf8(std::string_view gbk) {
 #ifdef _WIN32
     return FromWide(ToWide(gbk, kGbkCodePage), CP_UTF8);
 #else
-    Converter c("UTF-8", "GBK");
-    return c.Run(gbk, kReplacementUtf8, GbkCharLength);
+    return FromGbk().Run(gbk, kReplacementUtf8, GbkCharLength);
+#endif
+}
+
+void CheckGbkConverters() {
+#ifndef _WIN32
+    ToGbk();
+    FromGbk();
 #endif
 }
 

@@ -17,4 +17,8 @@ std::string Utf8ToGbk(std::string_view utf8);
 // Throws std::runtime_error when the platform has no GBK converter.
 std::string GbkToUtf8(std::string_view gbk);
 
+// Throws the std::runtime_error that Utf8ToGbk, then GbkToUtf8, would throw
+// when the platform has no GBK converter; otherwise does nothing.
+void CheckGbkConverters();
+
 }  // namespace karvelo

@@ -11,10 +11,10 @@ std::string DecodeReportFile(std::string_view gbkBytes) {
     std::string text = GbkToUtf8(gbkBytes);
     std::string lines;
     lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        lines += text[i];
-    }
+    std::string_view rest = text;
+    for (std::size_t crlf; (crlf = rest.find("\r\n")) != std::string_view::npos; rest.remove_prefix(crlf + 1))
+        lines.append(rest.data(), crlf);  // up to the CR; the LF starts the next run
+    lines += rest;
     if (!lines.empty() && lines.back() != '\n') lines += '\n';
     return lines;
 }

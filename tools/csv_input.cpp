@@ -28,16 +28,16 @@ std::optional<bool> ParseFlag(std::string_view s) {
 
 // Sets one member from a cell, or returns what is wrong with it.
 std::optional<std::string> Assign(TBaseInput& input, const InputField& field, const std::string& cell) {
-    const std::string column = "column \"" + std::string(field.name) + "\": ";
+    auto column = [&] { return "column \"" + std::string(field.name) + "\": "; };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         input.*(*text) = cell;
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
         auto v = ParseIndex(cell);
-        if (!v) return column + "\"" + cell + "\" is not a 32-bit integer selection index";
+        if (!v) return column() + "\"" + cell + "\" is not a 32-bit integer selection index";
         input.*(*index) = *v;
     } else {
         auto v = ParseFlag(cell);
-        if (!v) return column + "\"" + cell + "\" is not true or false";
+        if (!v) return column() + "\"" + cell + "\" is not true or false";
         input.*std::get<bool TBaseInput::*>(field.member) = *v;
     }
     return std::nullopt;
@@ -67,6 +67,7 @@ std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors) {
     }
     if (!errors.empty()) return beams;
 
+    beams.reserve(records.size() - 1);
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& row = records[r];
         if (row.fields.size() != columns.size()) {

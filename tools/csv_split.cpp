@@ -41,9 +41,13 @@ std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors) {
                     bad = true;
                 }
             }
-            while (i < text.size() && text[i] != ',' && text[i] != '\n' && !(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-                field += text[i++];
-            record.fields.push_back(field);
+            std::size_t end = i;
+            while (end < text.size() && text[end] != ',' && text[end] != '\n' &&
+                   !(text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n'))
+                ++end;
+            field.append(text, i, end - i);
+            i = end;
+            record.fields.push_back(std::move(field));
             if (i < text.size() && text[i] == ',') {
                 ++i;
                 continue;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "report/gbk.h"
 #include "report/report.h"
 
 namespace karvelo::cli {
@@ -16,7 +17,7 @@ struct KeepingDisplay : ReportDisplay {
 
 }  // namespace
 
-CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeReport) {
+CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeReport, bool keepReport) {
     CalcOutcome outcome;
     try {
         Calculate(Base, input, outcome.values);
@@ -24,6 +25,12 @@ CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeRe
         if (writeReport) {
             KeepingDisplay display(outcome);
             WriteReport(Base, resultText, outcome.values.section.Ate, outcome.values.flexure.x, display);
+        } else if (!keepReport) {
+            // Formatting raises the report's arithmetic errors; the GBK
+            // round trip can only fail for want of a converter.
+            FormatReport(Base, outcome.values.section.Ate, outcome.values.flexure.x);
+            CheckGbkConverters();
+            outcome.caption = resultText;
         } else {
             std::string shown = ReportAsShown(FormatReport(Base, outcome.values.section.Ate, outcome.values.flexure.x));
             outcome.caption = resultText;

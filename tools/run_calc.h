@@ -24,6 +24,8 @@ struct CalcOutcome {
 // Runs the calculation on `Base`. With `writeReport` the report file is
 // replaced in the current directory as the window does it; without, the
 // report is only formatted (and passed through GBK, as the file would be).
-CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeReport);
+// A caller that prints no report (`keepReport` false, no file) gets the same
+// caption and the same errors, without the report text.
+CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeReport, bool keepReport = true);
 
 }  // namespace karvelo::cli

@@ -62,7 +62,8 @@ int RunCsv(std::string_view input, const Options& options, std::ostream& out, st
     out << CsvHeader();
     for (const CsvBeam& beam : beams) {
         TBaseRec Base;  // each beam on a fresh record
-        CalcOutcome outcome = RunCalculation(Base, beam.input, options.writeReport);
+        // The rows hold no report text.
+        CalcOutcome outcome = RunCalculation(Base, beam.input, options.writeReport, false);
         out << CsvRow(beam.input.BaseNameEdit, outcome, Base);
         if (outcome.Stopped()) {
             ReportStop(beam.line, outcome, err);
