@@ -1,6 +1,8 @@
 #include "calc/number_text.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -166,8 +168,69 @@ std::string FormatInteger(double value, const char* quantity) {
     return std::string(buf, res.ptr);
 }
 
+namespace {
+
+constexpr std::uint64_t kPow10[] = {1,         10,         100,         1000,         10000,
+                                    100000,    1000000,    10000000,    100000000,    1000000000};
+
+// FormatFixed for |value| < 2^53 and at most 9 decimals, in integers: with
+// |value| = m·2^-k (m < 2^53), |value|·10^n = m·10^n / 2^k exactly, and the
+// remainder of that division tells the rounding (a half goes up, away from
+// zero). Returns false for the values left to the general path.
+bool FormatFixedExact(double value, int decimals, std::string& out) {
+#ifndef __SIZEOF_INT128__
+    return false;  // no 128-bit integers (MSVC): the general path does all
+#else
+    if (decimals < 0 || decimals > 9) return false;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 9007199254740992.0)) return false;  // 2^53; also infinities and NaN
+    // magnitude = m·2^-k with the bits of the double: a normal one has the
+    // hidden leading bit, a subnormal one the smallest exponent.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased != 0) m |= std::uint64_t{1} << 52;
+    const int k = 1075 - (biased != 0 ? biased : 1);  // >= 0, as magnitude < 2^53
+    const std::uint64_t scale = kPow10[decimals];
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * scale;  // < 2^83
+    unsigned __int128 q = 0;
+    if (k == 0) {
+        q = scaled;
+    } else if (k < 100) {  // from 2^99 on, scaled is below half of 2^k: rounds to 0
+        q = scaled >> k;
+        const unsigned __int128 rest = scaled - (q << k);
+        if (rest >= (static_cast<unsigned __int128>(1) << (k - 1))) ++q;
+    }
+    std::uint64_t whole = 0, part = 0;
+    if (q <= UINT64_MAX) {
+        const auto q64 = static_cast<std::uint64_t>(q);
+        whole = q64 / scale;
+        part = q64 % scale;
+    } else {
+        whole = static_cast<std::uint64_t>(q / scale);  // <= 2^53
+        part = static_cast<std::uint64_t>(q % scale);
+    }
+    char buf[48];
+    char* p = buf;
+    if (value < 0.0) *p++ = '-';
+    p = std::to_chars(p, buf + sizeof buf, whole).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        char* end = p + decimals;
+        std::uint64_t digits = part;
+        for (char* d = end; d != p; digits /= 10) *--d = static_cast<char>('0' + digits % 10);
+        p = end;
+    }
+    out.assign(buf, p);
+    return true;
+#endif
+}
+
+}  // namespace
+
 std::string FormatFixed(double value, int decimals) {
     if (value == 0.0) value = 0.0;  // a negative zero is not negative
+    if (std::string exact; FormatFixedExact(value, decimals, exact)) return exact;
     // A double m·2^e (m odd) lies exactly halfway between two n-decimal
     // numbers exactly when e = -(n+1); only then does the rounding rule differ
     // from the correctly rounded text that std::to_chars produces.

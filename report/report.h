@@ -26,6 +26,10 @@ inline constexpr const char* kReportFileName = "碳纤维加固结果.txt";  // 
 // 64-bit range and the overflow error for a scaled modulus beyond a double.
 std::string FormatReport(const TBaseRec& Base, double Ate, double x);
 
+// Raises what FormatReport would raise, without forming the text: for a caller
+// that needs the report's verdict on the values but not the report.
+void CheckReportValues(const TBaseRec& Base, double Ate, double x);
+
 // The last step of a calculation: formats the report (an arithmetic error then
 // leaves caption, file and memo untouched), sets the caption to `ResultText`,
 // replaces the report file in `directory` atomically, reads it back and hands

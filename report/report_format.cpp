@@ -10,10 +10,19 @@
 namespace karvelo {
 namespace {
 
+// Forms the report text, or with `textWanted` false only raises the errors
+// that forming it would raise, in the same order.
 class ReportBuilder {
 public:
+    explicit ReportBuilder(bool textWanted) : textWanted_(textWanted) {
+        if (textWanted_) text_.reserve(1024);  // a usual beam's report fits without growing
+    }
     // label + integer text (half to even) + unit
     ReportBuilder& Int(const char* label, const char* quantity, Num value, const char* unit) {
+        if (!textWanted_) {
+            FormatInteger(Value(quantity, value), quantity);
+            return *this;
+        }
         text_ += label;
         text_ += FormatInteger(Value(quantity, value), quantity);
         text_ += unit;
@@ -21,6 +30,7 @@ public:
     }
     // label + the value of an integer field + unit
     ReportBuilder& Int32(const char* label, std::int32_t value, const char* unit) {
+        if (!textWanted_) return *this;
         text_ += label;
         text_ += std::to_string(value);
         text_ += unit;
@@ -28,24 +38,28 @@ public:
     }
     // label + fixed text with `decimals` decimals (half away from zero) + unit
     ReportBuilder& Fixed(const char* label, double value, int decimals, const char* unit) {
+        if (!textWanted_) return *this;
         text_ += label;
         text_ += FormatFixed(value, decimals);
         text_ += unit;
         return *this;
     }
     ReportBuilder& Text(const char* label, const std::string& value, const char* unit) {
+        if (!textWanted_) return *this;
         text_ += label;
         text_ += value;
         text_ += unit;
         return *this;
     }
     ReportBuilder& EndLine() {
+        if (!textWanted_) return *this;
         text_ += "\r\n";
         return *this;
     }
     std::string Take() { return std::move(text_); }
 
 private:
+    bool textWanted_;
     std::string text_;
 };
 
@@ -71,8 +85,8 @@ const char* FibreMassText(std::int32_t index) {
 
 }  // namespace
 
-std::string FormatReport(const TBaseRec& Base, double Ate, double x) {
-    ReportBuilder r;
+static std::string BuildReport(const TBaseRec& Base, double Ate, double x, bool textWanted) {
+    ReportBuilder r(textWanted);
     r.Text("", OneLine(Base.BaseName), "").EndLine();
     r.Int("b=", "b", Base.b, "mm;")
         .Int("h=", "h", Base.h, "mm;")
@@ -138,5 +152,9 @@ std::string FormatReport(const TBaseRec& Base, double Ate, double x) {
         .EndLine();
     return r.Take();
 }
+
+std::string FormatReport(const TBaseRec& Base, double Ate, double x) { return BuildReport(Base, Ate, x, true); }
+
+void CheckReportValues(const TBaseRec& Base, double Ate, double x) { BuildReport(Base, Ate, x, false); }
 
 }  // namespace karvelo

@@ -27,10 +27,10 @@ std::optional<bool> ParseFlag(std::string_view s) {
 }
 
 // Sets one member from a cell, or returns what is wrong with it.
-std::optional<std::string> Assign(TBaseInput& input, const InputField& field, const std::string& cell) {
+std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell) {
     auto column = [&] { return "column \"" + std::string(field.name) + "\": "; };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
-        input.*(*text) = cell;
+        input.*(*text) = std::move(cell);
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
         auto v = ParseIndex(cell);
         if (!v) return column() + "\"" + cell + "\" is not a 32-bit integer selection index";
@@ -48,44 +48,57 @@ std::string Count(std::size_t fields) { return std::to_string(fields) + (fields 
 }  // namespace
 
 std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors) {
-    std::vector<CsvRecord> records = SplitCsv(text, errors);
     std::vector<CsvBeam> beams;
-    if (records.empty()) {
-        if (errors.empty()) errors.push_back({1, "no header row"});
-        return beams;
-    }
-    const CsvRecord& header = records.front();
-    std::vector<const InputField*> columns;
-    for (std::size_t c = 0; c < header.fields.size(); ++c) {
-        const std::string& name = header.fields[c];
-        const InputField* field = FindInputField(name);
-        if (field == nullptr)
-            errors.push_back({header.line, "unknown column \"" + name + "\""});
-        else if (std::find(columns.begin(), columns.end(), field) != columns.end())
-            errors.push_back({header.line, "column \"" + name + "\" appears twice"});
-        columns.push_back(field);
-    }
-    if (!errors.empty()) return beams;
+    if (!ReadCsvBeams(text, errors, [&](CsvBeam&& beam) { beams.push_back(std::move(beam)); })) beams.clear();
+    return beams;
+}
 
-    beams.reserve(records.size() - 1);
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& row = records[r];
+bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::function<void(CsvBeam&&)>& take) {
+    // Each record becomes a beam as soon as it is split, so that the cells of
+    // the whole file are never held at once. The errors keep their order:
+    // those of the split, then the header's, then the rows'.
+    InputErrors splitErrors, headerErrors, rowErrors;
+    bool haveHeader = false;
+    std::vector<const InputField*> columns;
+    SplitCsv(text, splitErrors, [&](CsvRecord&& record) {
+        if (!haveHeader) {
+            haveHeader = true;
+            for (std::size_t c = 0; c < record.fields.size(); ++c) {
+                const std::string& name = record.fields[c];
+                const InputField* field = FindInputField(name);
+                if (field == nullptr)
+                    headerErrors.push_back({record.line, "unknown column \"" + name + "\""});
+                else if (std::find(columns.begin(), columns.end(), field) != columns.end())
+                    headerErrors.push_back({record.line, "column \"" + name + "\" appears twice"});
+                columns.push_back(field);
+            }
+            return;
+        }
+        if (!headerErrors.empty() || !splitErrors.empty()) return;  // no row is looked at then
+        CsvRecord& row = record;
         if (row.fields.size() != columns.size()) {
-            errors.push_back({row.line, "the row has " + Count(row.fields.size()) + ", the header " +
-                                            Count(columns.size())});
-            continue;
+            rowErrors.push_back({row.line, "the row has " + Count(row.fields.size()) + ", the header " +
+                                               Count(columns.size())});
+            return;
         }
         CsvBeam beam{row.line, {}};
-        bool ok = true;
-        for (std::size_t c = 0; c < columns.size() && ok; ++c) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
             if (auto problem = Assign(beam.input, *columns[c], row.fields[c])) {
-                errors.push_back({row.line, *problem});
-                ok = false;
+                rowErrors.push_back({row.line, *problem});
+                return;
             }
         }
-        if (ok) beams.push_back(std::move(beam));
+        take(std::move(beam));
+    });
+    errors.insert(errors.end(), splitErrors.begin(), splitErrors.end());
+    if (!haveHeader) {
+        if (errors.empty()) errors.push_back({1, "no header row"});
+        return false;
     }
-    return beams;
+    errors.insert(errors.end(), headerErrors.begin(), headerErrors.end());
+    if (!errors.empty()) return false;
+    errors.insert(errors.end(), rowErrors.begin(), rowErrors.end());
+    return true;
 }
 
 }  // namespace karvelo::cli

@@ -4,6 +4,7 @@
 // lines are skipped.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ struct CsvBeam {
 
 std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors);
 
+// The same, handing each usable beam to `take` as soon as its row is read,
+// before the rows after it are looked at. Returns false when the file as a
+// whole is unusable (a malformed record, a bad header): the beams handed
+// over then do not count. Holds no more than one row at a time.
+bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::function<void(CsvBeam&&)>& take);
+
 // The records of a CSV text: fields unquoted, with the line each record
 // starts on. A malformed record adds to `errors` and is left out.
 struct CsvRecord {
@@ -27,5 +34,7 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors);
+// The same, handing each record to `take` as soon as it is split.
+void SplitCsv(std::string_view text, InputErrors& errors, const std::function<void(CsvRecord&&)>& take);
 
 }  // namespace karvelo::cli

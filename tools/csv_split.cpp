@@ -6,10 +6,17 @@ namespace karvelo::cli {
 
 std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors) {
     std::vector<CsvRecord> records;
+    SplitCsv(text, errors, [&](CsvRecord&& record) { records.push_back(std::move(record)); });
+    return records;
+}
+
+void SplitCsv(std::string_view text, InputErrors& errors, const std::function<void(CsvRecord&&)>& take) {
+    std::size_t width = 0;  // fields of the last record, to reserve room for the next
     long line = 1;
     std::size_t i = 0;
     while (i < text.size()) {
         CsvRecord record{line, {}};
+        record.fields.reserve(width);
         std::string field;
         bool bad = false;
         for (;;) {  // one field per turn
@@ -34,7 +41,7 @@ std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors) {
                 }
                 if (!closed) {
                     errors.push_back({record.line, "a quoted field is not closed"});
-                    return records;
+                    return;
                 }
                 if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r' && !bad) {
                     errors.push_back({line, "text after the closing quote of a field"});
@@ -57,9 +64,11 @@ std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors) {
         if (i < text.size() && text[i] == '\r') ++i;
         if (i < text.size() && text[i] == '\n') ++i, ++line;
         bool blank = record.fields.size() == 1 && record.fields[0].empty();
-        if (!bad && !blank) records.push_back(std::move(record));
+        if (!bad && !blank) {
+            width = record.fields.size();
+            take(std::move(record));
+        }
     }
-    return records;
 }
 
 }  // namespace karvelo::cli

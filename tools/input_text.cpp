@@ -32,7 +32,8 @@ std::optional<std::string> ReadInput(const std::string& source, std::string& err
             error = "cannot open " + source + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
             return std::nullopt;
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        char chunk[1 << 16];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
         if (in.bad()) {
             error = "cannot read " + source;
             return std::nullopt;

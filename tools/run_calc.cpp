@@ -26,9 +26,9 @@ CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeRe
             KeepingDisplay display(outcome);
             WriteReport(Base, resultText, outcome.values.section.Ate, outcome.values.flexure.x, display);
         } else if (!keepReport) {
-            // Formatting raises the report's arithmetic errors; the GBK
+            // The report's arithmetic errors, without its text; the GBK
             // round trip can only fail for want of a converter.
-            FormatReport(Base, outcome.values.section.Ate, outcome.values.flexure.x);
+            CheckReportValues(Base, outcome.values.section.Ate, outcome.values.flexure.x);
             CheckGbkConverters();
             outcome.caption = resultText;
         } else {

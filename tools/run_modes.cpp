@@ -54,13 +54,16 @@ int RunJsonLines(std::string_view input, const Options& options, std::ostream& o
 }
 
 int RunCsv(std::string_view input, const Options& options, std::ostream& out, std::ostream& err) {
+    // Two readings of the input: the first finds the unusable rows, the second
+    // calculates each beam as it is read, so that the beams of a whole
+    // building are never all held in memory.
     InputErrors errors;
-    std::vector<CsvBeam> beams = ReadCsvBeams(input, errors);
+    ReadCsvBeams(input, errors, [](CsvBeam&&) {});
     if (ReportInputErrors(errors, err)) return 2;
 
     bool anyStopped = false;
     out << CsvHeader();
-    for (const CsvBeam& beam : beams) {
+    ReadCsvBeams(input, errors, [&](CsvBeam&& beam) {
         TBaseRec Base;  // each beam on a fresh record
         // The rows hold no report text.
         CalcOutcome outcome = RunCalculation(Base, beam.input, options.writeReport, false);
@@ -69,7 +72,7 @@ int RunCsv(std::string_view input, const Options& options, std::ostream& out, st
             ReportStop(beam.line, outcome, err);
             anyStopped = true;
         }
-    }
+    });
     out.flush();
     return anyStopped ? 1 : 0;
 }
