@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,28 +85,43 @@ private:
     std::_Exit(0);
 }
 
-// Presses `button` `presses` times, each timed until `memo` holds new text.
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+inline double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Presses `button` `presses` times, each timed until `memo` holds new text:
+// wall clock, and the processor time of the window's thread (the difference
+// is waiting, mostly for the report file to reach the disk).
 inline void TimePresses(QAbstractButton* button, QPlainTextEdit* memo, int presses) {
-    std::vector<double> ms;
+    std::vector<double> wall, cpu;
     for (int i = 0; i < presses; ++i) {
         memo->clear();
         QCoreApplication::processEvents();
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuMs();
         button->click();
+        const double c1 = ThreadCpuMs();
         const auto t1 = std::chrono::steady_clock::now();
         if (memo->document()->isEmpty()) {
             std::fprintf(stderr, "the memo stayed empty after Calculate\n");
             std::fflush(stderr);
             std::_Exit(1);
         }
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
     }
-    if (ms.empty()) return;
-    std::printf("first_press_ms %.4f\n", ms.front());
-    std::vector<double> rest(ms.begin() + 1, ms.end());
-    if (!rest.empty()) {
-        std::sort(rest.begin(), rest.end());
-        std::printf("press_median_ms %.4f\n", rest[rest.size() / 2]);
+    if (wall.empty()) return;
+    std::printf("first_press_ms %.4f\nfirst_press_cpu_ms %.4f\n", wall.front(), cpu.front());
+    if (wall.size() > 1) {
+        std::printf("press_median_ms %.4f\n", Median({wall.begin() + 1, wall.end()}));
+        std::printf("press_cpu_median_ms %.4f\n", Median({cpu.begin() + 1, cpu.end()}));
     }
 }
 
