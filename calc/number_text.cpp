@@ -160,9 +160,14 @@ bool RoundHalfEven(double value, std::int64_t& out) {
     return true;
 }
 
-std::string FormatInteger(double value, const char* quantity) {
+std::int64_t IntegerOf(double value, const char* quantity) {
     std::int64_t n = 0;
     if (!RoundHalfEven(value, n)) RaiseArith(ErrorKind::InvalidOperation, quantity);
+    return n;
+}
+
+std::string FormatInteger(double value, const char* quantity) {
+    const std::int64_t n = IntegerOf(value, quantity);
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, n);
     return std::string(buf, res.ptr);

@@ -35,8 +35,11 @@ ParsedInteger ParseInteger(std::string_view text);
 // false when the rounded value lies outside the signed 64-bit range.
 bool RoundHalfEven(double value, std::int64_t& out);
 
-// Integer text of `value` (half to even); raises the invalid-operation error
-// naming `quantity` when the value is outside the signed 64-bit range.
+// `value` rounded half to even; raises the invalid-operation error naming
+// `quantity` when the value is outside the signed 64-bit range.
+std::int64_t IntegerOf(double value, const char* quantity);
+
+// Integer text of `value` (half to even); raises as IntegerOf does.
 std::string FormatInteger(double value, const char* quantity);
 
 // Fixed notation with exactly `decimals` digits after the point.

@@ -20,7 +20,7 @@ public:
     // label + integer text (half to even) + unit
     ReportBuilder& Int(const char* label, const char* quantity, Num value, const char* unit) {
         if (!textWanted_) {
-            FormatInteger(Value(quantity, value), quantity);
+            IntegerOf(Value(quantity, value), quantity);
             return *this;
         }
         text_ += label;
