@@ -3,7 +3,8 @@
 // Checks: nothing escapes the readers but their results; every step, beam and
 // error names a line of the input, steps and beams in increasing order; and
 // what they read comes back unchanged when written out again in the format
-// (every member present, texts quoted) and read once more.
+// (JSON: every member; CSV: the columns of the header, texts quoted) and read
+// once more.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,12 +53,13 @@ std::string CsvCell(const std::string& text) {
     return out + "\"";
 }
 
-std::string CsvText(const std::vector<CsvBeam>& beams) {
+// The beams as CSV again, with the columns of the header they were read with.
+std::string CsvText(const std::vector<const InputField*>& columns, const std::vector<CsvBeam>& beams) {
     std::string out;
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) out += (i ? "," : "") + std::string(kInputFields[i].name);
+    for (std::size_t i = 0; i < columns.size(); ++i) out += (i ? "," : "") + std::string(columns[i]->name);
     out += "\r\n";
     for (const CsvBeam& beam : beams) {
-        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             if (i) out += ',';
             std::visit(
                 [&](auto member) {
@@ -67,7 +69,7 @@ std::string CsvText(const std::vector<CsvBeam>& beams) {
                     else if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
                     else out += std::to_string(v);
                 },
-                kInputFields[i].member);
+                columns[i]->member);
         }
         out += "\r\n";
     }
@@ -103,8 +105,13 @@ void FuzzCsv(std::string_view text) {
         last = beam.line;
     }
     if (beams.empty()) return;
+    // Beams came out, so the header named known members only.
+    InputErrors ignored;
+    std::vector<const InputField*> columns;
+    const std::vector<CsvRecord> records = SplitCsv(text, ignored);
+    for (const std::string& name : records.front().fields) columns.push_back(FindInputField(name));
     InputErrors again;
-    const std::string written = CsvText(beams);
+    const std::string written = CsvText(columns, beams);
     const std::vector<CsvBeam> back = ReadCsvBeams(written, again);
     Check(again.empty() && back.size() == beams.size(), "CSV beams written out read back", written);
     for (std::size_t i = 0; i < beams.size(); ++i)
