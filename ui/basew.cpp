@@ -194,9 +194,12 @@ void TForm1::BuildFirstTab() {
     ncfStr->setCurrentIndex(0);
     kit::SetHint({ncfLabel, ncfStr}, "碳纤维布的层数");
     Label18 = MakeLabel(Panel1, "Label18", "bcf=", 30, 110);
+    // The form's button-face background makes ButtonText every child's
+    // foreground; the result label draws in its own role, red.
     QPalette red = Label18->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label18->setPalette(red);
+    Label18->setForegroundRole(QPalette::WindowText);
     Label18->setToolTip("碳纤维布的计算所需宽度");
 
     // Property rows start disabled; the last list entry enables them.

@@ -1,5 +1,7 @@
 #include "ui/form_kit.h"
 
+#include <QHash>
+
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QFontDatabase>
@@ -16,6 +18,16 @@
 
 namespace kit {
 
+namespace {
+// The installed family that stands in for each face the windows ask for, when
+// that face itself is not installed. Asking for it directly spares the font
+// database a failed match and a fallback search per font size.
+QHash<QString, QString>& StandIns() {
+    static QHash<QString, QString> standIns;
+    return standIns;
+}
+}  // namespace
+
 void SetUpFonts() {
     // Installed fonts able to show Chinese. Fonts whose Latin letters are half
     // as wide as a Chinese character come first, as in a Song face: captions
@@ -29,16 +41,31 @@ void SetUpFonts() {
         if (installed.contains(family, Qt::CaseInsensitive)) available << family;
     if (available.isEmpty()) return;  // leave it to the platform's own fallback
 
-    for (const char* family : {kSong, "SimSun"})
-        if (!installed.contains(QString::fromUtf8(family))) QFont::insertSubstitutions(QString::fromUtf8(family), available);
+    const auto standIn = [&](const QStringList& preferred) {
+        for (const QString& family : preferred)
+            if (installed.contains(family, Qt::CaseInsensitive)) return family;
+        return available.first();
+    };
+    for (const char* family : {kSong, "SimSun"}) {
+        const QString face = QString::fromUtf8(family);
+        if (installed.contains(face)) continue;
+        QFont::insertSubstitutions(face, available);
+        StandIns().insert(face, standIn({"SimSun"}));
+    }
     QStringList lisu = {"LiSu", "STLiti"};
     lisu << available;
-    for (const char* family : {kLiSu, "LiSu"})
-        if (!installed.contains(QString::fromUtf8(family))) QFont::insertSubstitutions(QString::fromUtf8(family), lisu);
+    for (const char* family : {kLiSu, "LiSu"}) {
+        const QString face = QString::fromUtf8(family);
+        if (installed.contains(face)) continue;
+        QFont::insertSubstitutions(face, lisu);
+        StandIns().insert(face, standIn({"LiSu", "STLiti"}));
+    }
 }
 
 QFont Font(const char* family, int pixels) {
-    QFont font(QString::fromUtf8(family));
+    const QString face = QString::fromUtf8(family);
+    QFont font(StandIns().value(face, face));
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(pixels);
     return font;
 }

@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include "report/report.h"
 #include "ui/Unit7.h"
@@ -37,6 +40,26 @@ bool AllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
     for (QWidget* w : widgets)
         if (w->isEnabled() != enabled) return false;
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a widget's picture that are clearly of the pure colour `ink`
+// (text is anti-aliased, so only its cores are counted).
+int InkPixels(QWidget* w, Qt::GlobalColor ink) {
+    const QColor want(ink);
+    const QImage picture = w->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - want.red()) < 60 && std::abs(c.green() - want.green()) < 60 &&
+                std::abs(c.blue() - want.blue()) < 60)
+                ++count;
+        }
+    return count;
 }
 
 }  // namespace
@@ -117,10 +140,13 @@ void MainWindowTest::startState() {
     QVERIFY(Form7->isHidden());
     QVERIFY(Form8->isHidden());
 
-    // Inputs blue, result red.
-    QCOMPARE(f.bEdit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
-    QCOMPARE(f.CStr->lineEdit()->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
-    QCOMPARE(f.Label18->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+    // Inputs blue, result red, labels black: as drawn, not only as asked.
+    QVERIFY(InkPixels(f.bEdit, Qt::blue) > 0);
+    QVERIFY(InkPixels(f.CStr, Qt::blue) > 0);
+    QVERIFY(InkPixels(f.Label18, Qt::red) > 0);
+    QCOMPARE(InkPixels(f.Label18, Qt::black), 0);
+    QVERIFY(InkPixels(f.Label79, Qt::black) > 0);
+    QCOMPARE(InkPixels(f.Label79, Qt::red), 0);
     QCOMPARE(f.Label27->font().pixelSize(), 11);
 }
 
