@@ -239,7 +239,7 @@ QString ErrorMessage(const std::exception& error) {
     case karvelo::ErrorKind::DivisionByZero:
         return QStringLiteral("计算 %1 时除数为零，计算中止。\n请检查输入数据。").arg(quantity);
     case karvelo::ErrorKind::InvalidOperation:
-        return QStringLiteral("计算 %1 时出现无效运算（如 0/0 或负数开方），计算中止。\n请检查输入数据。")
+        return QStringLiteral("计算 %1 时出现无效运算（如 0/0，或取整超出整数范围），计算中止。\n请检查输入数据。")
             .arg(quantity);
     case karvelo::ErrorKind::Overflow:
         return QStringLiteral("计算 %1 时数值溢出，计算中止。\n请检查输入数据。").arg(quantity);
