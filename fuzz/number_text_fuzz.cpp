@@ -5,9 +5,10 @@
 //   part that follows the rule (found here by a matcher of its own), `full`
 //   says whether only blanks follow it, `overflow` agrees with strtod;
 // - ParseInteger likewise, against a plain digit-by-digit reading;
-// - FormatFixed and FormatInteger: the shape of the text, and its value reads
-//   back to within half a unit of the last digit (integers: to the nearest
-//   whole number, halves to the even one).
+// - FormatFixed: the text equals the exact decimal expansion of the double
+//   rounded half away from zero by hand, has the shape of the rule and reads
+//   back to within half a unit of the last digit;
+// - FormatInteger: the nearest whole number, halves to the even one.
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -131,7 +132,31 @@ void CheckParseInteger(std::string_view text) {
     if (fits) Check(got.value == v, "integer value", text);
 }
 
+// The text of `value` with `decimals` decimals, rounded half away from zero,
+// worked out on the exact decimal expansion of the double (a double has at
+// most 1074 decimals), digit by digit.
+std::string ExactFixed(double value, int decimals) {
+    static char buf[1500];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1074);
+    Check(res.ec == std::errc{}, "exact expansion fits");
+    std::string exact(buf, res.ptr);
+    const std::size_t point = exact.find('.');
+    const bool up = exact[point + 1 + decimals] >= '5';  // the rest is at least a half
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    if (up) {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (i < 0) digits.insert(digits.begin(), '1');
+        else ++digits[i];
+    }
+    std::string out = digits.substr(0, digits.size() - decimals);
+    if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
+    return (value < 0 ? "-" : "") + out;
+}
+
 void CheckFixed(double value, int decimals) {
+    Check(FormatFixed(value, decimals) == ExactFixed(value, decimals),
+          "fixed text is the exact value rounded half away from zero", ExactFixed(value, decimals));
     const std::string text = FormatFixed(value, decimals);
     // Shape: optional "-", digits without a superfluous leading zero, then "."
     // and exactly `decimals` digits.
