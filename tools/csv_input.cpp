@@ -12,7 +12,10 @@ namespace {
 
 std::optional<std::int32_t> ParseIndex(std::string_view s) {
     std::int32_t v = 0;
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s[0] == '-') return std::nullopt;  // one sign only
+    }
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
     return v;

@@ -19,9 +19,11 @@ void SplitCsv(std::string_view text, InputErrors& errors, const std::function<vo
         record.fields.reserve(width);
         std::string field;
         bool bad = false;
+        bool quoted = false;  // a quoted empty field ("") is a value, not a blank line
         for (;;) {  // one field per turn
             field.clear();
             if (i < text.size() && text[i] == '"') {
+                quoted = true;
                 ++i;
                 bool closed = false;
                 while (i < text.size()) {
@@ -63,7 +65,7 @@ void SplitCsv(std::string_view text, InputErrors& errors, const std::function<vo
         }
         if (i < text.size() && text[i] == '\r') ++i;
         if (i < text.size() && text[i] == '\n') ++i, ++line;
-        bool blank = record.fields.size() == 1 && record.fields[0].empty();
+        bool blank = record.fields.size() == 1 && record.fields[0].empty() && !quoted;
         if (!bad && !blank) {
             width = record.fields.size();
             take(std::move(record));

@@ -196,6 +196,15 @@ TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     EXPECT_EQ(rows[3], "L-3,,,,,,,,," + stopped.error);
 }
 
+TEST_F(Cli, CsvQuotedEmptyIdentifierIsABeamAndAnEmptyLineIsNot) {
+    Result r = Run("--csv -", "BaseNameEdit\n\"\"\n\nL-2\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto rows = SplitRows(r.out);
+    ASSERT_EQ(rows.size(), 3u) << r.out;
+    EXPECT_TRUE(rows[1].starts_with(",bcf=762mm,")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("L-2,bcf=762mm,")) << rows[2];
+}
+
 struct BadInput {
     const char* name;
     const char* args;
@@ -232,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CsvUnknownColumn", "--csv", "bEdit,Height\n1,2\n", "line 1: unknown column \"Height\""},
         BadInput{"CsvShortRow", "--csv", "bEdit,hEdit\n1,2\n3\n", "line 3: the row has 1 field"},
         BadInput{"CsvBadIndex", "--csv", "CStr\n4\nC30\n", "line 3: column \"CStr\": \"C30\""},
+        BadInput{"CsvTwoSigns", "--csv", "CStr\n4\n+-1\n", "line 3: column \"CStr\": \"+-1\""},
         BadInput{"CsvOpenQuote", "--csv", "bEdit\n\"500\n", "line 2: a quoted field is not closed"},
         BadInput{"BothModes", "--csv --json", "", "karvelo-calc: --json and --csv cannot be combined"},
         BadInput{"MissingFile", "no-such-file", "", "karvelo-calc: cannot open no-such-file: "}),
