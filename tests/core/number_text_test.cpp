@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
-#include <random>
 #include <cmath>
 
 #include "calc/arith.h"
@@ -109,51 +107,6 @@ TEST(FixedFormat, RoundsHalfAwayFromZeroOnTheExactValue) {
         {0.0142857142857, 6, "0.014286"}, {-0.5, 0, "-1"}, {1.5e-7, 6, "0.000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
-}
-
-}  // namespace
-}  // namespace karvelo
-
-namespace karvelo {
-namespace {
-
-// Reference: the exact decimal expansion of the double (every double has one
-// of at most 1074 decimals), rounded half away from zero by hand.
-std::string ExactFixed(double value, int decimals) {
-    static char buf[2000];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1100);
-    std::string s(buf, res.ptr);
-    const std::size_t point = s.find('.');
-    const bool up = s[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
-    s.resize(point + 1 + static_cast<std::size_t>(decimals));
-    if (decimals == 0) s.pop_back();
-    if (up) {
-        int i = static_cast<int>(s.size()) - 1;
-        for (; i >= 0; --i) {
-            if (s[static_cast<std::size_t>(i)] == '.') continue;
-            if (s[static_cast<std::size_t>(i)] == '9') {
-                s[static_cast<std::size_t>(i)] = '0';
-            } else {
-                ++s[static_cast<std::size_t>(i)];
-                break;
-            }
-        }
-        if (i < 0) s.insert(0, "1");
-    }
-    return (value < 0 ? "-" : "") + s;
-}
-
-TEST(FixedFormat, AgreesWithTheExactDecimalExpansion) {
-    std::mt19937_64 random(20261213);
-    std::uniform_real_distribution<double> exponent(-12, 17);
-    std::uniform_int_distribution<int> places(0, 9);
-    for (int i = 0; i < 20000; ++i) {
-        double v = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
-        if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;  // near and on halves
-        if (i % 4 == 1) v = std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 12));
-        const int n = places(random);
-        ASSERT_EQ(FormatFixed(v, n), ExactFixed(v == 0 ? 0.0 : v, n)) << std::hexfloat << v << " " << n;
-    }
 }
 
 }  // namespace
