@@ -1,5 +1,6 @@
 #include "ui/basew.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -21,6 +22,8 @@ using kit::Place;
 using kit::TComboBox;
 
 namespace {
+
+const QSize kOuterSize(546, 397);
 
 const QStringList kConcreteEntries = {"C10", "C15", "C20", "C25", "C30", "C35",
                                       "C40", "C45", "C50", "C55", "C60", "其它"};
@@ -66,9 +69,9 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     setFont(kit::Font(kit::kSong, 14));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // Outer size 546 × 397 with the usual frame of 4 pixels a side and a
-    // caption bar of 19.
-    resize(538, 370);
+    // Outer size 546 × 397: until the desktop tells the frame, assume the
+    // usual one of 4 pixels a side and a caption bar of 19 (see showEvent).
+    resize(kOuterSize - QSize(8, 27));
 
     PageControl1 = Place(new QTabWidget(this), 12, 9, 439, 350);
     PageControl1->setObjectName("PageControl1");
@@ -222,7 +225,7 @@ void TForm1::BuildResultsTab() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette menu = Memo1->palette();
-    menu.setColor(QPalette::Base, menu.color(QPalette::Window));
+    menu.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     Memo1->setPalette(menu);
 }
 
@@ -475,3 +478,12 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() { Form8->exec(); }
 
 void TForm1::Button3Click() { close(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    kit::Form::showEvent(event);
+    // Once the frame of this desktop is known, the client area is what it
+    // leaves of the outer 546 × 397.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() > 0 && frame.height() > 0 && frameGeometry().size() != kOuterSize)
+        resize(kOuterSize - frame);
+}

@@ -116,6 +116,9 @@ void MainWindowTest::startState() {
     TForm1& f = *Form1;
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
     QCOMPARE(f.PageControl1->tabText(2), QString("选  项"));
+    if (f.frameGeometry().size() != f.size()) {  // where the platform draws a frame
+        QCOMPARE(f.frameGeometry().size(), QSize(546, 397));
+    }
     QVERIFY(f.CheckBox1->isChecked() && f.CheckBox2->isChecked() && f.CheckBox3->isChecked());
     QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
 
