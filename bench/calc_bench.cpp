@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/temp_dir.h"
 #include "calc/calculation.h"
 #include "report/file_io.h"
 #include "report/gbk.h"
@@ -98,24 +99,6 @@ void BM_ReportAsShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReportAsShown);
-
-// A temporary directory, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "karvelo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Replacing the report file by the default beam's bytes: temporary file,
 // write, fsync, rename, directory fsync. Dominated by the file system.

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <vector>
 
+#include "bench/temp_dir.h"
 #include "calc/base_input.h"
 #include "tools/input_fields.h"
 #include "verification/worked_beams.h"
@@ -26,23 +27,6 @@ namespace {
 using namespace karvelo;
 
 constexpr int kBeams = 100000;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "karvelo-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::string Cell(const TBaseInput& in, const cli::InputField& field) {
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) return in.*(*text);
