@@ -1,5 +1,8 @@
 #include "tools/run_modes.h"
 
+#include <sstream>
+#include <string>
+
 #include "tools/csv_input.h"
 #include "tools/csv_output.h"
 #include "tools/json_input.h"
@@ -54,25 +57,34 @@ int RunJsonLines(std::string_view input, const Options& options, std::ostream& o
 }
 
 int RunCsv(std::string_view input, const Options& options, std::ostream& out, std::ostream& err) {
-    // Two readings of the input: the first finds the unusable rows, the second
-    // calculates each beam as it is read, so that the beams of a whole
-    // building are never all held in memory.
+    // Nothing may come out, and no report file be written, when any row is
+    // unusable. Without report files, each beam is calculated as it is read
+    // and only its output row is held until the whole input has proved
+    // usable; with them, a first reading finds the unusable rows and a second
+    // calculates. Either way the beams of a whole building are never all held.
     InputErrors errors;
-    ReadCsvBeams(input, errors, [](CsvBeam&&) {});
-    if (ReportInputErrors(errors, err)) return 2;
+    if (options.writeReport) {
+        ReadCsvBeams(input, errors, [](CsvBeam&&) {});
+        if (ReportInputErrors(errors, err)) return 2;
+    }
 
     bool anyStopped = false;
-    out << CsvHeader();
+    std::string rows = CsvHeader();
+    rows.reserve(input.size() / 2);  // a row out is about half a row in
+    std::ostringstream stops;
     ReadCsvBeams(input, errors, [&](CsvBeam&& beam) {
         TBaseRec Base;  // each beam on a fresh record
         // The rows hold no report text.
         CalcOutcome outcome = RunCalculation(Base, beam.input, options.writeReport, false);
-        out << CsvRow(beam.input.BaseNameEdit, outcome, Base);
+        rows += CsvRow(beam.input.BaseNameEdit, outcome, Base);
         if (outcome.Stopped()) {
-            ReportStop(beam.line, outcome, err);
+            ReportStop(beam.line, outcome, stops);
             anyStopped = true;
         }
     });
+    if (ReportInputErrors(errors, err)) return 2;
+    out << rows;
+    err << stops.str();
     out.flush();
     return anyStopped ? 1 : 0;
 }

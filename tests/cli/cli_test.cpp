@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CsvUnknownColumn", "--csv", "bEdit,Height\n1,2\n", "line 1: unknown column \"Height\""},
         BadInput{"CsvShortRow", "--csv", "bEdit,hEdit\n1,2\n3\n", "line 3: the row has 1 field"},
         BadInput{"CsvBadIndex", "--csv", "CStr\n4\nC30\n", "line 3: column \"CStr\": \"C30\""},
+        BadInput{"CsvBadRowAfterGoodOnesWithReports", "--csv --write-report", "CStr\n4\n4\nC30\n",
+                 "line 4: column \"CStr\": \"C30\""},
         BadInput{"CsvTwoSigns", "--csv", "CStr\n4\n+-1\n", "line 3: column \"CStr\": \"+-1\""},
         BadInput{"CsvOpenQuote", "--csv", "bEdit\n\"500\n", "line 2: a quoted field is not closed"},
         BadInput{"BothModes", "--csv --json", "", "karvelo-calc: --json and --csv cannot be combined"},
