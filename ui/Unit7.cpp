@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 TForm7* Form7 = nullptr;
 
@@ -86,9 +85,5 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(ImageM2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ImageM2->mapToGlobal(at)); });
 
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    kit::CentreOnScreen(this);
 }

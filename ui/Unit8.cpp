@@ -1,7 +1,6 @@
 #include "ui/Unit8.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "ui/form_kit.h"
 
@@ -31,11 +30,7 @@ TForm8::TForm8(QWidget* parent)
 }
 
 void TForm8::showEvent(QShowEvent* event) {
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    kit::CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

@@ -92,7 +92,7 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     SetKeyboardOrder();
     BindHandlers();
     PageControl1->setCurrentWidget(TabSheet3);
-    CentreOnScreen();
+    kit::CentreOnScreen(this);
     FormCreate();
 }
 

@@ -209,11 +209,11 @@ void Form::SetDefaultButton(QPushButton* button) {
     button->setDefault(true);
 }
 
-void Form::CentreOnScreen() {
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
+void CentreOnScreen(QWidget* window) {
+    if (QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        window->move(frame.topLeft());
     }
 }
 

@@ -102,6 +102,9 @@ private:
     QButtonGroup* buttons_;
 };
 
+// Centres a window, frame included, on its screen.
+void CentreOnScreen(QWidget* window);
+
 // A window whose default button is pressed by Enter when the control with the
 // focus does not use the key itself (single-line fields, lists, check boxes).
 class Form : public QWidget {
@@ -109,8 +112,6 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     void SetDefaultButton(QPushButton* button);
-    // Centres the window on its screen; the windows call it before they show.
-    void CentreOnScreen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
