@@ -18,33 +18,20 @@
 #include "calc/calculation.h"
 #include "calc/record_fields.h"
 #include "report/report.h"
+#include "report_support.h"
 
 namespace karvelo {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadBytes;
 
 struct Result {
     int status = -1;
     std::string out, err;
 };
 
-class Cli : public ::testing::Test {
+class Cli : public testing::TempDirTest {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("karvelo-cli-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
     // Runs the tool in the test directory with `input` on standard input.
     Result Run(const std::string& args, const std::string& input) {
         std::ofstream(dir_ / "input", std::ios::binary) << input;
@@ -53,13 +40,11 @@ protected:
         int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadAll(dir_ / "stdout");
-        r.err = ReadAll(dir_ / "stderr");
+        r.out = ReadBytes(dir_ / "stdout");
+        r.err = ReadBytes(dir_ / "stderr");
         return r;
     }
     bool ReportWritten() const { return std::filesystem::exists(ReportFilePath(dir_)); }
-
-    std::filesystem::path dir_;
 };
 
 // What the window would show after calculating `input` on `base`.
@@ -109,7 +94,7 @@ TEST_F(Cli, TextModeRunsOnOneRecordUntilReset) {
     EXPECT_EQ(r.out, "bcf=762mm\n" + first.report + "\n截面不够\n" + second.report + "\n截面不够\n" + third.report);
     EXPECT_NE(second.report.find("εcf=0.005889;σcf=1236.7;"), std::string::npos);  // left by the first
     EXPECT_NE(third.report.find("εcf=0.000000;σcf=0.0;"), std::string::npos);      // zeroed by the reset
-    EXPECT_EQ(DecodeReportFile(ReadAll(ReportFilePath(dir_))), third.report);
+    EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), third.report);
 }
 
 TEST_F(Cli, StoppedCalculationIsReportedAndTheRunGoesOn) {
@@ -163,7 +148,7 @@ TEST_F(Cli, JsonModeGivesEveryFieldBitForBitAndWritesNoFileUnlessAsked) {
 
     Result written = Run("--json --write-report", "{}\n");
     EXPECT_EQ(written.status, 0);
-    EXPECT_EQ(DecodeReportFile(ReadAll(ReportFilePath(dir_))), done.report);
+    EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), done.report);
 }
 
 std::vector<std::string> SplitRows(const std::string& text) {
