@@ -3,8 +3,8 @@
 #include <array>
 
 #include "calc/arith.h"
+#include "calc/lookups.h"
 #include "calc/number_text.h"
-#include "materials/material_tables.h"
 
 namespace karvelo {
 namespace {

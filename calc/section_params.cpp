@@ -1,7 +1,7 @@
 #include "calc/section_params.h"
 
 #include "calc/arith.h"
-#include "materials/material_tables.h"
+#include "calc/lookups.h"
 
 namespace karvelo {
 

@@ -1,18 +1,14 @@
 // Material property tables: design strengths, moduli, sheet thickness and the
 // balanced depth ratio ξb by concrete grade, steel type and fibre mass.
 //
-// Each list of the window ends in an "other" entry; for it, for no selection
-// and for any code outside a table, a lookup takes the number typed into the
-// matching property field instead (or a fixed value where there is no field).
+// Pure data: the rows and the search for a code. The lookups that fall back
+// to a typed property text for a code without a row live in calc/lookups.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace karvelo {
-
-struct TBaseRec;
 
 struct ConcreteRow {
     std::int32_t code;  // ConcreteGrade
@@ -72,22 +68,5 @@ inline constexpr double kEcfListed = 2.1;
 const ConcreteRow* FindConcrete(std::int32_t code);
 const SteelRow* FindSteel(std::int32_t code);
 const FibreRow* FindFibre(std::int32_t code);
-
-// The lookups. Each reads its code from the record; `fallback` is the text of
-// the matching property field, read by the number rule when the code has no
-// table row. A fallback beyond the range of a double raises the overflow error.
-double GetFtk(const TBaseRec& Base, std::string_view ftkstr);
-double GetFc(const TBaseRec& Base, std::string_view fcstr);
-double GetFcm(const TBaseRec& Base);
-double GetEc(const TBaseRec& Base, std::string_view EcStr);
-double GetFy(const TBaseRec& Base, std::string_view fystr);
-double GetFyk(const TBaseRec& Base);
-double GetEs(const TBaseRec& Base, std::string_view EsStr);
-double GetFyv(const TBaseRec& Base, std::string_view fyvStr);
-double GetTcf(const TBaseRec& Base, std::string_view tcfEdit);
-double GetEcf();
-// ξb from the table, or for any other steel code 0.8 / (fy/330/Es + 1) on the
-// record's fy and Es, evaluated in extended precision where available.
-double GetXib(const TBaseRec& Base);
 
 }  // namespace karvelo

@@ -5,8 +5,8 @@
 #include <QStyle>
 
 #include "calc/calculation.h"
+#include "calc/lookups.h"
 #include "calc/number_text.h"
-#include "materials/material_tables.h"
 #include "report/report.h"
 #include "ui/Unit8.h"
 

@@ -2,7 +2,7 @@
 
 #include "calc/arith.h"
 #include "calc/base_rec.h"
-#include "materials/material_tables.h"
+#include "calc/lookups.h"
 
 namespace karvelo {
 namespace {
