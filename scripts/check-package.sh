@@ -5,9 +5,9 @@
 #   scripts/check-package.sh BUILD            unpacks the package into a scratch root
 #                                             (dpkg -x); needs no privileges
 #   scripts/check-package.sh --system BUILD   installs it on this machine (dpkg -i), checks
-#                                             both programs there and removes it (dpkg -r);
-#                                             root only, and only where no karvelo
-#                                             package is installed already
+#                                             both programs there and removes it (dpkg -r),
+#                                             with sudo when not run as root; only where
+#                                             no karvelo package is installed already
 set -euo pipefail
 
 system=false
@@ -84,7 +84,8 @@ if ! $system; then
 fi
 
 # --system: a real installation on this machine.
-[ "$(id -u)" -eq 0 ] || fail "--system needs root"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 if dpkg-query -W -f='${Status}' karvelo 2>/dev/null | grep -q "ok installed"; then
   echo "A karvelo package is installed already; not replacing it. System check skipped."
   exit 0
@@ -93,7 +94,7 @@ fi
 dpkg_locked() {  # ARGS...
   local i
   for i in $(seq 1 60); do
-    if dpkg "$@" >"$scratch/dpkg.log" 2>&1; then return 0; fi
+    if $SUDO dpkg "$@" >"$scratch/dpkg.log" 2>&1; then return 0; fi
     grep -q "lock" "$scratch/dpkg.log" || { cat "$scratch/dpkg.log"; return 1; }
     sleep 5
   done

@@ -11,6 +11,7 @@ packages=(
   time
   fonts-wqy-zenhei
   clang libclang-rt-14-dev
+  dpkg-dev file groff-base desktop-file-utils librsvg2-bin
 )
 
 missing=()

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs all tests.
+# Installs what is missing, builds everything and runs all tests (the Debian
+# package among them, unpacked into a scratch root).
+#
+#   KARVELO_INSTALL_CHECK=system   then also installs the package on this machine
+#                                  with dpkg -i, runs both programs from there and
+#                                  removes it (root; .ci/run sets it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+if [ "${KARVELO_INSTALL_CHECK:-}" = system ]; then
+  bash scripts/check-package.sh --system build
+fi
