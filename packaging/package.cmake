@@ -1,18 +1,27 @@
-# The Debian package: `cpack --config build/CPackConfig.cmake -B build/packages`
-# (or `cmake --build build --target package`) packs what cmake/Install.cmake
-# installs. Its library dependencies come from dpkg-shlibdeps.
-set(CPACK_GENERATOR DEB)
+# The Debian package: `cpack --config build/CPackConfig.cmake` (or
+# `cmake --build build --target package`) packs what packaging/CMakeLists.txt
+# installs into build/packages/. Its library dependencies come from
+# dpkg-shlibdeps. On Windows a zip of the programs instead.
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME karvelo)
 set(CPACK_PACKAGE_VENDOR "Karvelo")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "carbon-fibre strengthening of reinforced-concrete beams")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Karvelo designs the strengthening of reinforced-concrete beams with externally bonded carbon-fibre sheet: the required fibre area and width (or the verdict that the section is insufficient), the anchorage length and the shear strengthening, with a 14-line GBK report file \"碳纤维加固结果.txt\". It has a Chinese window, karvelo, and a command-line tool, karvelo-calc, for single beams (JSON Lines) and whole floors (CSV).")
+# The long description, one Debian description line per list item.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Karvelo designs the strengthening of reinforced-concrete beams with"
+  "externally bonded carbon-fibre sheet: the required fibre area and width (or"
+  "the verdict that the section is insufficient), the anchorage length and the"
+  "shear strengthening, with a 14-line GBK report file 碳纤维加固结果.txt."
+  "It has a Chinese window, karvelo, and a command-line tool, karvelo-calc, for"
+  "single beams (JSON Lines) and whole floors (CSV).")
 
 set(KARVELO_PACKAGE_MAINTAINER "Karvelo maintainers <karvelo@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
