@@ -1,10 +1,9 @@
 #include "calc/read_inputs.h"
 
-#include <array>
-
 #include "calc/arith.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
+#include "materials/selection_lists.h"
 
 namespace karvelo {
 namespace {
@@ -21,39 +20,30 @@ std::int32_t Integer(const std::string& text, const char* quantity) {
     return n.value;
 }
 
-// Codes from list positions wrap around like 32-bit integer arithmetic; only
-// the true position of a listed entry ever yields its table code.
-std::int32_t Code(std::int32_t position, std::int32_t factor, std::int32_t offset) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(position) * static_cast<std::uint32_t>(factor) +
-                                     static_cast<std::uint32_t>(offset));
-}
-
-constexpr std::array<double, 3> kWrapFactor{1.0, 0.85, 0.7};  // closed, U-shaped, side strips
-
 }  // namespace
 
 bool WrapFactor(std::int32_t radioIndex, double& phi) {
-    if (radioIndex < 0 || radioIndex >= static_cast<std::int32_t>(kWrapFactor.size())) return false;
-    phi = kWrapFactor[static_cast<std::size_t>(radioIndex)];
+    if (radioIndex < 0 || radioIndex >= static_cast<std::int32_t>(kWrapForms.size())) return false;
+    phi = kWrapForms[static_cast<std::size_t>(radioIndex)].phi;
     return true;
 }
 
 void ReadInputs(TBaseRec& Base, const TBaseInput& in) {
     Base.BaseName = in.BaseNameEdit;
-    Base.ConcreteGrade = Code(in.CStr, 5, 10);
+    Base.ConcreteGrade = kConcreteList.CodeAt(in.CStr);
     Base.fc = GetFc(Base, in.fcstr);
     Base.fcm = GetFcm(Base);
     Base.ftk = GetFtk(Base, in.ftkstr);
     Base.Ec = GetEc(Base, in.EcStr);
-    Base.SteelType = Code(in.SteelStr, 1, 1);
-    Base.StirrupType = Code(in.SteelvStr, 1, 1);
+    Base.SteelType = kSteelList.CodeAt(in.SteelStr);
+    Base.StirrupType = kSteelList.CodeAt(in.SteelvStr);
     Base.as = Number(in.aasstr, "as");
     Base.As = Number(in.As0Str, "As");
     Base.fy = GetFy(Base, in.fystr);
     Base.fyv = GetFyv(Base, in.fyvStr);
     Base.fyk = GetFyk(Base);
     Base.Es = GetEs(Base, in.EsStr);
-    Base.FibreMassIndex = in.WfStr;
+    Base.FibreMassIndex = kFibreMassList.CodeAt(in.WfStr);
     Base.tcf = GetTcf(Base, in.tcfEdit);
     Base.Ecf = GetEcf();
     Base.ncf = Integer(in.ncfStr, "ncf");

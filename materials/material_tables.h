@@ -7,58 +7,64 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace karvelo {
 
+// Each row is also an entry of its drop-down list, in the order of the table,
+// shown as `shown` (materials/selection_lists.h).
 struct ConcreteRow {
-    std::int32_t code;  // ConcreteGrade
+    std::int32_t code;       // ConcreteGrade
+    std::string_view shown;  // "C" followed by the code
     double ftk, fc, fcm;
     double Ec;  // 10^4 N/mm²
 };
 
 struct SteelRow {
     std::int32_t code;  // SteelType / StirrupType
+    std::string_view shown;
     double fy, fyk;
     double Es;  // 10^5 N/mm²
     double xib;
 };
 
 struct FibreRow {
-    std::int32_t code;  // FibreMassIndex
-    double tcf;         // mm
-    double Ecf;         // 10^5 N/mm²
+    std::int32_t code;       // FibreMassIndex
+    std::string_view shown;  // the mass in g/m², as the list and the report show it
+    double tcf;              // mm
+    double Ecf;              // 10^5 N/mm²
 };
 
-inline constexpr std::array<ConcreteRow, 11> kConcreteTable{{
-    {10, 0.9, 5.0, 5.5, 1.75},
-    {15, 1.2, 7.5, 8.5, 2.2},
-    {20, 1.5, 10.0, 11.0, 2.55},
-    {25, 1.75, 12.5, 13.5, 2.8},
-    {30, 2.0, 15.0, 16.5, 3.0},
-    {35, 2.25, 17.5, 19.0, 3.15},
-    {40, 2.45, 19.5, 21.5, 3.25},
-    {45, 2.6, 21.5, 23.5, 3.35},
-    {50, 2.75, 23.5, 26.0, 3.45},
-    {55, 2.85, 25.0, 27.5, 3.55},
-    {60, 2.95, 26.5, 29.0, 3.6},
-}};
+inline constexpr auto kConcreteTable = std::to_array<ConcreteRow>({
+    {10, "C10", 0.9, 5.0, 5.5, 1.75},
+    {15, "C15", 1.2, 7.5, 8.5, 2.2},
+    {20, "C20", 1.5, 10.0, 11.0, 2.55},
+    {25, "C25", 1.75, 12.5, 13.5, 2.8},
+    {30, "C30", 2.0, 15.0, 16.5, 3.0},
+    {35, "C35", 2.25, 17.5, 19.0, 3.15},
+    {40, "C40", 2.45, 19.5, 21.5, 3.25},
+    {45, "C45", 2.6, 21.5, 23.5, 3.35},
+    {50, "C50", 2.75, 23.5, 26.0, 3.45},
+    {55, "C55", 2.85, 25.0, 27.5, 3.55},
+    {60, "C60", 2.95, 26.5, 29.0, 3.6},
+});
 
 // fyv has the same values as fy for the same entry (keyed by StirrupType).
-inline constexpr std::array<SteelRow, 6> kSteelTable{{
-    {1, 210, 235, 2.1, 0.614},  // Ⅰ级
-    {2, 310, 335, 2.0, 0.544},  // Ⅱ级
-    {3, 360, 400, 2.0, 0.518},  // 新Ⅲ级
-    {4, 360, 400, 1.9, 0.368},  // LL550级
-    {5, 340, 400, 1.9, 0.373},  // LL550级(成盘供应)
-    {6, 360, 400, 1.9, 0.37},   // 冷轧扭
-}};
+inline constexpr auto kSteelTable = std::to_array<SteelRow>({
+    {1, "Ⅰ级", 210, 235, 2.1, 0.614},
+    {2, "Ⅱ级", 310, 335, 2.0, 0.544},
+    {3, "新Ⅲ级", 360, 400, 2.0, 0.518},
+    {4, "LL550级", 360, 400, 1.9, 0.368},
+    {5, "LL550级(成盘供应)", 340, 400, 1.9, 0.373},
+    {6, "冷轧扭", 360, 400, 1.9, 0.37},
+});
 
-inline constexpr std::array<FibreRow, 4> kFibreTable{{
-    {0, 0.111, 2.1},  // 200 g/m²
-    {1, 0.167, 2.1},  // 300 g/m²
-    {2, 0.25, 2.1},   // 450 g/m²
-    {3, 0.333, 2.1},  // 600 g/m²
-}};
+inline constexpr auto kFibreTable = std::to_array<FibreRow>({
+    {0, "200", 0.111, 2.1},
+    {1, "300", 0.167, 2.1},
+    {2, "450", 0.25, 2.1},
+    {3, "600", 0.333, 2.1},
+});
 
 // Fixed fallbacks where the window has no property field.
 inline constexpr double kFcmOther = 5.5;  // the C10 value

@@ -2,9 +2,11 @@
 // and a unit text; the unit texts are fixed whatever the unit the value is
 // held in (moduli and stresses carry "kPa;", some strains "mm;").
 #include <string>
+#include <string_view>
 
 #include "calc/arith.h"
 #include "calc/number_text.h"
+#include "materials/material_tables.h"
 #include "report/report.h"
 
 namespace karvelo {
@@ -44,7 +46,7 @@ public:
         text_ += unit;
         return *this;
     }
-    ReportBuilder& Text(const char* label, const std::string& value, const char* unit) {
+    ReportBuilder& Text(const char* label, std::string_view value, const char* unit) {
         if (!textWanted_) return *this;
         text_ += label;
         text_ += value;
@@ -72,15 +74,11 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The fibre mass in g/m² by its selection index; the "other" entry and no
-// selection print the first one.
-const char* FibreMassText(std::int32_t index) {
-    switch (index) {
-    case 1: return "300";
-    case 2: return "450";
-    case 3: return "600";
-    default: return "200";
-    }
+// The fibre mass in g/m² by its code; the "other" entry and no selection
+// print the first one.
+std::string_view FibreMassText(std::int32_t code) {
+    const FibreRow* row = FindFibre(code);
+    return (row ? *row : kFibreTable.front()).shown;
 }
 
 }  // namespace

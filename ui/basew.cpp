@@ -7,6 +7,7 @@
 #include "calc/calculation.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
+#include "materials/selection_lists.h"
 #include "report/report.h"
 #include "ui/Unit8.h"
 
@@ -25,17 +26,29 @@ namespace {
 
 const QSize kOuterSize(546, 397);
 
-const QStringList kConcreteEntries = {"C10", "C15", "C20", "C25", "C30", "C35",
-                                      "C40", "C45", "C50", "C55", "C60", "其它"};
-const QStringList kSteelEntries = {"Ⅰ级",   "Ⅱ级", "新Ⅲ级", "LL550级", "LL550级(成盘供应)",
-                                   "冷轧扭", "其它"};
-const QStringList kFibreEntries = {"200", "300", "450", "600", "其他"};
-const QStringList kLayerEntries = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// Last entry of each list: the property rows are typed instead of looked up.
-constexpr int kConcreteOther = 11;
-constexpr int kSteelOther = 6;
-constexpr int kFibreOther = 4;
+template <typename Row>
+QStringList Entries(const karvelo::SelectionList<Row>& list) {
+    QStringList entries;
+    for (int i = 0; i < list.EntryCount(); ++i) entries << FromUtf8(list.Shown(i));
+    return entries;
+}
+
+template <typename Texts>
+QStringList Entries(const Texts& texts) {
+    QStringList entries;
+    for (const auto& entry : texts) entries << FromUtf8(entry.shown);
+    return entries;
+}
+
+QStringList LayerEntries() {
+    QStringList entries;
+    for (std::string_view count : karvelo::kLayerCountEntries) entries << FromUtf8(count);
+    return entries;
+}
 
 std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
 
@@ -140,7 +153,7 @@ void TForm1::BuildFirstTab() {
     // Concrete: list, fc, ftk, Ec.
     Panel9 = MakePanel(tab, "Panel9", 216, 203, 209, 108);
     Label79 = MakeLabel(Panel9, "Label79", "砼强度等级:", 8, 8);
-    CStr = new TComboBox(Panel9, "CStr", kConcreteEntries, 96, 4, 80);
+    CStr = new TComboBox(Panel9, "CStr", Entries(karvelo::kConcreteList), 96, 4, 80);
     Label25 = MakeLabel(Panel9, "Label25", "fc", 30, 33);
     fcstr = MakeEdit(Panel9, "fcstr", "11.0", 66, 29, 52);
     Label26 = MakeLabel(Panel9, "Label26", "N/mm", 124, 33);
@@ -158,7 +171,7 @@ void TForm1::BuildFirstTab() {
     // Main-bar steel: list, fy, Es, as, As.
     Panel8 = MakePanel(tab, "Panel8", 7, 41, 208, 132);
     Label48 = MakeLabel(Panel8, "Label48", "钢筋:", 8, 8);
-    SteelStr = new TComboBox(Panel8, "SteelStr", kSteelEntries, 50, 4, 150);
+    SteelStr = new TComboBox(Panel8, "SteelStr", Entries(karvelo::kSteelList), 50, 4, 150);
     Label29 = MakeLabel(Panel8, "Label29", "fy", 30, 33);
     fystr = MakeEdit(Panel8, "fystr", "310.0", 66, 29, 52);
     Label30 = MakeLabel(Panel8, "Label30", "N/mm", 124, 33);
@@ -181,7 +194,7 @@ void TForm1::BuildFirstTab() {
     Panel1 = MakePanel(tab, "Panel1", 7, 174, 208, 137);
     Label21 = MakeLabel(Panel1, "Label21", "碳纤维质量(g/m )", 8, 8);
     Label36 = MakeExponent(Panel1, "Label36", "2", Label21, "碳纤维质量(g/m");
-    WfStr = new TComboBox(Panel1, "WfStr", kFibreEntries, 132, 4, 68);
+    WfStr = new TComboBox(Panel1, "WfStr", Entries(karvelo::kFibreMassList), 132, 4, 68);
     Label7 = MakeLabel(Panel1, "Label7", "tcf", 30, 33);
     tcfEdit = MakeEdit(Panel1, "tcfEdit", "0.111", 66, 29, 52);
     Label8 = MakeLabel(Panel1, "Label8", "mm", 124, 33);
@@ -193,7 +206,7 @@ void TForm1::BuildFirstTab() {
     Label28 = MakeExponent(Panel1, "Label28", "2", Label24, "X10 N/mm");
     kit::SetHint({Label34, EcfEdit, Label24, Label35, Label28}, "碳纤维布弹性模量");
     ncfLabel = MakeLabel(Panel1, "ncfLabel", "ncf", 30, 83);
-    ncfStr = new TComboBox(Panel1, "ncfStr", kLayerEntries, 66, 79, 52);
+    ncfStr = new TComboBox(Panel1, "ncfStr", LayerEntries(), 66, 79, 52);
     ncfStr->setCurrentIndex(0);
     kit::SetHint({ncfLabel, ncfStr}, "碳纤维布的层数");
     Label18 = MakeLabel(Panel1, "Label18", "bcf=", 30, 110);
@@ -250,12 +263,12 @@ void TForm1::BuildOptionsTab() {
     CheckBox1->resize(textX - CheckBox1->x(), CheckBox1->height());
 
     RadioGroup1 = new kit::TRadioGroup(tab, "RadioGroup1", "受剪加固粘贴形式",
-                                       {"封闭粘贴", "U形粘贴", "侧面粘贴"}, 12, 100, 180, 90);
+                                       Entries(karvelo::kWrapForms), 12, 100, 180, 90);
     RadioGroup1->SetItemIndex(1);
 
     Panel2 = MakePanel(tab, "Panel2", 205, 103, 208, 84);
     Label54 = MakeLabel(Panel2, "Label54", "箍筋:", 8, 8);
-    SteelvStr = new TComboBox(Panel2, "SteelvStr", kSteelEntries, 50, 4, 150);
+    SteelvStr = new TComboBox(Panel2, "SteelvStr", Entries(karvelo::kSteelList), 50, 4, 150);
     Label47 = MakeLabel(Panel2, "Label47", "fyv", 22, 33);
     fyvStr = MakeEdit(Panel2, "fyvStr", "210.0", 66, 29, 52);
     Label50 = MakeLabel(Panel2, "Label50", "N/mm", 124, 33);
@@ -383,12 +396,12 @@ void TForm1::FormCreate() {
 
 void TForm1::CStrClick() {
     const int i = CStr->currentIndex();
-    const bool typed = i == kConcreteOther;
+    const bool typed = i == karvelo::kConcreteList.OtherPosition();
     kit::SetEnabled({Label25, Label26, Label27, Label40, Label41, Label42, Label9, Label10, Label11,
                      Label13, fcstr, ftkstr, EcStr},
                     typed);
     if (typed) return;
-    Base.ConcreteGrade = 5 * i + 10;
+    Base.ConcreteGrade = karvelo::kConcreteList.CodeAt(i);
     Base.fc = GetFc();
     fcstr->setText(Fixed(Base.fc, 1));
     Base.ftk = GetFtk();
@@ -399,10 +412,10 @@ void TForm1::CStrClick() {
 
 void TForm1::steelStrClick() {
     const int i = SteelStr->currentIndex();
-    const bool typed = i == kSteelOther;
+    const bool typed = i == karvelo::kSteelList.OtherPosition();
     kit::SetEnabled({Label14, Label15, Label16, Label17, Label29, Label30, Label31, fystr, EsStr}, typed);
     if (typed) return;
-    Base.SteelType = i + 1;
+    Base.SteelType = karvelo::kSteelList.CodeAt(i);
     Base.fy = GetFy();
     fystr->setText(Fixed(Base.fy, 1));
     Base.Es = GetEs();
@@ -411,10 +424,10 @@ void TForm1::steelStrClick() {
 
 void TForm1::WfStrChange() {
     const int i = WfStr->currentIndex();
-    const bool typed = i == kFibreOther;
+    const bool typed = i == karvelo::kFibreMassList.OtherPosition();
     kit::SetEnabled({Label7, Label8, Label24, Label34, Label35, Label28, tcfEdit, EcfEdit}, typed);
     if (typed) return;
-    Base.FibreMassIndex = i;
+    Base.FibreMassIndex = karvelo::kFibreMassList.CodeAt(i);
     Base.tcf = GetTcf();
     tcfEdit->setText(Fixed(Base.tcf, 3));
     Base.Ecf = GetEcf();
@@ -423,10 +436,10 @@ void TForm1::WfStrChange() {
 
 void TForm1::SteelvStrChange() {
     const int i = SteelvStr->currentIndex();
-    const bool typed = i == kSteelOther;
+    const bool typed = i == karvelo::kSteelList.OtherPosition();
     kit::SetEnabled({Label47, Label50, Label51, fyvStr}, typed);
     if (typed) return;
-    Base.StirrupType = i + 1;
+    Base.StirrupType = karvelo::kSteelList.CodeAt(i);
     Base.fyv = GetFyv();
     fyvStr->setText(Fixed(Base.fyv, 1));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "calc/arith.h"
+#include "materials/selection_lists.h"
 #include "report_support.h"
 
 namespace karvelo::testing {
@@ -88,6 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"FixedHalfNegative", [](TBaseInput& in) { in.MiEdit = "-0.25"; }, 5,
                   "M=515.0kN.m;Mi=-0.3kN.m;"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every concrete grade prints as its entry shows it, every fibre mass as its
+// entry's text.
+TEST(ReportText, EveryListEntryPrintsAsShown) {
+    for (std::int32_t i = 0; i < kConcreteList.OtherPosition(); ++i) {
+        TBaseInput input;
+        input.CStr = i;
+        TBaseRec base;
+        TCalcValues values = RunCalc(base, input);
+        const std::string expected = std::string(kConcreteList.Shown(i)) + ";fc=";
+        EXPECT_EQ(ReportLines(base, values)[3].substr(0, expected.size()), expected);
+    }
+    for (std::int32_t i = 0; i < kFibreMassList.OtherPosition(); ++i) {
+        TBaseInput input;
+        input.WfStr = i;
+        TBaseRec base;
+        TCalcValues values = RunCalc(base, input);
+        const std::string expected = "碳纤维质量" + std::string(kFibreMassList.Shown(i)) + "g/m2;";
+        EXPECT_EQ(ReportLines(base, values)[4].substr(0, expected.size()), expected);
+    }
+}
 
 TEST(ReportText, NegativeValueRoundingToZeroKeepsItsSign) {
     TBaseRec base;

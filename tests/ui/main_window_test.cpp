@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
+#include "calc/number_text.h"
+#include "materials/selection_lists.h"
 #include "report/report.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
@@ -81,6 +84,7 @@ private slots:
     void layerCountReappliesTheSteelChoiceOnly();
     void stirrupChoiceLeavesMainBarRowsAlone();
     void fibreOtherThenSixHundred();
+    void everyListEntryReachesItsRowAndCode();
     void enterInAnyFieldCalculatesTheDefaultBeam_data();
     void enterInAnyFieldCalculatesTheDefaultBeam();
     void arithmeticErrorShowsAMessageAndKeepsTheLastResult();
@@ -282,6 +286,78 @@ void MainWindowTest::fibreOtherThenSixHundred() {
                        false));
     QCOMPARE(Texts({f.tcfEdit, f.EcfEdit}), (QStringList{"0.333", "2.10"}));
     QCOMPARE(Base.FibreMassIndex, 3);
+}
+
+namespace {
+
+QString Fixed(double value, int decimals) { return QString::fromStdString(karvelo::FormatFixed(value, decimals)); }
+
+// Shows the list's entries as the catalogue has them, then chooses each with
+// the arrow key from the first on (a user's choice: the handler runs) and
+// hands its position to `check`.
+template <typename Row, typename Check>
+void StepThrough(QComboBox* box, const karvelo::SelectionList<Row>& list, Check check) {
+    QStringList shown;
+    for (int i = 0; i < list.EntryCount(); ++i) shown << QString::fromUtf8(list.Shown(i));
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+    QCOMPARE(entries, shown);
+    QVERIFY(Choose(box, shown.front()));
+    for (int i = 0; i < list.EntryCount(); ++i) {
+        if (i > 0) QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), i);
+        check(i);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+}  // namespace
+
+void MainWindowTest::everyListEntryReachesItsRowAndCode() {
+    using namespace karvelo;
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 0);
+    StepThrough(f.CStr, kConcreteList, [&](int i) {
+        const bool other = i == kConcreteList.OtherPosition();
+        QCOMPARE(f.fcstr->isEnabled(), other);
+        QCOMPARE(f.Label13->isEnabled(), other);
+        if (other) return;
+        const ConcreteRow& row = kConcreteList.rows[i];
+        QCOMPARE(Base.ConcreteGrade, row.code);
+        QCOMPARE(Texts({f.fcstr, f.ftkstr, f.EcStr}),
+                 (QStringList{Fixed(row.fc, 1), Fixed(row.ftk, 2), Fixed(row.Ec, 2)}));
+    });
+    StepThrough(f.SteelStr, kSteelList, [&](int i) {
+        const bool other = i == kSteelList.OtherPosition();
+        QCOMPARE(f.fystr->isEnabled(), other);
+        QCOMPARE(f.Label17->isEnabled(), other);
+        if (other) return;
+        const SteelRow& row = kSteelList.rows[i];
+        QCOMPARE(Base.SteelType, row.code);
+        QCOMPARE(Texts({f.fystr, f.EsStr}), (QStringList{Fixed(row.fy, 1), Fixed(row.Es, 1)}));
+    });
+    StepThrough(f.WfStr, kFibreMassList, [&](int i) {
+        const bool other = i == kFibreMassList.OtherPosition();
+        QCOMPARE(f.tcfEdit->isEnabled(), other);
+        QCOMPARE(f.EcfEdit->isEnabled(), other);
+        if (other) return;
+        const FibreRow& row = kFibreMassList.rows[i];
+        QCOMPARE(Base.FibreMassIndex, row.code);
+        QCOMPARE(Texts({f.tcfEdit, f.EcfEdit}), (QStringList{Fixed(row.tcf, 3), Fixed(row.Ecf, 2)}));
+    });
+    ui_test::ShowTab(f.PageControl1, 2);
+    StepThrough(f.SteelvStr, kSteelList, [&](int i) {
+        const bool other = i == kSteelList.OtherPosition();
+        QCOMPARE(f.fyvStr->isEnabled(), other);
+        if (other) return;
+        QCOMPARE(Base.StirrupType, kSteelList.rows[i].code);
+        QCOMPARE(f.fyvStr->text(), Fixed(kSteelList.rows[i].fy, 1));
+    });
+    // The wrap forms as the catalogue names them.
+    const QList<QRadioButton*> wraps = f.RadioGroup1->findChildren<QRadioButton*>();
+    QCOMPARE(wraps.size(), static_cast<qsizetype>(kWrapForms.size()));
+    for (qsizetype i = 0; i < wraps.size(); ++i)
+        QCOMPARE(wraps[i]->text(), QString::fromUtf8(kWrapForms[static_cast<std::size_t>(i)].shown));
 }
 
 void MainWindowTest::enterInAnyFieldCalculatesTheDefaultBeam_data() {
