@@ -1,0 +1,310 @@
+#include "book/book_content.h"
+
+#include <ctime>
+
+#include "book/figures.h"
+#include "book/formula_text.h"
+#include "book/number_format.h"
+#include "calc/flexure.h"
+#include "calc/number_text.h"
+#include "materials/material_tables.h"
+
+#ifndef KARVELO_VERSION
+#error "KARVELO_VERSION comes from the project version"
+#endif
+
+namespace karvelo::book {
+namespace {
+
+const char* YesNo(bool ticked) { return ticked ? "已选用" : "未选用"; }
+
+const char* StepTitle(Step s) {
+    switch (s) {
+    case Step::Section: return "截面参数";
+    case Step::InitialStrain: return "加固前初始应变与碳纤维应变限值";
+    case Step::Flexure: return "受弯加固计算";
+    case Step::Anchorage: return "锚固长度";
+    case Step::Shear: return "抗剪加固计算";
+    }
+    return "";
+}
+
+std::string Value(const BookCalc& c, std::string_view name, double v) {
+    return Computed(c, name) ? AsReported(name, v) : kNotComputed;
+}
+
+FormulaLine LineOf(const StepEntry& e) {
+    FormulaLine line;
+    line.symbol = e.symbol;
+    line.unit = e.unit;
+    if (!e.formula.empty()) {
+        const FormulaTexts t = RenderFormula(e.formula, e.operands);
+        line.formula = t.symbolic;
+        // A formula that is a bare constant or a single operand has nothing to substitute.
+        if (t.substituted != t.symbolic) line.substituted = t.substituted;
+    }
+    if (e.error != ErrorKind::None) {
+        line.result = std::string("计算中止：") + ErrorKindName(e.error);
+        line.error = true;
+    } else {
+        line.result = AsReported(e.name, e.result);
+    }
+    return line;
+}
+
+// The materials: which list entry gave the values, or the typed fallback.
+std::string ConcreteSource(const TBaseRec& r) {
+    if (FindConcrete(r.ConcreteGrade)) return "C" + std::to_string(r.ConcreteGrade) + "（表列）";
+    return "按输入值（其它或未选）";
+}
+std::string SteelSource(std::int32_t code) {
+    if (FindSteel(code)) return "表列第 " + std::to_string(code) + " 类";
+    return "按输入值（其它或未选）";
+}
+std::string FibreSource(const TBaseRec& r) {
+    if (FindFibre(r.FibreMassIndex)) return "表列（列表第 " + std::to_string(r.FibreMassIndex + 1) + " 项）";
+    return "按输入值（其他或未选）";
+}
+const char* WrapForm(std::int32_t index) {
+    switch (index) {
+    case 0: return "封闭粘贴";
+    case 1: return "U形粘贴";
+    case 2: return "侧面粘贴";
+    }
+    return "未选";
+}
+
+void Inputs(const BookCalc& c, std::vector<Block>& out) {
+    const TBaseInput& in = c.input;
+    const TBaseRec& r = c.record;
+    // Values as used appear only where the calculation got past reading them.
+    const bool read = c.completed || !c.steps.empty();
+    auto used = [&](double v) { return read ? Sig(v) : std::string("—"); };
+    out.push_back(Heading{2, "一、输入与材料"});
+    Table t;
+    t.header = {"项目", "符号", "输入", "采用值", "单位", "来源"};
+    t.widths = {3.2, 1.2, 1.4, 1.6, 1.2, 3.0};
+    auto row = [&](const char* what, const char* sym, const std::string& typed, const std::string& value,
+                   const char* unit, const std::string& source) {
+        t.rows.push_back({what, sym, typed, value, unit, source});
+    };
+    row("腹板宽度", "b", in.bEdit, used(r.b), "mm", "");
+    row("截面高度", "h", in.hEdit, used(r.h), "mm", "");
+    row("受压翼缘宽度", "bf'", in.bf1Edit, used(r.bf1), "mm", "小于 b 时取 b");
+    row("受压翼缘高度", "hf'", in.hf1Edit, used(r.hf1), "mm", "");
+    row("受拉翼缘宽度", "bf", in.bfEdit, used(r.bf), "mm", "小于 b 时取 b");
+    row("受拉翼缘高度", "hf", in.hfEdit, used(r.hf), "mm", "");
+    row("受拉钢筋面积", "As", in.As0Str, used(r.As), "mm²", "");
+    row("受拉钢筋合力点至受拉边缘", "as", in.aasstr, used(r.as), "mm", "");
+    const std::string concrete = read ? ConcreteSource(r) : "";
+    row("混凝土抗压强度设计值", "fc", in.fcstr, used(r.fc), "N/mm²", concrete);
+    row("混凝土弯曲抗压强度", "fcm", "", used(r.fcm), "N/mm²", concrete);
+    row("混凝土抗拉强度标准值", "ftk", in.ftkstr, used(r.ftk), "N/mm²", concrete);
+    row("混凝土弹性模量", "Ec", in.EcStr, used(r.Ec), "10⁴N/mm²", concrete);
+    const std::string steel = read ? SteelSource(r.SteelType) : "";
+    row("主筋强度设计值", "fy", in.fystr, used(r.fy), "N/mm²", steel);
+    row("主筋强度标准值", "fyk", "", used(r.fyk), "N/mm²", steel);
+    row("主筋弹性模量", "Es", in.EsStr, used(r.Es), "10⁵N/mm²", steel);
+    row("箍筋强度设计值", "fyv", in.fyvStr, used(r.fyv), "N/mm²", read ? SteelSource(r.StirrupType) : "");
+    row("每米箍筋面积", "Asv", in.AsvsStr, used(r.Asv), "mm²/m", "");
+    const std::string fibre = read ? FibreSource(r) : "";
+    row("单层碳纤维布厚度", "tcf", in.tcfEdit, used(r.tcf), "mm", fibre);
+    row("碳纤维布弹性模量", "Ecf", "", used(r.Ecf), "10⁵N/mm²", fibre);
+    row("碳纤维布层数", "ncf", in.ncfStr, read ? std::to_string(r.ncf) : "—", "层", "");
+    row("弯矩设计值", "M", in.MEdit, used(r.M), "kN·m", "");
+    row("初始弯矩", "Mi", in.MiEdit, used(r.Mi), "kN·m", "");
+    row("短期组合弯矩", "Ms", in.MsEdit, used(r.Ms), "kN·m", "");
+    row("剪力设计值", "V", in.VEdit, used(r.V), "kN", "");
+    row("剪跨比", "λ", in.lambdaEdit, Computed(c, "lambda") ? Sig(r.lambda) : "—", "", "限于 1.5～3");
+    row("抗剪条带高度", "hcf", in.hcfStr, used(r.hcf), "mm", "");
+    row("粘贴方式", "φ", WrapForm(in.RadioGroup1), used(r.phi), "", "");
+    out.push_back(t);
+
+    Table o;
+    o.header = {"设计选项", "状态"};
+    o.widths = {8, 2};
+    o.rows = {{"控制受压区高度不大于0.8ξbh0", YesNo(in.CheckBox1)},
+              {"控制加固后受弯承载力的提高幅度不超过40%", YesNo(in.CheckBox2)},
+              {"控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk", YesNo(in.CheckBox3)}};
+    out.push_back(o);
+}
+
+// Which case of the flexural solve applied, and the comparison that decided it.
+std::string CaseText(const BookCalc& c) {
+    const TBaseRec& r = c.record;
+    const FlexureResult& f = c.values.flexure;
+    const std::string x = Sig(f.x, 6) + " mm";
+    switch (f.path) {
+    case FlexurePath::NoFibreNeeded:
+        return "Mcf = " + Sig(f.Mcf) + " N·mm < 0：受压区无需承担附加弯矩，不需粘贴受弯碳纤维布，Acf 取 0。";
+    case FlexurePath::NegativeDiscriminant:
+        return "D = " + Sig(f.D) + " mm² < 0：受压区高度方程无解，截面不够，Acf 取 −1。";
+    case FlexurePath::DepthAboveLimit:
+        return "x = " + x + " > xLimit = " + Sig(f.xLimit) + " mm：受压区高度超限，截面不够，Acf 取 −1。";
+    case FlexurePath::Case1:
+        return "x = " + x + " < 2as' = " + Sig(2 * r.as1) +
+               " mm：情形 1，对受压钢筋合力点取矩，碳纤维应变取允许应变 [εcf]。";
+    case FlexurePath::Case2:
+        return "2as' = " + Sig(2 * r.as1) + " mm ≤ x = " + x + " < ξcfb·h = " + Sig(r.xicfb * r.h) +
+               " mm：情形 2，碳纤维先达到允许应变，受压区高度取 ξcfb·h。";
+    case FlexurePath::Case3:
+        return "x = " + x + " ≥ 2as' = " + Sig(2 * r.as1) + " mm 且 x ≥ ξcfb·h = " + Sig(r.xicfb * r.h) +
+               " mm：情形 3，混凝土先达到极限压应变，εcf 由应变协调求得。";
+    }
+    return "";
+}
+
+void Checks(const BookCalc& c, std::vector<Block>& out) {
+    const TBaseRec& r = c.record;
+    const FlexureResult& f = c.values.flexure;
+    const TBaseInput& in = c.input;
+    out.push_back(Heading{2, "三、验算"});
+    Table t;
+    t.header = {"验算项目", "计算值", "限值", "结论"};
+    t.widths = {4.5, 2.5, 2.5, 2.5};
+    if (f.path == FlexurePath::NoFibreNeeded)
+        t.rows.push_back({"碳纤维所需承担弯矩 Mcf", Sig(f.Mcf) + " N·mm", "≥ 0", "Mcf < 0，不需碳纤维布"});
+    else
+        t.rows.push_back({"受压区高度方程判别式 D", Sig(f.D) + " mm²", "≥ 0", f.D >= 0 ? "满足" : "不满足，截面不够"});
+    if (Computed(c, "x"))
+        t.rows.push_back({std::string("受压区高度 x ≤ ") + (in.CheckBox1 ? "0.8ξb·h0" : "ξb·h0"),
+                          Sig(f.x) + " mm", Sig(f.xLimit) + " mm", f.x > f.xLimit ? "不满足，截面不够" : "满足"});
+    if (in.CheckBox3) {
+        std::string verdict;
+        if (r.Acf < 0)
+            verdict = "截面不够，不提高";
+        else if (r.Acf == f.AcfSteel && f.AcfSteel > 0)
+            verdict = "Acf 提高至 AcfSteel";
+        else
+            verdict = "满足";
+        t.rows.push_back({"短期组合下钢筋拉应力 ≤ fyk：所需面积 AcfSteel", Sig(f.AcfSteel) + " mm²",
+                          "Acf ≥ AcfSteel", verdict});
+    } else {
+        t.rows.push_back({"短期组合下钢筋拉应力 ≤ fyk", "—", "—", "未选用"});
+    }
+    if (in.CheckBox2) {
+        const double xbh0 = r.xib * c.values.section.h0;
+        t.rows.push_back({"未加固截面受压区高度 x0 ≤ ξb·h0", Sig(f.x0) + " mm", Sig(xbh0) + " mm",
+                          f.x0 > xbh0 ? "不满足，截面不够" : "满足"});
+        if (f.x0 <= xbh0)
+            t.rows.push_back({"受弯承载力提高幅度 ≤ 40%：M ≤ 1.4·Mu0", Sig(r.M) + " kN·m",
+                              Sig(1.4e-6 * f.Mu0) + " kN·m", 1.4e-6 * f.Mu0 < r.M ? "不满足，截面不够" : "满足"});
+    } else {
+        t.rows.push_back({"受弯承载力提高幅度 ≤ 40%", "—", "—", "未选用"});
+    }
+    t.rows.push_back({"剪力 V ≤ Vbrc（混凝土与箍筋）", Sig(r.V) + " kN", Sig(r.Vbrc) + " kN",
+                      r.V > r.Vbrc ? "不满足，需粘贴抗剪条带" : "满足，不需抗剪加固"});
+    out.push_back(t);
+    if (r.Wscf > 1)
+        out.push_back(Paragraph{"注：Wscf = " + Sig(r.Wscf, 4) + " > 1，条带宽度大于其间距。", true, false});
+}
+
+void Results(const BookCalc& c, std::vector<Block>& out) {
+    const TBaseRec& r = c.record;
+    out.push_back(Heading{2, "四、计算结果"});
+    Table t;
+    t.header = {"结果", "数值", "单位"};
+    t.widths = {6, 3, 2};
+    t.rows.push_back({"结论", c.caption, ""});
+    t.rows.push_back({"受压区高度 x", Value(c, "x", c.values.flexure.x), "mm"});
+    t.rows.push_back({"碳纤维应变 εcf", Value(c, "ecf", r.ecf), ""});
+    t.rows.push_back({"碳纤维应力 σcf", Value(c, "sigmacf", r.sigmacf), "N/mm²"});
+    t.rows.push_back({"所需碳纤维截面面积 Acf",
+                      r.Acf < 0 ? AsReported("Acf", r.Acf) + "（截面不够）" : AsReported("Acf", r.Acf), "mm²"});
+    t.rows.push_back({"所需碳纤维布宽度 bcf", Value(c, "bcf", r.bcf), "mm"});
+    t.rows.push_back({"碳纤维布层数 ncf", std::to_string(r.ncf), "层"});
+    t.rows.push_back({"锚固长度 Ld", r.Acf > 0 ? Value(c, "Ld", r.Ld) : std::string(kNotComputed), "mm"});
+    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", Value(c, "Vbrc", r.Vbrc), "kN"});
+    t.rows.push_back({"条带宽度与间距之比 Wscf", Value(c, "Wscf", r.Wscf), ""});
+    t.rows.push_back({"条带承担剪力 Vbcf", Value(c, "Vbcf", r.Vbcf), "kN"});
+    out.push_back(t);
+    if (c.caption == kSectionInsufficient && r.Acf >= 0)
+        out.push_back(Paragraph{"注：Acf 与 bcf 为受弯计算所得，但加固后受弯承载力的提高幅度超过 40%（或未加固截面受压区"
+                                "高度超限），结论为截面不够。",
+                                true, false});
+}
+
+void Steps(const BookCalc& c, std::vector<Block>& out) {
+    out.push_back(Heading{2, "二、计算过程"});
+    if (c.steps.empty()) out.push_back(Paragraph{"（本次计算未记录计算过程。）", true, false});
+    bool first = true;
+    Step current{};
+    int number = 0;
+    for (const StepEntry& e : c.steps) {
+        if (first || e.step != current) {
+            current = e.step;
+            first = false;
+            out.push_back(Heading{3, std::to_string(++number) + " " + StepTitle(current)});
+        }
+        out.push_back(LineOf(e));
+    }
+    if (c.completed) {
+        out.push_back(Heading{3, "受弯计算情形"});
+        out.push_back(Paragraph{CaseText(c), false, false});
+    }
+}
+
+void Error(const BookCalc& c, std::vector<Block>& out) {
+    out.push_back(Heading{2, "计算中止"});
+    out.push_back(Paragraph{"计算在 " + c.errorQuantity + " 处中止：" + ErrorKindName(c.errorKind) + "。" +
+                                (c.errorMessage.empty() ? "" : "（" + c.errorMessage + "）"),
+                            false, true});
+    if (!c.errorInputs.empty()) {
+        Table t;
+        t.header = {"相关量", "数值"};
+        for (const StepOperand& o : c.errorInputs) t.rows.push_back({o.symbol, Sig(o.value)});
+        out.push_back(t);
+    }
+    out.push_back(Paragraph{"计算未完成，无计算结果；报告文件与结果显示保持上一次计算的内容。", true, false});
+}
+
+}  // namespace
+
+std::string ProgramName() { return std::string("Karvelo ") + KARVELO_VERSION; }
+
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+Chapter BuildChapter(const BookCalc& c, const std::string& date) {
+    Chapter ch;
+    ch.title = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
+    std::vector<Block>& b = ch.blocks;
+    b.push_back(Heading{1, ch.title});
+    Table head;
+    head.widths = {2, 6};
+    head.rows = {{"构件编号", ch.title}, {"计算日期", date}, {"计算程序", ProgramName()}};
+    b.push_back(head);
+    b.push_back(SignatureBlock{});
+    Inputs(c, b);
+    Steps(c, b);
+    if (!c.completed) {
+        Error(c, b);
+        return ch;
+    }
+    Checks(c, b);
+    Results(c, b);
+    b.push_back(Heading{2, "五、图示"});
+    if (auto f = SectionFigure(c))
+        b.push_back(*f);
+    else
+        b.push_back(Paragraph{"截面尺寸不是正数，无法绘制截面图。", true, false});
+    if (auto f = StrainFigure(c)) b.push_back(*f);
+    return ch;
+}
+
+Document MakeDocument(std::vector<Chapter> chapters, const std::string& date) {
+    Document d;
+    d.title = kBookTitle;
+    d.program = ProgramName();
+    d.date = date;
+    d.chapters = std::move(chapters);
+    return d;
+}
+
+}  // namespace karvelo::book

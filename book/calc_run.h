@@ -1,0 +1,54 @@
+// One calculation as the book sees it: the input set, the record after the
+// run, the running values, how it ended and the quantities in the order they
+// were stored. The one place that knows how a calculation is run for the book.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/arith.h"
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+#include "calc/calculation.h"
+
+namespace karvelo::book {
+
+enum class Step { Section, InitialStrain, Flexure, Anchorage, Shear };
+
+struct StepOperand {
+    std::string name;    // "As"
+    std::string symbol;  // "As", "ρte"
+    double value = 0;
+};
+
+// One quantity stored by the calculation: symbol = formula = substituted = result.
+struct StepEntry {
+    Step step = Step::Section;
+    std::string name;     // record field or running value: "rhote", "h0"
+    std::string symbol;   // as printed: "ρte"
+    std::string unit;     // "mm²"; empty for a plain number
+    std::string formula;  // over operand names: "As / Ate"
+    std::vector<StepOperand> operands;
+    double result = 0;
+    ErrorKind error = ErrorKind::None;
+};
+
+struct BookCalc {
+    TBaseInput input;
+    TBaseRec record;     // every field after the run
+    TCalcValues values;  // h0, Ate, x, the flexure path and its comparison values
+    bool completed = false;
+    std::string caption;  // the result text, when completed
+    // A calculation that stopped:
+    ErrorKind errorKind = ErrorKind::None;
+    std::string errorQuantity;
+    std::string errorMessage;
+    std::vector<StepOperand> errorInputs;  // the values the failing quantity depends on
+    std::vector<StepEntry> steps;          // in the order stored; a failing one last
+};
+
+// Runs one calculation on `Base` (which keeps what earlier calculations left,
+// as in the window) with the quantities traced.
+BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input);
+
+}  // namespace karvelo::book

@@ -1,0 +1,18 @@
+// Number texts of the book: "." as the decimal point whatever the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace karvelo::book {
+
+// `digits` significant digits in plain decimal notation, trailing zeros
+// dropped ("3437", "0.0249964", "0.000117788"); scientific only far outside
+// the range a beam produces.
+std::string Sig(double value, int digits = 6);
+
+// The value as the report prints the quantity `name` (a record field or
+// "Ate", "x"), or Sig(value) when the report does not print it.
+std::string AsReported(std::string_view name, double value);
+
+}  // namespace karvelo::book

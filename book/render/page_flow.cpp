@@ -1,0 +1,258 @@
+#include "book/render/page_flow.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "book/render/paint_figure.h"
+
+namespace karvelo::book {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr double kBodyEm = 3.5;   // mm: about 10 pt
+constexpr double kSmallEm = 3.0;  // notes and tables
+constexpr double kContentWidth = kPageWidth - kMarginLeft - kMarginRight;
+constexpr double kContentBottom = kPageHeight - kMarginBottom;
+constexpr int kTocPerPage = 40;
+
+class Flow {
+public:
+    Flow(const Document& doc, FlowTarget& t) : doc_(doc), t_(t) {}
+
+    FlowResult Run() {
+        const bool toc = doc_.chapters.size() > 1;
+        const int tocPages = toc ? static_cast<int>((doc_.chapters.size() + kTocPerPage - 1) / kTocPerPage) : 0;
+        if (toc) Contents(tocPages);
+        for (std::size_t i = 0; i < doc_.chapters.size(); ++i) {
+            chapter_ = &doc_.chapters[i];
+            if (started_) NextPage();
+            BeginPageIfNeeded();
+            result_.chapterPages.push_back(page_ + 1);
+            for (const Block& b : chapter_->blocks) std::visit([this](const auto& x) { Put(x); }, b);
+        }
+        if (!started_) BeginPageIfNeeded();
+        result_.pages = page_ + 1;
+        return result_;
+    }
+
+private:
+    bool Drawing() const { return t_.painter && (t_.onlyPage < 0 || t_.onlyPage == page_); }
+    double U() const { return t_.unitsPerMm; }
+    QPointF P(double x, double y) const { return {x * U(), y * U()}; }
+    QRectF R(double x, double y, double w, double h) const { return {x * U(), y * U(), w * U(), h * U()}; }
+
+    // Height in mm of `text` wrapped to `width` mm.
+    double TextHeight(const QString& text, const QFont& font, double width) const {
+        QFontMetricsF fm(font, t_.device);
+        const QRectF r = fm.boundingRect(QRectF(0, 0, width * U(), 1e9), Qt::TextWordWrap, text);
+        return std::max(r.height(), fm.height()) / U();
+    }
+    double LineHeight(const QFont& font) const { return QFontMetricsF(font, t_.device).height() / U(); }
+
+    void DrawWrapped(const QString& text, const QFont& font, double x, double y, double w, double h,
+                     QColor colour = Qt::black, int flags = Qt::AlignLeft | Qt::AlignTop) {
+        if (!Drawing()) return;
+        t_.painter->setFont(font);
+        t_.painter->setPen(colour);
+        t_.painter->drawText(R(x, y, w, h), flags | Qt::TextWordWrap, text);
+    }
+
+    void BeginPageIfNeeded() {
+        if (started_) return;
+        started_ = true;
+        y_ = kMarginTop;
+        HeaderFooter();
+    }
+    void NextPage() {
+        ++page_;
+        if (t_.painter && t_.onlyPage < 0 && t_.newPage) t_.newPage();
+        y_ = kMarginTop;
+        HeaderFooter();
+    }
+    // Room for `h` mm on this page, or a fresh page.
+    void Need(double h) {
+        BeginPageIfNeeded();
+        if (y_ + h > kContentBottom && y_ > kMarginTop + 0.1) NextPage();
+    }
+
+    void HeaderFooter() {
+        if (!Drawing()) return;
+        QPainter& p = *t_.painter;
+        const QFont small = BookFont(2.6);
+        p.setFont(small);
+        p.setPen(Qt::black);
+        const std::string left = doc_.title + (chapter_ ? "　" + chapter_->title : std::string());
+        p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignLeft | Qt::AlignBottom, Q(left));
+        p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignRight | Qt::AlignBottom, Q(doc_.program));
+        p.setPen(QPen(Qt::black, 0.2 * U()));
+        p.drawLine(P(kMarginLeft, 16.5), P(kPageWidth - kMarginRight, 16.5));
+        p.drawLine(P(kMarginLeft, kPageHeight - 14), P(kPageWidth - kMarginRight, kPageHeight - 14));
+        QString number = QStringLiteral("第 %1 页").arg(page_ + 1);
+        if (t_.known) number += QStringLiteral("　共 %1 页").arg(t_.known->pages);
+        p.setPen(Qt::black);
+        p.drawText(R(kMarginLeft, kPageHeight - 13, kContentWidth, 6), Qt::AlignHCenter | Qt::AlignTop, number);
+        p.drawText(R(kMarginLeft, kPageHeight - 13, kContentWidth, 6), Qt::AlignLeft | Qt::AlignTop,
+                   Q(doc_.date));
+    }
+
+    void Contents(int tocPages) {
+        BeginPageIfNeeded();
+        const QFont title = BookFont(6, true);
+        DrawWrapped(Q(doc_.title), title, kMarginLeft, y_, kContentWidth, 12, Qt::black, Qt::AlignHCenter);
+        y_ += 14;
+        const QFont h = BookFont(4.5, true);
+        DrawWrapped(QStringLiteral("目　录"), h, kMarginLeft, y_, kContentWidth, 8, Qt::black, Qt::AlignHCenter);
+        y_ += 10;
+        const QFont body = BookFont(kBodyEm);
+        const double lh = LineHeight(body) + 1;
+        for (std::size_t i = 0; i < doc_.chapters.size(); ++i) {
+            Need(lh);
+            const QString entry = QStringLiteral("%1　%2").arg(i + 1).arg(Q(doc_.chapters[i].title));
+            DrawWrapped(entry, body, kMarginLeft, y_, kContentWidth - 20, lh);
+            if (t_.known && i < t_.known->chapterPages.size())
+                DrawWrapped(QString::number(t_.known->chapterPages[i]), body, kMarginLeft, y_, kContentWidth, lh,
+                            Qt::black, Qt::AlignRight | Qt::AlignTop);
+            y_ += lh;
+        }
+        (void)tocPages;
+    }
+
+    void Put(const Heading& h) {
+        const double em = h.level == 1 ? 5.5 : h.level == 2 ? 4.2 : 3.7;
+        const QFont font = BookFont(em, true);
+        const double height = TextHeight(Q(h.text), font, kContentWidth);
+        // Keep a heading with at least a few lines of what follows.
+        Need(height + 14);
+        y_ += h.level == 1 ? 0 : 2;
+        DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
+                    h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        y_ += height + (h.level == 1 ? 4 : 1.5);
+    }
+
+    void Put(const Paragraph& para) {
+        const QFont font = BookFont(para.note ? kSmallEm : kBodyEm);
+        const double height = TextHeight(Q(para.text), font, kContentWidth);
+        Need(height);
+        DrawWrapped(Q(para.text), font, kMarginLeft, y_, kContentWidth, height,
+                    para.error ? QColor(200, 0, 0) : QColor(Qt::black));
+        y_ += height + 1.5;
+    }
+
+    void Put(const FormulaLine& f) {
+        std::string text = f.symbol;
+        if (!f.formula.empty()) text += " = " + f.formula;
+        if (!f.substituted.empty()) text += " = " + f.substituted;
+        text += " = " + f.result;
+        if (!f.unit.empty() && !f.error) text += " " + f.unit;
+        if (!f.note.empty()) text += "　（" + f.note + "）";
+        const QFont font = BookFont(kBodyEm);
+        const double indent = 4;
+        const double height = TextHeight(Q(text), font, kContentWidth - indent);
+        Need(height);
+        DrawWrapped(Q(text), font, kMarginLeft + indent, y_, kContentWidth - indent, height,
+                    f.error ? QColor(200, 0, 0) : QColor(Qt::black));
+        y_ += height + 0.8;
+    }
+
+    void Put(const Table& t) {
+        const std::size_t cols = !t.header.empty() ? t.header.size() : (t.rows.empty() ? 0 : t.rows[0].size());
+        if (cols == 0) return;
+        std::vector<double> w(cols, 1.0);
+        if (t.widths.size() == cols) w = t.widths;
+        double sum = 0;
+        for (double x : w) sum += x;
+        for (double& x : w) x = x / sum * kContentWidth;
+        const QFont font = BookFont(kSmallEm);
+        const QFont bold = BookFont(kSmallEm, true);
+        constexpr double pad = 1.0;
+        auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
+            double h = 0;
+            for (std::size_t c = 0; c < cols && c < row.size(); ++c)
+                h = std::max(h, TextHeight(Q(row[c]), f, w[c] - 2 * pad));
+            return std::max(h, LineHeight(f)) + 2 * pad;
+        };
+        auto drawRow = [&](const std::vector<std::string>& row, const QFont& f, double h, bool header) {
+            if (Drawing()) {
+                QPainter& p = *t_.painter;
+                p.setPen(QPen(Qt::black, 0.15 * U()));
+                p.setBrush(header ? QColor(235, 235, 235) : QColor(Qt::transparent));
+                double x = kMarginLeft;
+                for (std::size_t c = 0; c < cols; ++c) {
+                    p.drawRect(R(x, y_, w[c], h));
+                    x += w[c];
+                }
+                p.setBrush(Qt::NoBrush);
+            }
+            double x = kMarginLeft;
+            for (std::size_t c = 0; c < cols && c < row.size(); ++c) {
+                DrawWrapped(Q(row[c]), f, x + pad, y_ + pad, w[c] - 2 * pad, h - 2 * pad);
+                x += w[c];
+            }
+            y_ += h;
+        };
+        const double headerH = t.header.empty() ? 0 : rowHeight(t.header, bold);
+        bool first = true;
+        for (const auto& row : t.rows) {
+            const double h = rowHeight(row, font);
+            const int before = page_;
+            Need(h + (first ? headerH : 0));
+            if (!t.header.empty() && (first || page_ != before)) drawRow(t.header, bold, headerH, true);
+            drawRow(row, font, h, false);
+            first = false;
+        }
+        y_ += 3;
+    }
+
+    void Put(const Figure& f) {
+        const QFont font = BookFont(kSmallEm);
+        const double captionH = LineHeight(font) + 2;
+        double scale = 1;
+        if (f.width > kContentWidth) scale = kContentWidth / f.width;
+        Need(f.height * scale + captionH);
+        if (Drawing()) {
+            const double x = kMarginLeft + (kContentWidth - f.width * scale) / 2;
+            t_.painter->save();
+            t_.painter->translate(P(x, y_));
+            t_.painter->scale(scale, scale);
+            PaintFigure(*t_.painter, f, QPointF(0, 0), U());
+            t_.painter->restore();
+        }
+        y_ += f.height * scale;
+        DrawWrapped(Q(f.caption), font, kMarginLeft, y_, kContentWidth, captionH, Qt::black, Qt::AlignHCenter);
+        y_ += captionH + 2;
+    }
+
+    void Put(const SignatureBlock&) {
+        const QFont font = BookFont(kBodyEm);
+        const double h = 10;
+        Need(h + 2);
+        const char* roles[] = {"设计", "校对", "审核"};
+        const double cw = kContentWidth / 3;
+        for (int i = 0; i < 3; ++i) {
+            const double x = kMarginLeft + i * cw;
+            DrawWrapped(Q(std::string(roles[i]) + "："), font, x, y_ + 3, 14, h);
+            if (Drawing()) {
+                t_.painter->setPen(QPen(Qt::black, 0.2 * U()));
+                t_.painter->drawLine(P(x + 14, y_ + 8), P(x + cw - 6, y_ + 8));
+            }
+        }
+        y_ += h + 4;
+    }
+
+    void Put(const PageBreak&) { NextPage(); }
+
+    const Document& doc_;
+    FlowTarget& t_;
+    FlowResult result_;
+    const Chapter* chapter_ = nullptr;
+    int page_ = 0;
+    bool started_ = false;
+    double y_ = kMarginTop;
+};
+
+}  // namespace
+
+FlowResult FlowBook(const Document& doc, FlowTarget& target) { return Flow(doc, target).Run(); }
+
+}  // namespace karvelo::book

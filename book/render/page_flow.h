@@ -1,0 +1,34 @@
+// Lays the book out on A4 pages and draws it: the same routine measures (no
+// painter), draws every page (PDF, printer) or draws one page (a picture).
+#pragma once
+
+#include <QPainter>
+#include <functional>
+#include <vector>
+
+#include "book/document.h"
+
+namespace karvelo::book {
+
+inline constexpr double kPageWidth = 210, kPageHeight = 297;  // mm
+inline constexpr double kMarginLeft = 20, kMarginRight = 20, kMarginTop = 22, kMarginBottom = 20;
+
+struct FlowResult {
+    int pages = 0;
+    std::vector<int> chapterPages;  // first page (1-based) of each chapter
+};
+
+struct FlowTarget {
+    QPaintDevice* device = nullptr;  // for the font metrics
+    QPainter* painter = nullptr;     // null: measure only
+    double unitsPerMm = 1;
+    int onlyPage = -1;                   // 0-based page to draw, or -1 for all
+    std::function<bool()> newPage;       // advance the device to a fresh page (all pages drawn)
+    const FlowResult* known = nullptr;   // the measured result: total pages and the contents' entries
+};
+
+// Runs the flow over the whole document and returns its page count and the
+// pages on which the chapters start.
+FlowResult FlowBook(const Document& doc, FlowTarget& target);
+
+}  // namespace karvelo::book
