@@ -289,6 +289,7 @@ Chapter BuildChapter(const BookCalc& c, const std::string& date) {
     }
     Checks(c, b);
     Results(c, b);
+    b.push_back(PageBreak{});  // the two figures fill a page
     b.push_back(Heading{2, "五、图示"});
     if (auto f = SectionFigure(c))
         b.push_back(*f);

@@ -52,7 +52,7 @@ struct Polyline {
 struct Text {
     Point at;  // baseline point, by `align`
     std::string text;
-    double size = 2.8;  // mm, cap height of the face
+    double size = 2.8;  // mm, em size of the face
     Align align = Align::Left;
     Pen pen = Pen::Normal;
     Role role = Role::Label;
@@ -77,6 +77,8 @@ struct Figure {
     // soffit, both in mm) is origin + (u·scale, −v·scale).
     Point origin;
     double scale = 1;
+    // Strain diagrams: page mm per unit strain, one entry per diagram.
+    std::vector<double> strainScale;
     std::vector<Primitive> items;
 };
 

@@ -61,7 +61,7 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     if (sheet) widen(r.bcf);
 
     constexpr double kDrawW = 100, kDrawH = 70;  // mm of page for the drawing itself
-    constexpr double kLeft = 24, kTop = 14, kRight = 46, kBottom = 34;
+    constexpr double kLeft = 24, kTop = 14, kRight = 46, kBottom = 40;
     const double scale = std::min(kDrawW / (right - left), kDrawH / r.h);
     if (!Positive(scale)) return std::nullopt;
 
@@ -126,11 +126,11 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
         f.items.push_back(Dimension{Point{at(u0, 0).x, f.origin.y + below},
                                     Point{at(u0 + r.bcf, 0).x, f.origin.y + below}, 6,
                                     "bcf=" + Sig(r.bcf, 5)});
-        f.items.push_back(Text{Point{f.origin.x + (r.b / 2) * scale, f.origin.y + below + 16},
+        f.items.push_back(Text{Point{f.origin.x + (r.b / 2) * scale, f.origin.y + below + 25},
                                "碳纤维布 " + std::to_string(r.ncf) + " 层（厚度放大示意）", 2.5, Align::Centre,
                                Pen::Normal, Role::Label});
         if (r.bcf > soffit)
-            f.items.push_back(Text{Point{f.origin.x + (r.b / 2) * scale, f.origin.y + below + 21},
+            f.items.push_back(Text{Point{f.origin.x + (r.b / 2) * scale, f.origin.y + below + 31},
                                    "注意：碳纤维布宽度 bcf 大于梁底宽度 " + Sig(soffit, 5) + "mm", 2.5,
                                    Align::Centre, Pen::Red, Role::Warning});
     }
@@ -184,15 +184,17 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
     const bool ultimate = IsCase(calc.values.flexure.path) && Computed(calc, "ecf");
     const double soffitUltimate = r.ecf + r.ei;  // total strain at the soffit: the fibre's own plus the initial
 
-    double maxStrain = std::max({std::fabs(r.eci), std::fabs(r.ei), std::fabs(r.esi)});
-    if (ultimate) maxStrain = std::max({maxStrain, std::fabs(r.ecu), std::fabs(soffitUltimate)});
-    if (!Positive(maxStrain)) return std::nullopt;
+    // Each diagram has its own strain scale: the initial strains are a few
+    // hundredths of the ultimate ones.
+    const double maxInitial = std::max({std::fabs(r.eci), std::fabs(r.ei), std::fabs(r.esi)});
+    const double maxUltimate = std::max(std::fabs(r.ecu), std::fabs(soffitUltimate));
+    if (!Positive(maxInitial) || (ultimate && !Positive(maxUltimate))) return std::nullopt;
 
     constexpr double kDepth = 70, kHalf = 34, kTop = 12, kGap = 34;
-    const double k = kHalf / maxStrain;  // page mm per unit strain
+    double k = kHalf / maxInitial;  // page mm per unit strain
     Figure f;
     f.id = "strain";
-    f.caption = "应变分布（受压为负，受拉为正）";
+    f.caption = "应变分布（受压为负，受拉为正；两图应变比例不同）";
     f.scale = kDepth / r.h;  // page mm per mm of depth
     f.width = 2 * (2 * kHalf + kGap) + 10;
     f.height = kTop + kDepth + 22;
@@ -210,6 +212,7 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
         p.pen = Pen::Thick;
         p.role = role;
         p.points = {Point{zeroX, kTop}, Point{zeroX + top * k, kTop}, Point{zeroX + soffit * k, ys}, Point{zeroX, ys}};
+        f.strainScale.push_back(k);
         f.items.push_back(p);
     };
 
@@ -232,6 +235,7 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
                                Pen::Normal, Role::Label});
         return f;
     }
+    k = kHalf / maxUltimate;
     diagram(z2, "极限状态", -r.ecu, soffitUltimate, Role::UltimateStrain);
     f.items.push_back(Text{Point{z2 - r.ecu * k, kTop + 4}, "εcu=" + Sig(r.ecu, 4), 2.3, Align::Left,
                            Pen::Normal, Role::Label});

@@ -205,13 +205,18 @@ TEST(StrainFigure, InitialAndUltimateProfiles) {
     const auto ultimate = ItemsOf<Polyline>(f, Role::UltimateStrain);
     ASSERT_EQ(initial.size(), 1u);
     ASSERT_EQ(ultimate.size(), 1u);
-    // Same strain scale for both: top and soffit offsets in the ratio of the strains.
+    // Top and soffit offsets are the strains at each diagram's scale.
+    ASSERT_EQ(f.strainScale.size(), 2u);
     const auto& i = initial[0].points;
     const auto& u = ultimate[0].points;
-    const double k = (i[2].x - i[3].x) / c.record.ei;
-    EXPECT_NEAR((i[1].x - i[0].x) / k, -c.record.eci, 1e-12);
-    EXPECT_NEAR((u[1].x - u[0].x) / k, -c.record.ecu, 1e-12);
-    EXPECT_NEAR((u[2].x - u[3].x) / k, c.record.ecf + c.record.ei, 1e-12);
+    EXPECT_NEAR((i[1].x - i[0].x) / f.strainScale[0], -c.record.eci, 1e-12);
+    EXPECT_NEAR((i[2].x - i[3].x) / f.strainScale[0], c.record.ei, 1e-12);
+    EXPECT_NEAR((u[1].x - u[0].x) / f.strainScale[1], -c.record.ecu, 1e-12);
+    EXPECT_NEAR((u[2].x - u[3].x) / f.strainScale[1], c.record.ecf + c.record.ei, 1e-12);
+    // The straight line crosses zero at the neutral axis, x/0.8 deep in case 3.
+    const auto axis = ItemsOf<Line>(f, Role::NeutralAxis);
+    ASSERT_EQ(axis.size(), 1u);
+    EXPECT_NEAR((axis[0].a.y - f.origin.y) / f.scale, c.values.flexure.x / 0.8, 1e-6);
     bool xMarked = false;
     for (const Primitive& p : f.items)
         if (auto* d = std::get_if<Dimension>(&p)) xMarked |= d->text == "x=156";

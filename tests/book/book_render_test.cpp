@@ -1,0 +1,130 @@
+// The calculation book on paper: the PDF's text as pdftotext reads it, the
+// figures as SVG and PNG, and page pictures of three beams for review (left in
+// the build folder).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "book/render/book_render.h"
+#include "book_support.h"
+
+namespace karvelo::book {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+const fs::path kOut = fs::path(KARVELO_BOOK_OUT);
+
+// The PDF's text without blanks (pdftotext spaces its columns out as it sees fit).
+std::string PdfText(const fs::path& pdf) {
+    const std::string cmd = std::string(KARVELO_PDFTOTEXT) + " -layout '" + pdf.string() + "' -";
+    std::string text;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+        if (pclose(p) != 0) ADD_FAILURE() << cmd << " failed";
+    }
+    std::string squeezed;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        if (text.compare(i, 3, "\u3000") == 0) {
+            i += 2;
+            continue;
+        }
+        squeezed += text[i];
+    }
+    return squeezed;
+}
+
+fs::path WritePdf(const Document& doc, const std::string& name) {
+    fs::create_directories(kOut);
+    const fs::path path = kOut / name;
+    std::string error;
+    EXPECT_TRUE(WriteBookPdf(doc, path.string(), error)) << error;
+    return path;
+}
+
+Document OneBook(const BookCalc& c) { return MakeDocument({BuildChapter(c, "2026-12-13")}, "2026-12-13"); }
+
+TEST(BookPdf, DefaultBeamText) {
+    const fs::path pdf = WritePdf(OneBook(RunBeam(TBaseInput{})), "default-beam.pdf");
+    const std::string text = PdfText(pdf);
+    for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.128mm",
+                                 "第1页共3页", "Karvelo"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_EQ(text.find("目录"), std::string::npos);  // one chapter: no table of contents
+}
+
+TEST(BookPdf, StoppedAndInsufficientBeams) {
+    const TBaseInput first;
+    std::vector<Chapter> chapters;
+    chapters.push_back(BuildChapter(RunBeam(BeamInput("E05"), &first), "2026-12-13"));
+    chapters.push_back(BuildChapter(RunBeam(BeamInput("F04"), &first), "2026-12-13"));
+    const std::string text = PdfText(WritePdf(MakeDocument(std::move(chapters), "2026-12-13"), "two-beams.pdf"));
+    EXPECT_NE(text.find("目录"), std::string::npos) << text;  // table of contents for two chapters
+    EXPECT_NE(text.find("σsi处中止"), std::string::npos) << text;
+    EXPECT_NE(text.find("divisionbyzero"), std::string::npos) << text;
+    EXPECT_NE(text.find("本路径未计算"), std::string::npos) << text;
+    EXPECT_EQ(text.find("0.00588885"), std::string::npos) << "stale fibre strain shown\n" << text;
+}
+
+TEST(BookPictures, FiguresAsSvgAndPng) {
+    const BookCalc c = RunBeam(BeamInput("V01"));
+    const fs::path dir = kOut / "figures";
+    fs::create_directories(dir);
+    std::string error;
+    const Figure section = *SectionFigure(c);
+    ASSERT_TRUE(WriteFigureSvg(section, (dir / "section.svg").string(), error)) << error;
+    ASSERT_TRUE(WriteFigurePng(section, 150, (dir / "section.png").string(), error)) << error;
+    std::ifstream svg(dir / "section.svg");
+    std::stringstream s;
+    s << svg.rdbuf();
+    EXPECT_NE(s.str().find("<svg"), std::string::npos);
+    EXPECT_NE(s.str().find("bcf=762.4"), std::string::npos);  // text stays text
+    const QImage png(QString::fromStdString((dir / "section.png").string()));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.width(), static_cast<int>(section.width * 150 / 25.4 + 0.5));
+}
+
+// First pages of three different beams, for a reviewer to look at.
+TEST(BookPictures, PagesOfThreeBeams) {
+    for (const char* beam : {"B00", "S01", "V01"}) {
+        const Document doc = OneBook(RunBeam(BeamInput(beam)));
+        const int pages = PageCount(doc);
+        ASSERT_GE(pages, 2);
+        for (int p = 0; p < pages; ++p) {
+            const fs::path path = kOut / (std::string("beam-") + beam + "-page" + std::to_string(p + 1) + ".png");
+            std::string error;
+            ASSERT_TRUE(WritePagePng(doc, p, 100, path.string(), error)) << error;
+            const QImage img(QString::fromStdString(path.string()));
+            ASSERT_EQ(img.width(), static_cast<int>(210 * 100 / 25.4));
+            // Something was drawn: not a blank page.
+            int dark = 0;
+            for (int y = 0; y < img.height(); y += 4)
+                for (int x = 0; x < img.width(); x += 4) dark += qGray(img.pixel(x, y)) < 128;
+            EXPECT_GT(dark, 100) << path;
+        }
+    }
+}
+
+TEST(BookPdf, UnwritablePathIsAnError) {
+    std::string error;
+    EXPECT_FALSE(WriteBookPdf(OneBook(RunBeam(TBaseInput{})), "/nonexistent-dir/book.pdf", error));
+    EXPECT_NE(error.find("/nonexistent-dir/book.pdf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace karvelo::book
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    karvelo::book::EnsureGuiApplication();
+    return RUN_ALL_TESTS();
+}
