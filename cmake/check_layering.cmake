@@ -2,20 +2,22 @@
 # sibling's), or when the calculation core includes Qt.
 #   cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 #
-# Layers, lowest first: materials, calc, report, then tools and ui side by side.
+# Layers, lowest first: materials, calc, report, then the calculation book
+# (book/, its Qt renderer in book/render), then tools and ui side by side.
 # The programs around them (tests, bench, fuzz, verification) are above all.
 cmake_minimum_required(VERSION 3.25)
 
 set(programs tests bench fuzz verification)
-set(forbidden_materials calc report tools ui ${programs})
-set(forbidden_calc report tools ui ${programs})
-set(forbidden_report tools ui ${programs})
+set(forbidden_materials calc report book tools ui ${programs})
+set(forbidden_calc report book tools ui ${programs})
+set(forbidden_report book tools ui ${programs})
+set(forbidden_book tools ui ${programs})
 set(forbidden_tools ui ${programs})
 set(forbidden_ui tools ${programs})
 set(core materials calc report)
 
 set(faults "")
-foreach(layer materials calc report tools ui)
+foreach(layer materials calc report book tools ui)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
@@ -28,6 +30,9 @@ foreach(layer materials calc report tools ui)
       endif()
       if(layer IN_LIST core AND header MATCHES "^Q")
         string(APPEND faults "  ${shown}: the calculation core must not include Qt (${header})\n")
+      endif()
+      if(layer STREQUAL "book" AND NOT shown MATCHES "^book/render/" AND header MATCHES "^Q")
+        string(APPEND faults "  ${shown}: the book's content must not include Qt (${header})\n")
       endif()
     endforeach()
   endforeach()

@@ -137,7 +137,9 @@ TEST(SectionFigure, SheetBarsAndOutlineWhereTheInputsSay) {
     bool marked = false;
     for (const Text& t : ItemsOf<Text>(f, Role::Label)) {
         marked |= t.text.find("厚度放大示意") != std::string::npos;
-        if (t.text.rfind("As=", 0) == 0) EXPECT_EQ(t.text, "As=3437mm²");
+        if (t.text.rfind("As=", 0) == 0) {
+            EXPECT_EQ(t.text, "As=3437mm²");
+        }
     }
     EXPECT_TRUE(marked);
     EXPECT_TRUE(ItemsOf<Text>(f, Role::Warning).empty());  // 254 mm on a 500 mm soffit
@@ -192,7 +194,9 @@ TEST(SectionFigure, StripsByWrapForm) {
         }
         EXPECT_NEAR(top, k.top, 1.5 / f.scale);  // drawn just outside the concrete (page mm)
         EXPECT_LE(bottom, 0.0 + 1e-9);
-        if (k.form == 1) EXPECT_EQ(strips[0].points.size(), 4u);  // up one side, under the soffit, up the other
+        if (k.form == 1) {
+            EXPECT_EQ(strips[0].points.size(), 4u);  // up one side, under the soffit, up the other
+        }
     }
     // No strips where the concrete and stirrups carry the shear.
     EXPECT_TRUE(ItemsOf<Polyline>(*SectionFigure(RunBeam(TBaseInput{})), Role::ShearStrip).empty());
