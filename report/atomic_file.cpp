@@ -9,14 +9,22 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace karvelo {
 namespace {
 
+#ifdef _WIN32
 // A name for the temporary file next to `target` that no other writer (another
 // window, another process) picks at the same time.
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
@@ -26,71 +34,172 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     name += ".tmp" + std::to_string(seed) + "-" + std::to_string(counter++);
     return name;
 }
+#endif
 
 constexpr int kNameAttempts = 100;
 
 #ifndef _WIN32
 
-// Closes the descriptor and removes the temporary file unless released.
+// Temporary names carry this mark, by which a later writer finds those that
+// a killed process left behind.
+constexpr std::string_view kTemporaryMark = ".tmp-karvelo-";
+
+std::string TemporaryLeafName(const std::string& leaf) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned seed = std::random_device{}();
+    return leaf + std::string(kTemporaryMark) + std::to_string(seed) + "-" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++);
+}
+
+[[noreturn]] void Fail(const std::string& displayName, int err) {
+    throw CalcError(ErrorKind::Io, displayName, std::strerror(err));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+// The file that writing to `target` would write: symbolic links followed,
+// relative ones from the directory that holds them.
+std::filesystem::path ResolveLinks(std::filesystem::path target) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st{};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return target;
+        link.resize(static_cast<std::size_t>(n));
+        const std::filesystem::path next(link);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// Removes, once per directory and process, the temporary files that a
+// writer killed between naming its file and renaming it left behind. A
+// writer holds a lock on its temporary file until the rename, so a file whose
+// lock can be taken has lost its writer.
+void RemoveStaleTemporaries(int dirFd, const std::filesystem::path& dir) {
+    static std::mutex mutex;
+    static std::set<std::pair<dev_t, ino_t>> cleaned;
+    struct stat ds{};
+    if (::fstat(dirFd, &ds) != 0) return;
+    {
+        std::lock_guard lock(mutex);
+        if (!cleaned.insert({ds.st_dev, ds.st_ino}).second) return;
+    }
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(kTemporaryMark) == std::string::npos) continue;
+        Descriptor fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        struct stat opened{}, named{};
+        if (::fstat(fd.get(), &opened) == 0 && ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino && S_ISREG(named.st_mode))
+            ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
+// The new file's bytes under a temporary name in the directory, locked (see
+// RemoveStaleTemporaries) and with no name at all until they are complete
+// where the system allows it.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::filesystem::path& target, const std::string& displayName)
-        : displayName_(displayName) {
-        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            path_ = TemporaryName(target);
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0 || errno != EEXIST) break;
+    TemporaryFile(int dirFd, const std::string& leaf, mode_t mode, const std::string& displayName)
+        : dirFd_(dirFd), leaf_(leaf), displayName_(displayName) {
+#ifdef O_TMPFILE
+        fd_.reset(::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        if (fd_.get() >= 0) {
+            unnamed_ = true;
+            ::flock(fd_.get(), LOCK_EX);
+            return;
         }
-        if (fd_ < 0) Fail();
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) Fail(displayName_, errno);
+#endif
+        for (int attempt = 0; attempt < kNameAttempts && fd_.get() < 0; ++attempt) {
+            name_ = TemporaryLeafName(leaf_);
+            fd_.reset(::openat(dirFd, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (fd_.get() < 0 && errno != EEXIST) break;
+        }
+        if (fd_.get() < 0) Fail(displayName_, errno);
+        ::flock(fd_.get(), LOCK_EX);
     }
     ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!released_) ::unlink(path_.c_str());
+        if (!name_.empty()) ::unlinkat(dirFd_, name_.c_str(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
+    int fd() const { return fd_.get(); }
+
     void Write(std::string_view bytes) {
         while (!bytes.empty()) {
-            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            ssize_t n = ::write(fd_.get(), bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) Fail();
+            if (n <= 0) Fail(displayName_, n < 0 ? errno : EIO);
             bytes.remove_prefix(static_cast<std::size_t>(n));
         }
     }
-    void SyncAndClose() {
-        if (::fsync(fd_) != 0) Fail();
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) Fail();
+    void Sync() {
+        if (::fsync(fd_.get()) != 0) Fail(displayName_, errno);
     }
-    void RenameOver(const std::filesystem::path& target) {
-        if (::rename(path_.c_str(), target.c_str()) != 0) Fail();
-        released_ = true;
+    // Gives the complete file its temporary name (a file without one gets it
+    // now), renames it over `leaf` and closes it.
+    void RenameOver(const std::string& leaf) {
+        if (unnamed_) Link();
+        if (::renameat(dirFd_, name_.c_str(), dirFd_, leaf.c_str()) != 0) Fail(displayName_, errno);
+        name_.clear();
+        if (::close(fd_.release()) != 0) Fail(displayName_, errno);
     }
 
 private:
-    [[noreturn]] void Fail() {
-        int err = errno;
-        throw CalcError(ErrorKind::Io, displayName_, std::strerror(err));
+    // linkat cannot replace a name, so the file is linked to a fresh
+    // temporary name, which the rename then moves over the target.
+    void Link() {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            std::string name = TemporaryLeafName(leaf_);
+            int r = ::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW);
+#ifdef AT_EMPTY_PATH
+            if (r != 0 && errno == ENOENT) r = ::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH);
+#endif
+            if (r == 0) {
+                name_ = std::move(name);
+                unnamed_ = false;
+                return;
+            }
+            if (errno != EEXIST) Fail(displayName_, errno);
+        }
+        Fail(displayName_, EEXIST);
     }
 
-    std::string displayName_;
-    std::filesystem::path path_;
-    int fd_ = -1;
-    bool released_ = false;
+    int dirFd_;
+    std::string leaf_, displayName_;
+    Descriptor fd_;
+    std::string name_;  // the temporary name, while it has one
+    bool unnamed_ = false;
 };
-
-// Makes the rename itself durable; a failure here loses nothing already
-// written, so it is not reported.
-void SyncDirectory(const std::filesystem::path& target) {
-    std::filesystem::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 #endif
 
@@ -110,8 +219,9 @@ std::string SystemReason(unsigned long code) {
     return reason;
 }
 
+// Every file is flushed on its own here; `durable` is not used.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName) {
+                           const std::string& displayName, bool /*durable*/) {
     std::filesystem::path temp;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -139,16 +249,67 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
         fail(GetLastError());
 }
 
+// Each file reached the disk when it was written.
+void SyncFolder(const std::filesystem::path&, const std::string&) {}
+
+// Windows has no file-size signal.
+void IgnoreFileSizeSignal() {}
+
 #else
 
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName) {
-    TemporaryFile temp(target, displayName);
+                           const std::string& displayName, bool durable) {
+    const std::filesystem::path file = ResolveLinks(target);
+    if (file.empty()) Fail(displayName, errno);
+    mode_t mode = 0666;  // less the umask, for a new file
+    struct stat existing{};
+    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    if (exists) {
+        if (S_ISDIR(existing.st_mode)) Fail(displayName, EISDIR);
+        if (S_ISREG(existing.st_mode)) {
+            // Read-only for everyone, or not writable by this user: not ours
+            // to replace, as opening it for writing would show.
+            if ((existing.st_mode & 0222) == 0) Fail(displayName, EACCES);
+            Descriptor probe(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (probe.get() < 0) Fail(displayName, errno);
+            mode = existing.st_mode & 07777;
+        }
+    }
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    Descriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() < 0) Fail(displayName, errno);
+    RemoveStaleTemporaries(dirFd.get(), dir);
+
+    const std::string leaf = file.filename().string();
+    TemporaryFile temp(dirFd.get(), leaf, mode, displayName);
+    if (exists && S_ISREG(existing.st_mode)) {
+        ::fchmod(temp.fd(), mode);  // the umask had its say on the new file
+        if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
+            if (::fchown(temp.fd(), existing.st_uid, existing.st_gid) != 0) {
+                // not permitted: the file becomes this user's, as a new one would
+            }
+    }
     temp.Write(bytes);
-    temp.SyncAndClose();
-    temp.RenameOver(target);
-    SyncDirectory(target);
+    if (durable) temp.Sync();
+    temp.RenameOver(leaf);
+    // Makes the rename itself durable; a failure here loses nothing already
+    // written, so it is not reported.
+    if (durable) ::fsync(dirFd.get());
 }
+
+void SyncFolder(const std::filesystem::path& directory, const std::string& displayName) {
+    Descriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) Fail(displayName, errno);
+#ifdef __linux__
+    if (::syncfs(fd.get()) != 0) Fail(displayName, errno);
+#else
+    ::sync();
+#endif
+    if (::fsync(fd.get()) != 0) Fail(displayName, errno);
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 #endif
 

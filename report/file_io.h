@@ -10,10 +10,25 @@ namespace karvelo {
 
 // Replaces `target` by a file holding `bytes`, or leaves it as it was: the
 // bytes go to a new temporary file in the same directory, which is flushed to
-// disk, closed and then renamed over `target` in one step. On any failure the
-// temporary file is removed.
+// disk (unless `durable` is false: the caller then calls SyncFolder once for
+// many files) and then renamed over `target` in one step. On Linux the
+// temporary file has no name until it is complete, so that not even a
+// process killed outright leaves one behind; elsewhere a failure removes it,
+// and temporary files left by a killed process are removed the next time a
+// file is written into that directory. A `target` that exists and may not be
+// written (no write permission at all, or not for this user) is an error;
+// a symbolic link has its target replaced; the file's permissions and owner
+// stay as they were.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName);
+                           const std::string& displayName, bool durable = true);
+
+// Brings the files written into `directory` without `durable`, and the
+// directory itself, to disk.
+void SyncFolder(const std::filesystem::path& directory, const std::string& displayName);
+
+// A write beyond the file-size limit then fails with "File too large" (an
+// ordinary io error) instead of ending the process: called at start-up.
+void IgnoreFileSizeSignal();
 
 // The whole content of `file`.
 std::string ReadFileBytes(const std::filesystem::path& file, const std::string& displayName);

@@ -85,6 +85,29 @@ public:
         return out;
     }
 
+    // Converts `in`, or gives nullopt at the first sequence that cannot be
+    // converted.
+    std::optional<std::string> RunStrict(std::string_view in) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        out.reserve(in.size() + in.size() / 2);
+        char buf[1024];
+        char* src = const_cast<char*>(in.data());
+        std::size_t left = in.size();
+        while (left > 0) {
+            char* dst = buf;
+            std::size_t room = sizeof buf;
+            std::size_t r = iconv(cd_, &src, &left, &dst, &room);
+            int err = errno;
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (r != static_cast<std::size_t>(-1)) break;
+            if (err == E2BIG) continue;
+            if (err == EILSEQ || err == EINVAL) return std::nullopt;
+            throw std::runtime_error(std::strerror(err));
+        }
+        return out;
+    }
+
 private:
     iconv_t cd_;
 };
@@ -123,6 +146,12 @@ Converter& FromGbk() {
     return *c;
 }
 
+Converter& FromGb18030() {
+    thread_local std::optional<Converter> c;
+    if (!c) c.emplace("UTF-8", "GB18030");
+    return *c;
+}
+
 #endif
 
 }  // namespace
@@ -140,6 +169,25 @@ std::string GbkToUtf8(std::string_view gbk) {
     return FromWide(ToWide(gbk, kGbkCodePage), CP_UTF8);
 #else
     return FromGbk().Run(gbk, kReplacementUtf8, GbkCharLength);
+#endif
+}
+
+std::optional<std::string> Gb18030ToUtf8(std::string_view gb18030) {
+#ifdef _WIN32
+    constexpr unsigned kGb18030CodePage = 54936;
+    if (gb18030.empty()) return std::string();
+    const int n = MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, gb18030.data(),
+                                      static_cast<int>(gb18030.size()), nullptr, 0);
+    if (n <= 0) {
+        if (GetLastError() == ERROR_NO_UNICODE_TRANSLATION) return std::nullopt;
+        throw std::runtime_error("code page conversion failed");
+    }
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, gb18030.data(), static_cast<int>(gb18030.size()),
+                        wide.data(), n);
+    return FromWide(wide, CP_UTF8);
+#else
+    return FromGb18030().RunStrict(gb18030);
 #endif
 }
 

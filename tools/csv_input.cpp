@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tools/input_fields.h"
+#include "tools/input_text.h"
 
 namespace karvelo::cli {
 namespace {
@@ -31,16 +32,16 @@ std::optional<bool> ParseFlag(std::string_view s) {
 
 // Sets one member from a cell, or returns what is wrong with it.
 std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell) {
-    auto column = [&] { return "column \"" + std::string(field.name) + "\": "; };
+    auto column = [&] { return "column " + QuoteInput(field.name) + ": "; };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         input.*(*text) = std::move(cell);
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
         auto v = ParseIndex(cell);
-        if (!v) return column() + "\"" + cell + "\" is not a 32-bit integer selection index";
+        if (!v) return column() + QuoteInput(cell) + " is not a 32-bit integer selection index";
         input.*(*index) = *v;
     } else {
         auto v = ParseFlag(cell);
-        if (!v) return column() + "\"" + cell + "\" is not true or false";
+        if (!v) return column() + QuoteInput(cell) + " is not true or false";
         input.*std::get<bool TBaseInput::*>(field.member) = *v;
     }
     return std::nullopt;
@@ -56,45 +57,50 @@ std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors) {
     return beams;
 }
 
+CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors) {
+    if (!headerRead_) {
+        headerRead_ = true;
+        for (const std::string& name : record.fields) {
+            const InputField* field = FindInputField(name);
+            if (field == nullptr)
+                errors.push_back({record.line, "unknown column " + QuoteInput(name)});
+            else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end())
+                errors.push_back({record.line, "column " + QuoteInput(name) + " appears twice"});
+            columns_.push_back(field);
+        }
+        return Read::Header;
+    }
+    beam = CsvBeam{record.line, {}};
+    for (std::size_t c = 0; c < columns_.size() && c < record.fields.size(); ++c)
+        if (columns_[c] != nullptr && columns_[c]->name == "BaseNameEdit") beam.input.BaseNameEdit = record.fields[c];
+    if (record.fields.size() != columns_.size()) {
+        errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
+                                           Count(columns_.size())});
+        return Read::Unusable;
+    }
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (auto problem = Assign(beam.input, *columns_[c], record.fields[c])) {
+            errors.push_back({record.line, *problem});
+            return Read::Unusable;
+        }
+    }
+    return Read::Beam;
+}
+
 bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::function<void(CsvBeam&&)>& take) {
     // Each record becomes a beam as soon as it is split, so that the cells of
     // the whole file are never held at once. The errors keep their order:
     // those of the split, then the header's, then the rows'.
     InputErrors splitErrors, headerErrors, rowErrors;
-    bool haveHeader = false;
-    std::vector<const InputField*> columns;
+    CsvBeamReader reader;
     SplitCsv(text, splitErrors, [&](CsvRecord&& record) {
-        if (!haveHeader) {
-            haveHeader = true;
-            for (std::size_t c = 0; c < record.fields.size(); ++c) {
-                const std::string& name = record.fields[c];
-                const InputField* field = FindInputField(name);
-                if (field == nullptr)
-                    headerErrors.push_back({record.line, "unknown column \"" + name + "\""});
-                else if (std::find(columns.begin(), columns.end(), field) != columns.end())
-                    headerErrors.push_back({record.line, "column \"" + name + "\" appears twice"});
-                columns.push_back(field);
-            }
-            return;
-        }
-        if (!headerErrors.empty() || !splitErrors.empty()) return;  // no row is looked at then
-        CsvRecord& row = record;
-        if (row.fields.size() != columns.size()) {
-            rowErrors.push_back({row.line, "the row has " + Count(row.fields.size()) + ", the header " +
-                                               Count(columns.size())});
-            return;
-        }
-        CsvBeam beam{row.line, {}};
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (auto problem = Assign(beam.input, *columns[c], row.fields[c])) {
-                rowErrors.push_back({row.line, *problem});
-                return;
-            }
-        }
-        take(std::move(beam));
+        if (reader.HeaderRead() && (!headerErrors.empty() || !splitErrors.empty())) return;  // no row is looked at then
+        CsvBeam beam;
+        InputErrors& into = reader.HeaderRead() ? rowErrors : headerErrors;
+        if (reader.Take(std::move(record), beam, into) == CsvBeamReader::Read::Beam) take(std::move(beam));
     });
     errors.insert(errors.end(), splitErrors.begin(), splitErrors.end());
-    if (!haveHeader) {
+    if (!reader.HeaderRead()) {
         if (errors.empty()) errors.push_back({1, "no header row"});
         return false;
     }

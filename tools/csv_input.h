@@ -1,7 +1,7 @@
 // Beams from a CSV file (RFC 4180): a header row naming TBaseInput members,
 // then one row per beam. A missing column keeps the window's start value;
 // selection indexes are integers, check boxes true/false (or 1/0). Blank
-// lines are skipped.
+// lines are skipped; blanks around a cell are not part of it.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "calc/base_input.h"
 #include "tools/input_error.h"
+#include "tools/input_fields.h"
 
 namespace karvelo::cli {
 
@@ -27,14 +28,39 @@ std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors);
 // over then do not count. Holds no more than one row at a time.
 bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::function<void(CsvBeam&&)>& take);
 
-// The records of a CSV text: fields unquoted, with the line each record
-// starts on. A malformed record adds to `errors` and is left out.
+// One record of a CSV text: fields unquoted, with the line it starts on.
 struct CsvRecord {
     long line = 0;
     std::vector<std::string> fields;
 };
+
+// The beams of a CSV file one record at a time, the first record being the
+// header: for reading a file of any length as it comes.
+class CsvBeamReader {
+public:
+    enum class Read {
+        Header,    // the header; `errors` holds what makes it unusable, if anything
+        Beam,      // `beam` is a usable row
+        Unusable,  // `errors` holds why; `beam.input.BaseNameEdit` the identifier if the row has one
+    };
+    Read Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors);
+    bool HeaderRead() const { return headerRead_; }
+
+private:
+    bool headerRead_ = false;
+    std::vector<const InputField*> columns_;
+};
+
+// The records of a CSV text. A malformed record adds to `errors` and is left
+// out.
 std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors);
 // The same, handing each record to `take` as soon as it is split.
-void SplitCsv(std::string_view text, InputErrors& errors, const std::function<void(CsvRecord&&)>& take);
+// `firstLine` is the number of the text's first line in the whole input.
+void SplitCsv(std::string_view text, InputErrors& errors, const std::function<void(CsvRecord&&)>& take,
+              long firstLine = 1);
+
+// Whether a record that is inside quotes (`inQuotes`) at the start of `line`
+// is still inside them at its end, so that the line end belongs to a field.
+bool CsvRecordGoesOn(std::string_view line, bool inQuotes);
 
 }  // namespace karvelo::cli

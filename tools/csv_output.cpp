@@ -18,7 +18,7 @@ std::string CsvHeader() { return "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbc
 
 std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base) {
     std::string row = CsvField(identifier) + ",";
-    if (outcome.Stopped()) return row + ",,,,,,,," + CsvField(outcome.errorMessage) + "\r\n";
+    if (!outcome.Finished()) return row + ",,,,,,,," + CsvField(outcome.errorMessage) + "\r\n";
     // The report has printed these already, so none of them raises here.
     row += CsvField(outcome.values.flexure.ResultText);
     row += "," + FormatFixed(outcome.values.flexure.x, 1);
@@ -28,7 +28,11 @@ std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, co
     row += "," + FormatFixed(Base.Vbrc, 1);
     row += "," + FormatFixed(Base.Wscf, 3);
     row += "," + FormatFixed(Base.Vbcf, 1);
-    return row + ",\r\n";
+    return row + "," + CsvField(outcome.errorMessage) + "\r\n";
+}
+
+std::string CsvUnusableRow(const std::string& identifier, const std::string& reason) {
+    return CsvField(identifier) + ",,,,,,,,," + CsvField("unusable input: " + reason) + "\r\n";
 }
 
 }  // namespace karvelo::cli

@@ -1,15 +1,61 @@
-// Reading the whole input, from a file or from standard input.
+// Reading the input line by line, from a file or from standard input, holding
+// no more than one line and one block of the input at a time.
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace karvelo::cli {
 
-// The bytes of `source` ("-" for standard input) without a leading UTF-8
-// byte-order mark; on failure nullopt and the reason in `error`.
-std::optional<std::string> ReadInput(const std::string& source, std::string& error);
+// The input cannot be opened or read: "cannot open NAME: reason".
+class InputFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class InputSource {
+public:
+    // Where lines end: JSON Lines at LF (a CR before it, or at the very end,
+    // dropped); CSV at CR LF, LF or a CR alone (Excel for Mac).
+    enum class Ends { Lf, Any };
+
+    // `source` is a file name, or "-" for standard input.
+    InputSource(const std::string& source, Ends ends);
+    ~InputSource();
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+
+    // The next line without its end (its end in `ending`, empty for a last
+    // line without one); false once the input is used up. A leading UTF-8
+    // byte-order mark is dropped. Raises InputFailure on a read error.
+    bool NextLine(std::string& line, std::string* ending = nullptr);
+
+    long LineNumber() const { return line_; }  // of the line returned last
+    // Bytes read from the system and not returned yet (a look ahead, for
+    // deciding the encoding of a file).
+    std::string_view Ahead() const { return {buffer_.data() + pos_, end_ - pos_}; }
+    bool HadByteOrderMark() const { return bom_; }
+    const std::string& Name() const { return name_; }
+
+    // Called before every read that may wait for more input: output written
+    // so far goes out then, so that results appear as their lines come in.
+    void BeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
+
+private:
+    bool Fill();
+
+    std::string name_;
+    Ends ends_;
+    int fd_ = -1;
+    bool ownFd_ = false;
+    std::string buffer_;
+    std::size_t pos_ = 0, end_ = 0;
+    bool eof_ = false, started_ = false, bom_ = false;
+    long line_ = 0;
+    std::function<void()> beforeWaiting_;
+};
 
 // Splits `text` into lines at "\n", dropping a "\r" before it; a final line
 // without "\n" counts, an empty text has no lines.
@@ -24,5 +70,10 @@ void ForEachLine(std::string_view text, Visit visit) {
         visit(++number, line);
     }
 }
+
+// `text` in double quotes for a message, with quotes, backslashes and control
+// characters escaped ("\t", "\r", "\n", "\x01"), so that a message quoting
+// input stays on one line and shows what is there.
+std::string QuoteInput(std::string_view text);
 
 }  // namespace karvelo::cli

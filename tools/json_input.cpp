@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,46 +47,77 @@ std::optional<std::string> Assign(TBaseInput& input, const InputField& field, co
     return std::nullopt;
 }
 
-void ReadLine(long number, std::string_view line, std::vector<JsonStep>& steps, InputErrors& errors) {
-    if (line.find_first_not_of(" \t") == std::string_view::npos) return;
-    json object;
-    try {
-        object = json::parse(line);
-    } catch (const json::exception& e) {
-        errors.push_back({number, "not valid JSON: " + ParseMessage(e)});
-        return;
+// Notes the first key that appears twice in one object, at any depth.
+class DuplicateKeys {
+public:
+    json::parser_callback_t Callback() {
+        return [this](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::object_start) {
+                open_.emplace_back();
+            } else if (event == json::parse_event_t::object_end) {
+                if (!open_.empty()) open_.pop_back();
+            } else if (event == json::parse_event_t::key && !open_.empty() && !twice_) {
+                const std::string& key = parsed.get_ref<const std::string&>();
+                auto& keys = open_.back();
+                for (const std::string& seen : keys)
+                    if (seen == key) twice_ = key;
+                keys.push_back(key);
+            }
+            return true;
+        };
     }
-    if (!object.is_object()) {
-        errors.push_back({number, std::string("expected a JSON object, got ") + object.type_name()});
-        return;
-    }
-    if (object.contains("reset")) {
-        if (object.size() != 1 || object.at("reset") != true)
-            errors.push_back({number, "key \"reset\": a reset line is exactly {\"reset\": true}"});
-        else
-            steps.push_back({number, true, {}});
-        return;
-    }
-    JsonStep step{number, false, {}};
-    for (const auto& [key, value] : object.items()) {
-        const InputField* field = FindInputField(key);
-        if (field == nullptr) {
-            errors.push_back({number, "unknown key " + Quoted(key)});
-            return;
-        }
-        if (auto problem = Assign(step.input, *field, value)) {
-            errors.push_back({number, *problem});
-            return;
-        }
-    }
-    steps.push_back(std::move(step));
-}
+    const std::optional<std::string>& First() const { return twice_; }
+
+private:
+    std::vector<std::vector<std::string>> open_;  // the keys of each object being read
+    std::optional<std::string> twice_;
+};
 
 }  // namespace
 
+LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputError& error) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return LineRead::Blank;
+    auto unusable = [&](std::string message) {
+        error = {number, std::move(message)};
+        return LineRead::Unusable;
+    };
+    if (auto nul = line.find('\0'); nul != std::string_view::npos)
+        return unusable("a NUL byte at column " + std::to_string(nul + 1));
+    json object;
+    DuplicateKeys duplicates;
+    try {
+        object = json::parse(line, duplicates.Callback());
+    } catch (const json::exception& e) {
+        return unusable("not valid JSON: " + ParseMessage(e));
+    }
+    if (!object.is_object()) return unusable(std::string("expected a JSON object, got ") + object.type_name());
+    if (auto twice = duplicates.First()) return unusable("key " + Quoted(*twice) + " appears twice");
+    if (object.contains("reset")) {
+        if (object.size() != 1 || object.at("reset") != true)
+            return unusable("key \"reset\": a reset line is exactly {\"reset\": true}");
+        step = {number, true, {}};
+        return LineRead::Step;
+    }
+    step = {number, false, {}};
+    for (const auto& [key, value] : object.items()) {
+        const InputField* field = FindInputField(key);
+        if (field == nullptr) return unusable("unknown key " + Quoted(key));
+        if (auto problem = Assign(step.input, *field, value)) return unusable(std::move(*problem));
+    }
+    return LineRead::Step;
+}
+
 std::vector<JsonStep> ReadJsonLines(std::string_view text, InputErrors& errors) {
     std::vector<JsonStep> steps;
-    ForEachLine(text, [&](long number, std::string_view line) { ReadLine(number, line, steps, errors); });
+    ForEachLine(text, [&](long number, std::string_view line) {
+        JsonStep step;
+        InputError error;
+        switch (ReadJsonLine(number, line, step, error)) {
+            case LineRead::Step: steps.push_back(std::move(step)); break;
+            case LineRead::Unusable: errors.push_back(std::move(error)); break;
+            case LineRead::Blank: break;
+        }
+    });
     return steps;
 }
 

@@ -1,7 +1,8 @@
 // Input sets as JSON Lines: one object per line whose keys are TBaseInput
 // members (texts as strings, selection indexes as integers, check boxes as
 // booleans); a missing key keeps the window's start value. The line
-// {"reset": true} starts a new, zeroed record. Blank lines are skipped.
+// {"reset": true} starts a new, zeroed record. Blank lines are skipped. A line
+// with a NUL byte or with a key given twice is unusable.
 #pragma once
 
 #include <string_view>
@@ -17,6 +18,11 @@ struct JsonStep {
     bool reset = false;  // otherwise: calculate `input`
     TBaseInput input;
 };
+
+enum class LineRead { Blank, Step, Unusable };
+
+// One line: a step, nothing (a blank line) or the reason it is unusable.
+LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputError& error);
 
 // The steps of the whole input; every unusable line adds to `errors`.
 std::vector<JsonStep> ReadJsonLines(std::string_view text, InputErrors& errors);

@@ -1,14 +1,20 @@
 // karvelo-calc: the beam calculation from the command line.
 #include <exception>
 #include <iostream>
+#include <new>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#define isatty _isatty
+#else
+#include <unistd.h>
 #endif
 
+#include "report/file_io.h"
 #include "tools/input_text.h"
 #include "tools/options.h"
+#include "tools/output.h"
 #include "tools/run_modes.h"
 
 int main(int argc, char** argv) {
@@ -17,26 +23,44 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // CSV rows end in CR LF already
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
+    karvelo::IgnoreFileSizeSignal();  // a file-size limit is then an io error like any other
+    Output out(1, "standard output");
     try {
         std::string error;
         auto options = ParseOptions(argc, argv, error);
         if (!options) {
-            std::cerr << "karvelo-calc: " << error << '\n' << kUsage;
-            return 2;
+            std::cerr << "karvelo-calc: " << error << "\n(karvelo-calc --help tells how to use it)\n";
+            return kUnusable;
         }
-        if (options->help) {
-            std::cout << kUsage;
-            return 0;
+        if (options->help || options->version) {
+            out << (options->help ? kUsage : kVersion);
+            out.Flush();
+            return kAllFinished;
         }
-        auto input = ReadInput(options->source, error);
-        if (!input) {
-            std::cerr << "karvelo-calc: " << error << '\n';
-            return 2;
+        if (options->source == "-" && isatty(0))
+            std::cerr << "karvelo-calc: reading " << (options->mode == OutputMode::Csv ? "CSV" : "JSON Lines")
+                      << " from the terminal; end with Ctrl-D (--help tells more)\n";
+        if (options->mode == OutputMode::Csv) return RunCsv(*options, out, std::cerr);
+        return RunJsonLines(*options, out, std::cerr);
+    } catch (const InputFailure& e) {
+        try {
+            out.Flush();  // the results of the lines before
+        } catch (const OutputError& o) {
+            std::cerr << "karvelo-calc: " << o.what() << '\n';
         }
-        if (options->mode == OutputMode::Csv) return RunCsv(*input, *options, std::cout, std::cerr);
-        return RunJsonLines(*input, *options, std::cout, std::cerr);
+        std::cerr << "karvelo-calc: " << e.what() << '\n';
+        return kUnusable;
+    } catch (const OutputError& e) {
+        std::cerr << "karvelo-calc: " << e.what() << '\n';
+        return kOutputFailed;
+    } catch (const OutOfMemory& e) {
+        std::cerr << "karvelo-calc: line " << e.line << ": out of memory\n";
+        return kOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "karvelo-calc: out of memory\n";
+        return kOutOfMemory;
     } catch (const std::exception& e) {
         std::cerr << "karvelo-calc: " << e.what() << '\n';
-        return 2;
+        return kUnusable;
     }
 }

@@ -10,12 +10,16 @@ enum class OutputMode { Text, Json, Csv };
 
 struct Options {
     OutputMode mode = OutputMode::Text;
-    bool writeReport = false;  // --write-report; the text mode always writes the report file
+    bool writeReport = false;  // --write-report (with --json); the text mode always writes the report file
+    std::optional<std::string> reportDir;  // --report-dir DIR: a report per calculation there instead
+    bool verbose = false;
     bool help = false;
+    bool version = false;
     std::string source = "-";  // a file name, or "-" for standard input
 };
 
 extern const char* const kUsage;
+extern const char* const kVersion;
 
 // nullopt and the reason in `error` for a command line that cannot be used.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);

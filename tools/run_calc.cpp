@@ -2,40 +2,36 @@
 
 #include <stdexcept>
 
+#include "report/file_io.h"
 #include "report/gbk.h"
 #include "report/report.h"
 
 namespace karvelo::cli {
-namespace {
 
-struct KeepingDisplay : ReportDisplay {
-    explicit KeepingDisplay(CalcOutcome& o) : outcome(o) {}
-    void SetCaption(const std::string& text) override { outcome.caption = text; }
-    void SetMemo(const std::string& text) override { outcome.report = text; }
-    CalcOutcome& outcome;
-};
-
-}  // namespace
-
-CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeReport, bool keepReport) {
+CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const ReportRequest& request) {
     CalcOutcome outcome;
     try {
         Calculate(Base, input, outcome.values);
-        const std::string& resultText = outcome.values.flexure.ResultText;
-        if (writeReport) {
-            KeepingDisplay display(outcome);
-            WriteReport(Base, resultText, outcome.values.section.Ate, outcome.values.flexure.x, display);
-        } else if (!keepReport) {
+        const double Ate = outcome.values.section.Ate, x = outcome.values.flexure.x;
+        if (!request.keepText && !request.file) {
             // The report's arithmetic errors, without its text; the GBK
             // round trip can only fail for want of a converter.
-            CheckReportValues(Base, outcome.values.section.Ate, outcome.values.flexure.x);
+            CheckReportValues(Base, Ate, x);
             CheckGbkConverters();
-            outcome.caption = resultText;
-        } else {
-            std::string shown = ReportAsShown(FormatReport(Base, outcome.values.section.Ate, outcome.values.flexure.x));
-            outcome.caption = resultText;
-            outcome.report = std::move(shown);
+            outcome.caption = outcome.values.flexure.ResultText;
+            return outcome;
         }
+        std::string bytes;
+        try {
+            bytes = Utf8ToGbk(FormatReport(Base, Ate, x));
+        } catch (const CalcError&) {
+            throw;
+        } catch (const std::runtime_error& e) {  // no GBK converter on this system
+            throw CalcError(ErrorKind::Io, request.file ? request.fileName : "GBK", e.what());
+        }
+        outcome.caption = outcome.values.flexure.ResultText;
+        if (request.file) ReplaceFileAtomically(*request.file, bytes, request.fileName, request.durable);
+        if (request.keepText) outcome.report = DecodeReportFile(bytes);
     } catch (const CalcError& e) {
         outcome.errorKind = e.kind();
         outcome.errorMessage = e.what();

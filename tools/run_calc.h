@@ -1,6 +1,7 @@
 // One calculation as the Calculate button runs it, report step included.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,13 +20,23 @@ struct CalcOutcome {
     TCalcValues values;  // h0, Ate, x as far as the calculation got
 
     bool Stopped() const { return errorKind != ErrorKind::None; }
+    // The calculation finished and only its report file could not be
+    // written: its values are all there.
+    bool Finished() const { return caption.has_value(); }
 };
 
-// Runs the calculation on `Base`. With `writeReport` the report file is
-// replaced in the current directory as the window does it; without, the
-// report is only formatted (and passed through GBK, as the file would be).
-// A caller that prints no report (`keepReport` false, no file) gets the same
-// caption and the same errors, without the report text.
-CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, bool writeReport, bool keepReport = true);
+struct ReportRequest {
+    bool keepText = true;  // the report text, as the memo would show it
+    // Where the GBK report file goes, replaced atomically; none for no file.
+    std::optional<std::filesystem::path> file;
+    std::string fileName;  // the file's name in messages
+    bool durable = true;   // on disk before the calculation ends (otherwise the caller syncs later)
+};
+
+// Runs the calculation on `Base`, then the report step as `request` asks.
+// The report text printed is the one this calculation formed, never the
+// file read back (another run may have replaced it in between). A caller
+// that wants neither text nor file gets the same caption and the same errors.
+CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const ReportRequest& request);
 
 }  // namespace karvelo::cli

@@ -1,18 +1,28 @@
-// The three ways of running karvelo-calc over a whole input. Each returns the
-// exit status: 0 all calculations finished, 1 some stopped, 2 unusable input.
+// The three ways of running karvelo-calc over a whole input, each reading
+// the input a line at a time and printing each result as its line is
+// calculated. Each returns the exit status (see kUsage).
 #pragma once
 
 #include <ostream>
-#include <string_view>
+#include <stdexcept>
 
 #include "tools/options.h"
+#include "tools/output.h"
 
 namespace karvelo::cli {
 
+enum ExitStatus { kAllFinished = 0, kSomeStopped = 1, kUnusable = 2, kOutputFailed = 3, kOutOfMemory = 4 };
+
+// Memory ran out while line `line` was read or calculated.
+struct OutOfMemory {
+    long line;
+};
+
 // JSON Lines in; text (result text and report) or JSON objects out.
-int RunJsonLines(std::string_view input, const Options& options, std::ostream& out, std::ostream& err);
+// Raises InputFailure, OutputError or OutOfMemory.
+int RunJsonLines(const Options& options, Output& out, std::ostream& err);
 
 // CSV in, CSV out.
-int RunCsv(std::string_view input, const Options& options, std::ostream& out, std::ostream& err);
+int RunCsv(const Options& options, Output& out, std::ostream& err);
 
 }  // namespace karvelo::cli

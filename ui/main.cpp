@@ -1,11 +1,13 @@
 // Karvelo: starts the windows and runs until the main window closes.
 #include <QApplication>
 
+#include "report/file_io.h"
 #include "ui/basew.h"
 #include "ui/form_kit.h"
 #include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
+    karvelo::IgnoreFileSizeSignal();  // a full file-size limit is an io error of the report, not the end
     QApplication app(argc, argv);
     kit::SetUpFonts();
     CreateForms();

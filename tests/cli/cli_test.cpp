@@ -1,5 +1,6 @@
 // karvelo-calc run as a program in a temporary directory: its three modes, a
 // calculation that stops, and input it must refuse.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,8 @@ namespace karvelo {
 namespace {
 
 using testing::ReadBytes;
+using namespace std::literals;
+namespace fs = std::filesystem;
 
 struct Result {
     int status = -1;
@@ -33,10 +36,11 @@ struct Result {
 class Cli : public testing::TempDirTest {
 protected:
     // Runs the tool in the test directory with `input` on standard input.
-    Result Run(const std::string& args, const std::string& input) {
+    // `redirect` may send standard input or output elsewhere.
+    Result Run(const std::string& args, std::string_view input, const std::string& redirect = "< input > stdout") {
         std::ofstream(dir_ / "input", std::ios::binary) << input;
-        std::string command = "cd '" + dir_.string() + "' && '" KARVELO_CALC_PATH "' " + args +
-                              " < input > stdout 2> stderr";
+        std::string command = "cd '" + dir_.string() + "' && '" KARVELO_CALC_PATH "' " + args + " " + redirect +
+                              " 2> stderr";
         int raw = std::system(command.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -174,7 +178,7 @@ TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     EXPECT_FALSE(ReportWritten());
     auto rows = SplitRows(r.out);
     ASSERT_EQ(rows.size(), 4u) << r.out;
-    EXPECT_EQ(rows[0], "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error");
     EXPECT_EQ(rows[1], "\"L-1, \"\"east\"\"\",bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0,");
     // The width of the row before does not carry over.
     EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,224.6,-1.0,0.0,")) << rows[2];
@@ -190,10 +194,154 @@ TEST_F(Cli, CsvQuotedEmptyIdentifierIsABeamAndAnEmptyLineIsNot) {
     EXPECT_TRUE(rows[2].starts_with("L-2,bcf=762mm,")) << rows[2];
 }
 
+
+TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
+    Result json = Run("", "{}\n{\"bEdit\": 5}\n{\"MEdit\": \"700\"}\n");
+    TBaseRec base;
+    TBaseInput strong;
+    strong.MEdit = "700";
+    Expected first = Calculated(base, TBaseInput{});
+    Expected second = Calculated(base, strong);
+    EXPECT_EQ(json.status, 2);
+    EXPECT_EQ(json.err, "line 2: key \"bEdit\": expected a string, got number\n");
+    EXPECT_EQ(json.out, "bcf=762mm\n" + first.report + "\n截面不够\n" + second.report);
+    EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), second.report);
+
+    Result csv = Run("--csv", "BaseNameEdit,CStr\nL-1,4\nL-2,C30\nL-3,\"4\" x\nL-4,4,5\nL-5,4\n");
+    EXPECT_EQ(csv.status, 2);
+    EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C30\" is not a 32-bit integer selection index\n"
+                       "line 4: text after the closing quote of a field\n"
+                       "line 5: the row has 3 fields, the header 2 fields\n");
+    auto rows = SplitRows(csv.out);
+    ASSERT_EQ(rows.size(), 6u) << csv.out;
+    EXPECT_TRUE(rows[1].starts_with("L-1,bcf=762mm,")) << rows[1];
+    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C30\"\" is not a 32-bit integer selection index\"");
+    EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field");
+    EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\"");
+    EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
+}
+
+TEST_F(Cli, ReadErrorOnStandardInputIsNotEmptyInput) {
+    Result r = Run("", "", "< / > stdout");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "karvelo-calc: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(r.out, "");
+}
+
+// Output that cannot be written is never a success, in any mode.
+TEST_F(Cli, FullOutputDeviceIsAnErrorWithAMessage) {
+    const std::pair<const char*, const char*> runs[] = {
+        {"", "{}\n"}, {"--json", "{}\n"}, {"--csv", "BaseNameEdit\nL-1\n"}, {"--help", ""}};
+    for (const auto& [args, input] : runs) {
+        SCOPED_TRACE(args);
+        Result r = Run(args, input, "< input > /dev/full");
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, "karvelo-calc: cannot write standard output: No space left on device\n");
+    }
+}
+
+struct EncodedCsv {
+    const char* name;
+    std::string_view bytes;
+    const char* firstCell;  // of the first beam's row
+    const char* readAs;
+};
+
+void PrintTo(const EncodedCsv& c, std::ostream* os) { *os << c.name; }
+
+class CliReadsCsv : public Cli, public ::testing::WithParamInterface<EncodedCsv> {};
+
+TEST_P(CliReadsCsv, InTheEncodingAndLineEndsItWasSavedIn) {
+    Result r = Run("--csv --verbose", GetParam().bytes);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "karvelo-calc: standard input read as "s + GetParam().readAs + "\n");
+    auto rows = SplitRows(r.out);
+    ASSERT_EQ(rows.size(), 3u) << r.out;
+    EXPECT_TRUE(rows[0].starts_with("\xEF\xBB\xBF" "BaseName,")) << "UTF-8 with its mark, as Excel opens it";
+    EXPECT_TRUE(rows[1].starts_with(GetParam().firstCell + ",bcf=762mm,"s)) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,")) << rows[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliReadsCsv,
+    ::testing::Values(
+        // Excel on Chinese Windows: GBK, CR LF.
+        EncodedCsv{"GbkFromExcel", "BaseNameEdit,MEdit\r\n\xbf\xf2\xbc\xdc\xc1\xba" "KL-1,515\r\nL-2,700\r\n",
+                   "框架梁KL-1", "GBK (GB18030)"},
+        EncodedCsv{"Utf8WithMark", "\xEF\xBB\xBF" "BaseNameEdit,MEdit\r\n框架梁KL-1,515\r\nL-2,700\r\n", "框架梁KL-1",
+                   "UTF-8 with byte-order mark"},
+        EncodedCsv{"Utf8", "BaseNameEdit,MEdit\n框架梁KL-1,515\nL-2,700\n", "框架梁KL-1", "UTF-8"},
+        // Excel for Mac: CR alone; the last line without an end.
+        EncodedCsv{"CrOnly", "BaseNameEdit,MEdit\rL-1,515\rL-2,700", "L-1", "ASCII (the same in UTF-8 and GBK)"},
+        EncodedCsv{"FinalLoneCr", "BaseNameEdit,MEdit\nL-1,515\nL-2,700\r", "L-1", "ASCII (the same in UTF-8 and GBK)"},
+        // Blanks around cells of every kind.
+        EncodedCsv{"BlanksAroundCells", "BaseNameEdit , MEdit,\tCStr , CheckBox1\n  L-1 , 515 , 4 , true\n L-2,700 ,4, 1 \n",
+                   "L-1", "ASCII (the same in UTF-8 and GBK)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cli, ConventionsOfTheCommandLine) {
+    Result help = Run("-h", "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Examples:"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("4 out of memory"), std::string::npos) << help.out;
+    Result version = Run("--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("karvelo-calc ")) << version.out;
+    std::ofstream(dir_ / "-beams") << "{}\n";
+    Result dashed = Run("--json -- -beams", "");
+    EXPECT_EQ(dashed.status, 0) << dashed.err;
+    EXPECT_TRUE(dashed.out.starts_with("{\"caption\":\"bcf=762mm\"")) << dashed.out;
+    Result unknown = Run("-beams", "");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.starts_with("karvelo-calc: unknown option -beams")) << unknown.err;
+}
+
+// A calculation that finished but whose report file could not be written
+// keeps its caption and values beside the io error, in JSON and in CSV.
+TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
+    fs::create_directories(ReportFilePath(dir_) / "held");
+    Result r = Run("--json --write-report", "{}\n");
+    EXPECT_EQ(r.status, 1);
+    auto object = nlohmann::json::parse(r.out);
+    EXPECT_EQ(object["caption"], "bcf=762mm");
+    EXPECT_TRUE(object["report"].is_null());
+    EXPECT_EQ(object["error"]["kind"], "io");
+    EXPECT_EQ(object["error"]["message"], CalcError(ErrorKind::Io, kReportFileName, "Is a directory").what());
+
+    fs::create_directories(dir_ / "reports" / "2_L-1.txt");
+    Result csv = Run("--csv --report-dir reports", "BaseNameEdit\nL-1\n");
+    EXPECT_EQ(csv.status, 1);
+    auto rows = SplitRows(csv.out);
+    ASSERT_EQ(rows.size(), 2u) << csv.out;
+    const std::string message = CalcError(ErrorKind::Io, "reports/2_L-1.txt", "Is a directory").what();
+    std::string quoted = "\"";
+    for (char c : message) quoted += c == '"' ? "\"\"" : std::string(1, c);
+    EXPECT_EQ(rows[1], "L-1,bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0," + quoted + "\"");
+    EXPECT_EQ(csv.err, "line 2: " + message + "\n");
+}
+
+TEST_F(Cli, ReportFolderHoldsAGbkReportPerBeamUnderASafeName) {
+    Result r = Run("--csv --report-dir out/reports",
+                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C30,\n");
+    EXPECT_EQ(r.status, 2) << r.err;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_ / "out" / "reports"))
+        names.push_back(reinterpret_cast<const char*>(e.path().filename().u8string().c_str()));
+    std::sort(names.begin(), names.end());
+    // No report for the beam that stopped (line 6) nor for the unusable row.
+    EXPECT_EQ(names, (std::vector<std::string>{"2_梁_1.txt", "3_CON.txt", "4_L-1.txt", "5_L-1.txt", "7_.._x_y.txt"}));
+    TBaseRec base;
+    TBaseInput in;
+    in.BaseNameEdit = "梁/1";
+    Expected e = Calculated(base, in);
+    EXPECT_EQ(DecodeReportFile(ReadBytes(dir_ / "out" / "reports" / fs::path(u8"2_梁_1.txt"))), e.report);
+    EXPECT_FALSE(ReportWritten());
+}
+
 struct BadInput {
     const char* name;
     const char* args;
-    const char* input;
+    std::string_view input;
     const char* error;  // standard error starts with this
 };
 
@@ -212,25 +360,29 @@ TEST_P(CliRefuses, WithStatusTwoAndNoCalculation) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliRefuses,
     ::testing::Values(
-        BadInput{"NotJson", "", "{}\n{\"bEdit\": \n", "line 2: not valid JSON: "},
-        BadInput{"NotAnObject", "", "{}\n[1, 2]\n", "line 2: expected a JSON object, got array"},
-        BadInput{"UnknownKey", "", "{}\n{\"bedit\": \"1\"}\n", "line 2: unknown key \"bedit\""},
-        BadInput{"TextAsNumber", "", "{}\n{\"bEdit\": 500}\n", "line 2: key \"bEdit\": expected a string"},
-        BadInput{"IndexAsText", "", "{}\n{\"CStr\": \"4\"}\n", "line 2: key \"CStr\": expected an integer"},
-        BadInput{"IndexAsFraction", "", "{}\n{\"CStr\": 4.5}\n", "line 2: key \"CStr\": expected an integer"},
-        BadInput{"IndexBeyond32Bits", "", "{}\n{\"WfStr\": 2147483648}\n", "line 2: key \"WfStr\": 2147483648 is outside"},
-        BadInput{"IndexHuge", "--json", "{}\n{\"WfStr\": -99999999999999999999}\n", "line 2: key \"WfStr\": expected an integer"},
-        BadInput{"FlagAsNumber", "", "{}\n{\"CheckBox1\": 1}\n", "line 2: key \"CheckBox1\": expected true or false"},
-        BadInput{"ResetFalse", "", "{}\n{\"reset\": false}\n", "line 2: key \"reset\""},
-        BadInput{"BadUtf8", "", "{}\n{\"bEdit\": \"\xff\"}\n", "line 2: not valid JSON: "},
+        BadInput{"NotJson", "", "{\"bEdit\": \n", "line 1: not valid JSON: "},
+        BadInput{"NotAnObject", "", "\n[1, 2]\n", "line 2: expected a JSON object, got array"},
+        BadInput{"UnknownKey", "", "{\"bedit\": \"1\"}\n", "line 1: unknown key \"bedit\""},
+        BadInput{"TextAsNumber", "", "{\"bEdit\": 500}\n", "line 1: key \"bEdit\": expected a string"},
+        BadInput{"IndexAsText", "", "{\"CStr\": \"4\"}\n", "line 1: key \"CStr\": expected an integer"},
+        BadInput{"IndexAsFraction", "", "{\"CStr\": 4.5}\n", "line 1: key \"CStr\": expected an integer"},
+        BadInput{"IndexBeyond32Bits", "", "{\"WfStr\": 2147483648}\n", "line 1: key \"WfStr\": 2147483648 is outside"},
+        BadInput{"IndexHuge", "--json", "{\"WfStr\": -99999999999999999999}\n", "line 1: key \"WfStr\": expected an integer"},
+        BadInput{"FlagAsNumber", "", "{\"CheckBox1\": 1}\n", "line 1: key \"CheckBox1\": expected true or false"},
+        BadInput{"ResetFalse", "", "{\"reset\": false}\n", "line 1: key \"reset\""},
+        BadInput{"BadUtf8", "", "{\"bEdit\": \"\xff\"}\n", "line 1: not valid JSON: "},
+        // The parser would stop reading at the NUL and take the rest for gone.
+        BadInput{"NulByte", "", "{\"MEdit\": \"700\"}\0{\"MEdit\": \"1\"}\n"sv,
+                 "line 1: a NUL byte at column 17"},
+        BadInput{"DuplicateKey", "", "{\"MEdit\": \"700\", \"MEdit\": \"500\"}\n", "line 1: key \"MEdit\" appears twice"},
+        BadInput{"ReadError", "-- .", "", "karvelo-calc: cannot read .: Is a directory"},
         BadInput{"CsvUnknownColumn", "--csv", "bEdit,Height\n1,2\n", "line 1: unknown column \"Height\""},
-        BadInput{"CsvShortRow", "--csv", "bEdit,hEdit\n1,2\n3\n", "line 3: the row has 1 field"},
-        BadInput{"CsvBadIndex", "--csv", "CStr\n4\nC30\n", "line 3: column \"CStr\": \"C30\""},
-        BadInput{"CsvBadRowAfterGoodOnesWithReports", "--csv --write-report", "CStr\n4\n4\nC30\n",
-                 "line 4: column \"CStr\": \"C30\""},
-        BadInput{"CsvTwoSigns", "--csv", "CStr\n4\n+-1\n", "line 3: column \"CStr\": \"+-1\""},
-        BadInput{"CsvOpenQuote", "--csv", "bEdit\n\"500\n", "line 2: a quoted field is not closed"},
+        BadInput{"CsvColumnWithControls", "--csv", "bEdit,\"H\te\x01\"\n1,2\n", "line 1: unknown column \"H\\te\\x01\"\n"},
+        BadInput{"CsvOpenQuoteInHeader", "--csv", "bEdit,\"hEdit\n500,600\n", "line 1: a quoted field is not closed"},
+        BadInput{"CsvNoHeader", "--csv", "\r\n", "line 1: no header row"},
+        BadInput{"CsvNeitherUtf8NorGbk", "--csv", "BaseNameEdit\r\nL-1\r\n\x80\xff\r\n", "line 3: the text is neither UTF-8 nor GBK"},
         BadInput{"BothModes", "--csv --json", "", "karvelo-calc: --json and --csv cannot be combined"},
+        BadInput{"CsvWithWriteReport", "--csv --write-report", "", "karvelo-calc: --write-report goes with --json only"},
         BadInput{"MissingFile", "no-such-file", "", "karvelo-calc: cannot open no-such-file: "}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -30,6 +30,7 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "report/file_io.h"
 #include "report/report.h"
 
 namespace karvelo {
@@ -238,8 +239,8 @@ TEST_F(ReportFaults, ArithmeticErrorChangesNothingAndTheNextCalculationWorks) {
 }
 
 // The write runs in a child process under a file-size limit that cuts the
-// report off after 100 bytes (SIGXFSZ ignored, so the write fails with EFBIG
-// instead of killing the process). The child stops after the failed write
+// report off after 100 bytes (SIGXFSZ ignored as the programs ignore it, so
+// the write fails with EFBIG instead of killing the process). The child stops after the failed write
 // until this process has looked at the files, then lifts the limit and runs
 // the next calculation on its record.
 class ChildChannel {
@@ -303,7 +304,7 @@ TEST_F(ReportFaults, FileSizeLimitHalfWayKeepsThePreviousReportAndTheNextCalcula
         getrlimit(RLIMIT_FSIZE, &saved);
         rlimit small = saved;
         small.rlim_cur = 100;  // the report has more than 600 bytes
-        std::signal(SIGXFSZ, SIG_IGN);
+        IgnoreFileSizeSignal();  // as both programs do at start-up
         setrlimit(RLIMIT_FSIZE, &small);
         channel.SendOutcome(calc.Run(SecondInput(), work_));
         if (!channel.WaitForGo()) _exit(1);

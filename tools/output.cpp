@@ -1,0 +1,44 @@
+#include "tools/output.h"
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace karvelo::cli {
+
+Output::Output(int fd, std::string name) : fd_(fd), name_(std::move(name)) { buffer_.reserve(kCapacity); }
+
+void Output::Flush() {
+    WriteAll(buffer_);
+    buffer_.clear();
+}
+
+void Output::Drain(std::string_view more) {
+    Flush();
+    if (more.size() >= kCapacity) WriteAll(more);
+    else buffer_ += more;
+}
+
+void Output::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+#ifdef _WIN32
+        const unsigned chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<unsigned>(bytes.size());
+        const int n = ::_write(fd_, bytes.data(), chunk);
+#else
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+#endif
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            throw OutputError("cannot write " + name_ + ": " + std::strerror(err));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace karvelo::cli

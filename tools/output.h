@@ -1,0 +1,44 @@
+// Standard output through one buffer whose every write, and the last flush,
+// is checked: output that cannot be written raises OutputError naming what
+// failed, so that a run never ends as a success with its results lost.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace karvelo::cli {
+
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Output {
+public:
+    // Writes to the open descriptor `fd`, called `name` in messages.
+    Output(int fd, std::string name);
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    Output& operator<<(std::string_view text) {
+        if (buffer_.size() + text.size() > kCapacity) Drain(text);
+        else buffer_ += text;
+        return *this;
+    }
+    Output& operator<<(char c) { return *this << std::string_view(&c, 1); }
+
+    // Hands everything buffered to the system.
+    void Flush();
+
+private:
+    static constexpr std::size_t kCapacity = 1 << 16;
+    void Drain(std::string_view more);
+    void WriteAll(std::string_view bytes);
+
+    int fd_;
+    std::string name_;
+    std::string buffer_;
+};
+
+}  // namespace karvelo::cli

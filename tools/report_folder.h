@@ -1,0 +1,37 @@
+// --report-dir: a GBK report per calculation in a folder the user names,
+// each file named by the input line and the member identifier.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tools/run_calc.h"
+
+namespace karvelo::cli {
+
+// "12_L-1.txt" for line 12 and identifier "L-1": the identifier with path
+// separators, characters Windows forbids in names and control characters as
+// "_", cut to 120 bytes at a character boundary. The line number in front
+// makes every name of a run different (also where case does not count) and
+// keeps device names such as "CON" from standing alone.
+std::string ReportFileNameFor(long line, std::string_view identifier);
+
+class ReportFolder {
+public:
+    // Creates the folder if it is missing; raises OutputError if it cannot.
+    explicit ReportFolder(const std::string& folder);
+
+    // The request that writes the report of line `line` there; the files
+    // reach the disk together at Sync.
+    ReportRequest For(long line, std::string_view identifier, bool keepText) const;
+
+    // Brings every report written to disk; raises OutputError on failure.
+    void Sync() const;
+
+private:
+    std::string name_;
+    std::filesystem::path path_;
+};
+
+}  // namespace karvelo::cli

@@ -1,0 +1,121 @@
+#include "tools/text_encoding.h"
+
+#include <algorithm>
+
+#include "report/gbk.h"
+
+namespace karvelo::cli {
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsGb18030(std::string_view text) { return IsAscii(text) || Gb18030ToUtf8(text).has_value(); }
+
+// `text` up to the end of its last complete line.
+std::string_view WholeLines(std::string_view text) {
+    const std::size_t end = text.find_last_of("\r\n");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+const char* Name(CsvTextDecoder::Encoding e) {
+    return e == CsvTextDecoder::Encoding::Utf8 ? "UTF-8" : "GBK (GB18030)";
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    while (i < n) {
+        const unsigned char c = at(i);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c == 0xE0) len = 3, lo = 0xA0;
+        else if (c == 0xED) len = 3, hi = 0x9F;  // no surrogates
+        else if (c >= 0xE1 && c <= 0xEF) len = 3;
+        else if (c == 0xF0) len = 4, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) len = 4;
+        else if (c == 0xF4) len = 4, hi = 0x8F;
+        else return false;
+        if (i + len > n || at(i + 1) < lo || at(i + 1) > hi) return false;
+        for (std::size_t k = 2; k < len; ++k)
+            if ((at(i + k) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::optional<std::string> CsvTextDecoder::Decode(std::string&& record, long line, std::string_view ahead,
+                                                  InputError& error, bool& fatal) {
+    fatal = false;
+    const bool first = !seenFirst_;
+    seenFirst_ = true;
+    // The first record decides with the input read ahead of it, so that a
+    // file the first block of which shows its encoding is judged before any
+    // of its rows is calculated.
+    if (IsAscii(record) && !(first && encoding_ == Encoding::Undecided && !IsAscii(ahead)))
+        return std::move(record);
+    if (encoding_ == Encoding::Undecided) {
+        std::string sample = record;
+        sample += WholeLines(ahead);
+        if (IsUtf8(sample)) {
+            encoding_ = Encoding::Utf8;
+        } else if (IsGb18030(sample)) {
+            encoding_ = Encoding::Gb18030;
+        } else {
+            // No encoding fits: the first line that the encoding of the
+            // record's text (UTF-8 if it is that) does not fit is named.
+            const Encoding tried = IsUtf8(record) || !IsGb18030(record) ? Encoding::Utf8 : Encoding::Gb18030;
+            std::string_view rest = sample;
+            long number = line;
+            while (!rest.empty()) {
+                std::size_t end = rest.find_first_of("\r\n");
+                std::string_view text = rest.substr(0, end);
+                const bool fits = tried == Encoding::Utf8 ? IsUtf8(text) : IsGb18030(text);
+                if (!fits) break;
+                if (end == std::string_view::npos) break;
+                if (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n') ++end;
+                rest.remove_prefix(end + 1);
+                ++number;
+            }
+            fatal = true;
+            std::string_view bad = sample;  // the named line alone
+            for (long k = line; k < number; ++k) {
+                std::size_t end = bad.find_first_of("\r\n");
+                if (bad[end] == '\r' && end + 1 < bad.size() && bad[end + 1] == '\n') ++end;
+                bad.remove_prefix(end + 1);
+            }
+            bad = bad.substr(0, bad.find_first_of("\r\n"));
+            error = {number, IsUtf8(bad) || IsGb18030(bad)
+                                 ? "the text is not " + std::string(Name(tried)) + " like the lines before it"
+                                 : std::string("the text is neither UTF-8 nor GBK (GB18030)")};
+            return std::nullopt;
+        }
+    }
+    if (encoding_ == Encoding::Utf8) {
+        if (IsUtf8(record)) return std::move(record);
+    } else if (auto text = Gb18030ToUtf8(record)) {
+        return std::move(*text);
+    }
+    error = {line, std::string("the text is not ") + Name(encoding_) + " like the rest of the file"};
+    return std::nullopt;
+}
+
+std::string CsvTextDecoder::Describe(bool byteOrderMark) const {
+    switch (encoding_) {
+        case Encoding::Utf8: return byteOrderMark ? "UTF-8 with byte-order mark" : "UTF-8";
+        case Encoding::Gb18030: return "GBK (GB18030)";
+        case Encoding::Undecided: break;
+    }
+    return byteOrderMark ? "UTF-8 with byte-order mark (ASCII only)" : "ASCII (the same in UTF-8 and GBK)";
+}
+
+}  // namespace karvelo::cli
