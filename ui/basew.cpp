@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "calc/calculation.h"
+#include "calc/input_catalogue.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
@@ -28,6 +29,32 @@ const QSize kOuterSize(546, 397);
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The catalogue's row of an input (or of a field that feeds none); a name
+// without a row is a fault of this file.
+const karvelo::InputSpec& Spec(const QString& name) {
+    const karvelo::InputSpec* spec = karvelo::FindInput(name.toStdString());
+    if (!spec) qFatal("no input is called %s", qPrintable(name));
+    return *spec;
+}
+
+QString Start(const char* name) { return FromUtf8(Spec(name).start); }
+QString Caption(const char* name) { return FromUtf8(Spec(name).caption); }
+QString Symbol(const char* name) { return FromUtf8(Spec(name).symbol); }
+
+// The caption as the tool tip, for the inputs that show one.
+QString HintOf(const char* name) {
+    const karvelo::InputSpec& spec = Spec(name);
+    if (spec.hint != karvelo::Hint::Shown) qFatal("the input %s shows no hint", name);
+    return FromUtf8(spec.caption);
+}
+
+// A label whose field sits over its blanks: the symbol padded to `width`
+// characters, then the unit in brackets ("b        (mm)").
+QString SymbolAndUnit(const char* name, int width) {
+    const karvelo::InputSpec& spec = Spec(name);
+    return FromUtf8(spec.symbol).leftJustified(width, ' ') + "(" + FromUtf8(spec.unit) + ")";
 }
 
 template <typename Row>
@@ -104,6 +131,7 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     BuildButtons();
     SetKeyboardOrder();
     BindHandlers();
+    FindInputControls();
     PageControl1->setCurrentWidget(TabSheet3);
     kit::CentreOnScreen(this);
     FormCreate();
@@ -111,59 +139,59 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
 
 void TForm1::BuildFirstTab() {
     QWidget* tab = TabSheet1;
-    Label39 = MakeLabel(tab, "Label39", "构件编号：", 15, 17);
-    BaseNameEdit = MakeEdit(tab, "BaseNameEdit", "XX工程 J-1", 82, 13, 116);
+    Label39 = MakeLabel(tab, "Label39", Caption("BaseNameEdit") + "：", 15, 17);
+    BaseNameEdit = MakeEdit(tab, "BaseNameEdit", Start("BaseNameEdit"), 82, 13, 116);
 
     // Section: b and h side by side, then bf' and hf', then bf and hf.
     QFrame* section = MakePanel(tab, "", 216, 12, 209, 81);
-    bLabel = MakeLabel(section, "bLabel", "b        (mm)", 6, 9);
-    hLabel = MakeLabel(section, "hLabel", "h        (mm)", 108, 9);
-    bf1Label = MakeLabel(section, "bf1Label", "bf'      (mm)", 6, 34);
-    hf1Label = MakeLabel(section, "hf1Label", "hf'      (mm)", 108, 34);
-    bfLabel = MakeLabel(section, "bfLabel", "bf       (mm)", 6, 59);
-    hfLabel = MakeLabel(section, "hfLabel", "hf       (mm)", 108, 59);
-    bEdit = MakeEditOverBlanks(section, "bEdit", "500", bLabel, 40);
-    hEdit = MakeEditOverBlanks(section, "hEdit", "550", hLabel, 40);
-    bf1Edit = MakeEditOverBlanks(section, "bf1Edit", "200", bf1Label, 40);
-    hf1Edit = MakeEditOverBlanks(section, "hf1Edit", "100", hf1Label, 40);
-    bfEdit = MakeEditOverBlanks(section, "bfEdit", "0", bfLabel, 40);
-    hfEdit = MakeEditOverBlanks(section, "hfEdit", "0", hfLabel, 40);
-    kit::SetHint({bLabel, bEdit}, "截面宽度");
-    kit::SetHint({hLabel, hEdit}, "截面高度");
-    kit::SetHint({bf1Label, bf1Edit}, "受压翼缘宽度");
-    kit::SetHint({hf1Label, hf1Edit}, "受压翼缘高度");
-    kit::SetHint({bfLabel, bfEdit}, "受拉翼缘宽度");
-    kit::SetHint({hfLabel, hfEdit}, "受拉翼缘高度");
+    bLabel = MakeLabel(section, "bLabel", SymbolAndUnit("bEdit", 9), 6, 9);
+    hLabel = MakeLabel(section, "hLabel", SymbolAndUnit("hEdit", 9), 108, 9);
+    bf1Label = MakeLabel(section, "bf1Label", SymbolAndUnit("bf1Edit", 9), 6, 34);
+    hf1Label = MakeLabel(section, "hf1Label", SymbolAndUnit("hf1Edit", 9), 108, 34);
+    bfLabel = MakeLabel(section, "bfLabel", SymbolAndUnit("bfEdit", 9), 6, 59);
+    hfLabel = MakeLabel(section, "hfLabel", SymbolAndUnit("hfEdit", 9), 108, 59);
+    bEdit = MakeEditOverBlanks(section, "bEdit", Start("bEdit"), bLabel, 40);
+    hEdit = MakeEditOverBlanks(section, "hEdit", Start("hEdit"), hLabel, 40);
+    bf1Edit = MakeEditOverBlanks(section, "bf1Edit", Start("bf1Edit"), bf1Label, 40);
+    hf1Edit = MakeEditOverBlanks(section, "hf1Edit", Start("hf1Edit"), hf1Label, 40);
+    bfEdit = MakeEditOverBlanks(section, "bfEdit", Start("bfEdit"), bfLabel, 40);
+    hfEdit = MakeEditOverBlanks(section, "hfEdit", Start("hfEdit"), hfLabel, 40);
+    kit::SetHint({bLabel, bEdit}, HintOf("bEdit"));
+    kit::SetHint({hLabel, hEdit}, HintOf("hEdit"));
+    kit::SetHint({bf1Label, bf1Edit}, HintOf("bf1Edit"));
+    kit::SetHint({hf1Label, hf1Edit}, HintOf("hf1Edit"));
+    kit::SetHint({bfLabel, bfEdit}, HintOf("bfEdit"));
+    kit::SetHint({hfLabel, hfEdit}, HintOf("hfEdit"));
 
     // Actions.
     QFrame* actions = MakePanel(tab, "", 216, 94, 209, 107);
-    MLabel = MakeLabel(actions, "MLabel", "M       (kN.m)", 8, 9);
-    MiLabel = MakeLabel(actions, "MiLabel", "Mi      (kN.m)", 8, 34);
-    MsLabel = MakeLabel(actions, "MsLabel", "Ms      (kN.m)", 8, 59);
-    VLabel = MakeLabel(actions, "VLabel", "V       (kN)", 8, 84);
-    MEdit = MakeEditOverBlanks(actions, "MEdit", "515", MLabel, 40);
-    MiEdit = MakeEditOverBlanks(actions, "MiEdit", "100", MiLabel, 40);
-    MsEdit = MakeEditOverBlanks(actions, "MsEdit", "380", MsLabel, 40);
-    VEdit = MakeEditOverBlanks(actions, "VEdit", "406", VLabel, 40);
-    kit::SetHint({MLabel, MEdit}, "包含初始弯矩的总弯距设计值");
-    kit::SetHint({MiLabel, MiEdit}, "加固前受弯构件计算截面已作用的初始弯距");
-    kit::SetHint({MsLabel, MsEdit}, "荷载短期组合下的弯矩");
-    kit::SetHint({VLabel, VEdit}, "梁的剪力设计值");
+    MLabel = MakeLabel(actions, "MLabel", SymbolAndUnit("MEdit", 8), 8, 9);
+    MiLabel = MakeLabel(actions, "MiLabel", SymbolAndUnit("MiEdit", 8), 8, 34);
+    MsLabel = MakeLabel(actions, "MsLabel", SymbolAndUnit("MsEdit", 8), 8, 59);
+    VLabel = MakeLabel(actions, "VLabel", SymbolAndUnit("VEdit", 8), 8, 84);
+    MEdit = MakeEditOverBlanks(actions, "MEdit", Start("MEdit"), MLabel, 40);
+    MiEdit = MakeEditOverBlanks(actions, "MiEdit", Start("MiEdit"), MiLabel, 40);
+    MsEdit = MakeEditOverBlanks(actions, "MsEdit", Start("MsEdit"), MsLabel, 40);
+    VEdit = MakeEditOverBlanks(actions, "VEdit", Start("VEdit"), VLabel, 40);
+    kit::SetHint({MLabel, MEdit}, HintOf("MEdit"));
+    kit::SetHint({MiLabel, MiEdit}, HintOf("MiEdit"));
+    kit::SetHint({MsLabel, MsEdit}, HintOf("MsEdit"));
+    kit::SetHint({VLabel, VEdit}, HintOf("VEdit"));
 
     // Concrete: list, fc, ftk, Ec.
     Panel9 = MakePanel(tab, "Panel9", 216, 203, 209, 108);
     Label79 = MakeLabel(Panel9, "Label79", "砼强度等级:", 8, 8);
     CStr = new TComboBox(Panel9, "CStr", Entries(karvelo::kConcreteList), 96, 4, 80);
-    Label25 = MakeLabel(Panel9, "Label25", "fc", 30, 33);
-    fcstr = MakeEdit(Panel9, "fcstr", "11.0", 66, 29, 52);
+    Label25 = MakeLabel(Panel9, "Label25", Symbol("fcstr"), 30, 33);
+    fcstr = MakeEdit(Panel9, "fcstr", Start("fcstr"), 66, 29, 52);
     Label26 = MakeLabel(Panel9, "Label26", "N/mm", 124, 33);
     Label27 = MakeExponent(Panel9, "Label27", "2", Label26, "N/mm");
-    Label40 = MakeLabel(Panel9, "Label40", "ftk", 30, 58);
-    ftkstr = MakeEdit(Panel9, "ftkstr", "1.50", 66, 54, 52);
+    Label40 = MakeLabel(Panel9, "Label40", Symbol("ftkstr"), 30, 58);
+    ftkstr = MakeEdit(Panel9, "ftkstr", Start("ftkstr"), 66, 54, 52);
     Label41 = MakeLabel(Panel9, "Label41", "N/mm", 124, 58);
     Label42 = MakeExponent(Panel9, "Label42", "2", Label41, "N/mm");
-    Label9 = MakeLabel(Panel9, "Label9", "Ec", 30, 83);
-    EcStr = MakeEdit(Panel9, "EcStr", "2.55", 66, 79, 52);
+    Label9 = MakeLabel(Panel9, "Label9", Symbol("EcStr"), 30, 83);
+    EcStr = MakeEdit(Panel9, "EcStr", Start("EcStr"), 66, 79, 52);
     Label10 = MakeLabel(Panel9, "Label10", "X10 N/mm", 124, 83);
     Label13 = MakeExponent(Panel9, "Label13", "4", Label10, "X10");
     Label11 = MakeExponent(Panel9, "Label11", "2", Label10, "X10 N/mm");
@@ -172,43 +200,43 @@ void TForm1::BuildFirstTab() {
     Panel8 = MakePanel(tab, "Panel8", 7, 41, 208, 132);
     Label48 = MakeLabel(Panel8, "Label48", "钢筋:", 8, 8);
     SteelStr = new TComboBox(Panel8, "SteelStr", Entries(karvelo::kSteelList), 50, 4, 150);
-    Label29 = MakeLabel(Panel8, "Label29", "fy", 30, 33);
-    fystr = MakeEdit(Panel8, "fystr", "310.0", 66, 29, 52);
+    Label29 = MakeLabel(Panel8, "Label29", Symbol("fystr"), 30, 33);
+    fystr = MakeEdit(Panel8, "fystr", Start("fystr"), 66, 29, 52);
     Label30 = MakeLabel(Panel8, "Label30", "N/mm", 124, 33);
     Label31 = MakeExponent(Panel8, "Label31", "2", Label30, "N/mm");
-    Label16 = MakeLabel(Panel8, "Label16", "Es", 30, 58);
-    EsStr = MakeEdit(Panel8, "EsStr", "2.0", 66, 54, 52);
+    Label16 = MakeLabel(Panel8, "Label16", Symbol("EsStr"), 30, 58);
+    EsStr = MakeEdit(Panel8, "EsStr", Start("EsStr"), 66, 54, 52);
     Label14 = MakeLabel(Panel8, "Label14", "X10 N/mm", 124, 58);
     Label17 = MakeExponent(Panel8, "Label17", "5", Label14, "X10");
     Label15 = MakeExponent(Panel8, "Label15", "2", Label14, "X10 N/mm");
-    asLabel = MakeLabel(Panel8, "asLabel", "as", 30, 83);
-    aasstr = MakeEdit(Panel8, "aasstr", "35.0", 66, 79, 52);
+    asLabel = MakeLabel(Panel8, "asLabel", Symbol("aasstr"), 30, 83);
+    aasstr = MakeEdit(Panel8, "aasstr", Start("aasstr"), 66, 79, 52);
     asUnitLabel = MakeLabel(Panel8, "asUnitLabel", "mm", 124, 83);
-    AsLabel = MakeLabel(Panel8, "AsLabel", "As", 30, 108);
-    As0Str = MakeEdit(Panel8, "As0Str", "3437", 66, 104, 52);
+    AsLabel = MakeLabel(Panel8, "AsLabel", Symbol("As0Str"), 30, 108);
+    As0Str = MakeEdit(Panel8, "As0Str", Start("As0Str"), 66, 104, 52);
     AsUnitLabel = MakeLabel(Panel8, "AsUnitLabel", "mm", 124, 108);
     AsExponentLabel = MakeExponent(Panel8, "AsExponentLabel", "2", AsUnitLabel, "mm");
-    kit::SetHint({AsLabel, As0Str}, "钢筋实配面积");
+    kit::SetHint({AsLabel, As0Str}, HintOf("As0Str"));
 
     // Fibre sheet: list, tcf, Ecf, ncf, result.
     Panel1 = MakePanel(tab, "Panel1", 7, 174, 208, 137);
     Label21 = MakeLabel(Panel1, "Label21", "碳纤维质量(g/m )", 8, 8);
     Label36 = MakeExponent(Panel1, "Label36", "2", Label21, "碳纤维质量(g/m");
     WfStr = new TComboBox(Panel1, "WfStr", Entries(karvelo::kFibreMassList), 132, 4, 68);
-    Label7 = MakeLabel(Panel1, "Label7", "tcf", 30, 33);
-    tcfEdit = MakeEdit(Panel1, "tcfEdit", "0.111", 66, 29, 52);
+    Label7 = MakeLabel(Panel1, "Label7", Symbol("tcfEdit"), 30, 33);
+    tcfEdit = MakeEdit(Panel1, "tcfEdit", Start("tcfEdit"), 66, 29, 52);
     Label8 = MakeLabel(Panel1, "Label8", "mm", 124, 33);
-    kit::SetHint({Label7, tcfEdit, Label8}, "单层碳纤维布的厚度");
-    Label34 = MakeLabel(Panel1, "Label34", "Ecf", 30, 58);
-    EcfEdit = MakeEdit(Panel1, "EcfEdit", "2.1", 66, 54, 52);
+    kit::SetHint({Label7, tcfEdit, Label8}, HintOf("tcfEdit"));
+    Label34 = MakeLabel(Panel1, "Label34", Symbol("EcfEdit"), 30, 58);
+    EcfEdit = MakeEdit(Panel1, "EcfEdit", Start("EcfEdit"), 66, 54, 52);
     Label24 = MakeLabel(Panel1, "Label24", "X10 N/mm", 124, 58);
     Label35 = MakeExponent(Panel1, "Label35", "5", Label24, "X10");
     Label28 = MakeExponent(Panel1, "Label28", "2", Label24, "X10 N/mm");
-    kit::SetHint({Label34, EcfEdit, Label24, Label35, Label28}, "碳纤维布弹性模量");
-    ncfLabel = MakeLabel(Panel1, "ncfLabel", "ncf", 30, 83);
+    kit::SetHint({Label34, EcfEdit, Label24, Label35, Label28}, HintOf("EcfEdit"));
+    ncfLabel = MakeLabel(Panel1, "ncfLabel", Symbol("ncfStr"), 30, 83);
     ncfStr = new TComboBox(Panel1, "ncfStr", LayerEntries(), 66, 79, 52);
-    ncfStr->setCurrentIndex(0);
-    kit::SetHint({ncfLabel, ncfStr}, "碳纤维布的层数");
+    ncfStr->setCurrentIndex(ncfStr->findText(Start("ncfStr")));
+    kit::SetHint({ncfLabel, ncfStr}, HintOf("ncfStr"));
     Label18 = MakeLabel(Panel1, "Label18", "bcf=", 30, 110);
     // The form's button-face background makes ButtonText every child's
     // foreground; the result label draws in its own role, red.
@@ -244,13 +272,14 @@ void TForm1::BuildResultsTab() {
 
 void TForm1::BuildOptionsTab() {
     QWidget* tab = TabSheet3;
-    CheckBox1 = Place(new QCheckBox("控制受压区高度不大于0.8ξ", tab), 12, 12, 400, 20);
-    CheckBox2 = Place(new QCheckBox("控制加固后受弯承载力的提高幅度不超过40%", tab), 12, 38, 400, 20);
-    CheckBox3 = Place(new QCheckBox("控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk", tab), 12, 64, 400, 20);
+    CheckBox1 = Place(new QCheckBox(Caption("CheckBox1"), tab), 12, 12, 400, 20);
+    CheckBox2 = Place(new QCheckBox(Caption("CheckBox2"), tab), 12, 38, 400, 20);
+    CheckBox3 = Place(new QCheckBox(Caption("CheckBox3"), tab), 12, 64, 400, 20);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox2->setObjectName("CheckBox2");
     CheckBox3->setObjectName("CheckBox3");
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3}) box->setChecked(true);
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+        box->setChecked(Spec(box->objectName()).startPosition != 0);
     // "ξ" takes a subscript "b", then "ho" follows on the line.
     const QStyle* style = CheckBox1->style();
     const int textX = CheckBox1->x() + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, CheckBox1) +
@@ -262,28 +291,28 @@ void TForm1::BuildOptionsTab() {
     // The labels stand over the check box's unused width: clicks there tick it.
     CheckBox1->resize(textX - CheckBox1->x(), CheckBox1->height());
 
-    RadioGroup1 = new kit::TRadioGroup(tab, "RadioGroup1", "受剪加固粘贴形式",
+    RadioGroup1 = new kit::TRadioGroup(tab, "RadioGroup1", Caption("RadioGroup1"),
                                        Entries(karvelo::kWrapForms), 12, 100, 180, 90);
-    RadioGroup1->SetItemIndex(1);
+    RadioGroup1->SetItemIndex(Spec("RadioGroup1").startPosition);
 
     Panel2 = MakePanel(tab, "Panel2", 205, 103, 208, 84);
     Label54 = MakeLabel(Panel2, "Label54", "箍筋:", 8, 8);
     SteelvStr = new TComboBox(Panel2, "SteelvStr", Entries(karvelo::kSteelList), 50, 4, 150);
-    Label47 = MakeLabel(Panel2, "Label47", "fyv", 22, 33);
-    fyvStr = MakeEdit(Panel2, "fyvStr", "210.0", 66, 29, 52);
+    Label47 = MakeLabel(Panel2, "Label47", Symbol("fyvStr"), 22, 33);
+    fyvStr = MakeEdit(Panel2, "fyvStr", Start("fyvStr"), 66, 29, 52);
     Label50 = MakeLabel(Panel2, "Label50", "N/mm", 124, 33);
     Label51 = MakeExponent(Panel2, "Label51", "2", Label50, "N/mm");
-    Label59 = MakeLabel(Panel2, "Label59", "Asv", 22, 58);
-    AsvsStr = MakeEdit(Panel2, "AsvsStr", "1570", 66, 54, 52);
+    Label59 = MakeLabel(Panel2, "Label59", Symbol("AsvsStr"), 22, 58);
+    AsvsStr = MakeEdit(Panel2, "AsvsStr", Start("AsvsStr"), 66, 54, 52);
     Label60 = MakeLabel(Panel2, "Label60", "mm /m", 124, 58);
     Label61 = MakeExponent(Panel2, "Label61", "2", Label60, "mm");
-    kit::SetHint({Label59, AsvsStr}, "钢筋实配面积");
+    kit::SetHint({Label59, AsvsStr}, HintOf("AsvsStr"));
     kit::SetEnabled({Label47, Label50, Label51, fyvStr}, false);
 
-    Label12 = MakeLabel(tab, "Label12", "剪跨比", 20, 212);
-    lambdaEdit = MakeEdit(tab, "lambdaEdit", "3.0", 70, 208, 40);
-    Label52 = MakeLabel(tab, "Label52", "hcf       (mm)", 215, 212);
-    hcfStr = MakeEditOverBlanks(tab, "hcfStr", "400", Label52, 40);
+    Label12 = MakeLabel(tab, "Label12", Caption("lambdaEdit"), 20, 212);
+    lambdaEdit = MakeEdit(tab, "lambdaEdit", Start("lambdaEdit"), 70, 208, 40);
+    Label52 = MakeLabel(tab, "Label52", SymbolAndUnit("hcfStr", 10), 215, 212);
+    hcfStr = MakeEditOverBlanks(tab, "hcfStr", Start("hcfStr"), Label52, 40);
 
     for (QLineEdit* field : {lambdaEdit, fyvStr, AsvsStr, hcfStr}) WatchNumberText(field, false);
 }
@@ -386,12 +415,11 @@ double TForm1::GetEcf() const { return karvelo::GetEcf(); }
 // --- handlers --------------------------------------------------------------
 
 void TForm1::FormCreate() {
-    // Positions set from code raise no event: the property fields keep the
-    // texts of the layout until the engineer changes a selection.
-    CStr->setCurrentIndex(4);       // C30
-    SteelStr->setCurrentIndex(1);   // Ⅱ级
-    SteelvStr->setCurrentIndex(0);  // Ⅰ级
-    WfStr->setCurrentIndex(0);      // 200
+    // Positions set from code raise no event: the property fields keep their
+    // start texts until the engineer changes a selection.
+    for (const karvelo::InputSpec& spec : karvelo::kInputs)
+        if (spec.kind == karvelo::InputKind::Selection)
+            findChild<TComboBox*>(FromUtf8(spec.name))->setCurrentIndex(spec.startPosition);
 }
 
 void TForm1::CStrClick() {
@@ -444,40 +472,54 @@ void TForm1::SteelvStrChange() {
     fyvStr->setText(Fixed(Base.fyv, 1));
 }
 
+// Each input's control is the child named after it, of the class its kind
+// needs; a missing or mismatched one is a fault of this file.
+void TForm1::FindInputControls() {
+    using karvelo::InputKind;
+    for (const karvelo::InputSpec& spec : karvelo::kInputs) {
+        QWidget* control = findChild<QWidget*>(FromUtf8(spec.name));
+        bool fits = false;
+        switch (spec.kind) {
+        case InputKind::Text:
+        case InputKind::Number: fits = qobject_cast<QLineEdit*>(control); break;
+        case InputKind::Integer:
+        case InputKind::Selection: fits = qobject_cast<TComboBox*>(control); break;
+        case InputKind::Radio: fits = qobject_cast<kit::TRadioGroup*>(control); break;
+        case InputKind::CheckBox: fits = qobject_cast<QCheckBox*>(control); break;
+        }
+        if (!fits) qFatal("no control of the right kind is called %s", spec.name.data());
+        inputControls_.push_back(control);
+    }
+}
+
 karvelo::TBaseInput TForm1::ReadForm() const {
-    karvelo::TBaseInput in;
-    in.BaseNameEdit = Text(BaseNameEdit);
-    in.CStr = CStr->currentIndex();
-    in.SteelStr = SteelStr->currentIndex();
-    in.SteelvStr = SteelvStr->currentIndex();
-    in.WfStr = WfStr->currentIndex();
-    in.RadioGroup1 = RadioGroup1->ItemIndex();
-    in.aasstr = Text(aasstr);
-    in.As0Str = Text(As0Str);
-    in.ncfStr = ncfStr->currentText().toStdString();
-    in.bEdit = Text(bEdit);
-    in.hEdit = Text(hEdit);
-    in.bfEdit = Text(bfEdit);
-    in.hfEdit = Text(hfEdit);
-    in.bf1Edit = Text(bf1Edit);
-    in.hf1Edit = Text(hf1Edit);
-    in.MEdit = Text(MEdit);
-    in.MiEdit = Text(MiEdit);
-    in.MsEdit = Text(MsEdit);
-    in.VEdit = Text(VEdit);
-    in.lambdaEdit = Text(lambdaEdit);
-    in.AsvsStr = Text(AsvsStr);
-    in.hcfStr = Text(hcfStr);
-    in.fcstr = Text(fcstr);
-    in.ftkstr = Text(ftkstr);
-    in.EcStr = Text(EcStr);
-    in.fystr = Text(fystr);
-    in.EsStr = Text(EsStr);
-    in.fyvStr = Text(fyvStr);
-    in.tcfEdit = Text(tcfEdit);
-    in.CheckBox1 = CheckBox1->isChecked();
-    in.CheckBox2 = CheckBox2->isChecked();
-    in.CheckBox3 = CheckBox3->isChecked();
+    using karvelo::InputKind;
+    using karvelo::TBaseInput;
+    TBaseInput in;
+    for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
+        const karvelo::InputSpec& spec = karvelo::kInputs[i];
+        QWidget* control = inputControls_[i];
+        switch (spec.kind) {
+        case InputKind::Text:
+        case InputKind::Number:
+            in.*std::get<std::string TBaseInput::*>(spec.member) = Text(static_cast<QLineEdit*>(control));
+            break;
+        case InputKind::Integer:  // the text of the layer-count box, typed or chosen
+            in.*std::get<std::string TBaseInput::*>(spec.member) =
+                static_cast<TComboBox*>(control)->currentText().toStdString();
+            break;
+        case InputKind::Selection:
+            in.*std::get<std::int32_t TBaseInput::*>(spec.member) = static_cast<TComboBox*>(control)->currentIndex();
+            break;
+        case InputKind::Radio:
+            in.*std::get<std::int32_t TBaseInput::*>(spec.member) =
+                static_cast<kit::TRadioGroup*>(control)->ItemIndex();
+            break;
+        case InputKind::CheckBox:
+            in.*std::get<bool TBaseInput::*>(spec.member) = static_cast<QCheckBox*>(control)->isChecked();
+            break;
+        }
+    }
     return in;
 }
 

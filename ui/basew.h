@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <vector>
+
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "ui/form_kit.h"
@@ -131,6 +133,10 @@ private:
     void SetKeyboardOrder();
     void BindHandlers();
     void WatchNumberText(QLineEdit* field, bool integer);
+    void FindInputControls();
+
+    // The control of each input of the catalogue, in its order.
+    std::vector<QWidget*> inputControls_;
 };
 
 extern TForm1* Form1;

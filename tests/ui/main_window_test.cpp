@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "calc/input_catalogue.h"
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
 #include "report/report.h"
@@ -85,6 +86,7 @@ private slots:
     void stirrupChoiceLeavesMainBarRowsAlone();
     void fibreOtherThenSixHundred();
     void everyListEntryReachesItsRowAndCode();
+    void startStateIsTheDefaultInput();
     void enterInAnyFieldCalculatesTheDefaultBeam_data();
     void enterInAnyFieldCalculatesTheDefaultBeam();
     void arithmeticErrorShowsAMessageAndKeepsTheLastResult();
@@ -358,6 +360,20 @@ void MainWindowTest::everyListEntryReachesItsRowAndCode() {
     QCOMPARE(wraps.size(), static_cast<qsizetype>(kWrapForms.size()));
     for (qsizetype i = 0; i < wraps.size(); ++i)
         QCOMPARE(wraps[i]->text(), QString::fromUtf8(kWrapForms[static_cast<std::size_t>(i)].shown));
+}
+
+// What the window reads at start is the default input set, and only the
+// inputs the catalogue marks show their caption as tool tip.
+void MainWindowTest::startStateIsTheDefaultInput() {
+    QVERIFY(Form1->ReadForm() == karvelo::TBaseInput{});
+    QCOMPARE(Form1->EcfEdit->text(), QString::fromUtf8(karvelo::FindInput("EcfEdit")->start));
+    for (const karvelo::InputSpec& spec : karvelo::kInputs) {
+        QWidget* control = Form1->findChild<QWidget*>(QString::fromUtf8(spec.name));
+        QVERIFY(control);
+        const QString hint = spec.hint == karvelo::Hint::Shown ? QString::fromUtf8(spec.caption) : QString();
+        QCOMPARE(control->toolTip(), hint);
+    }
+    QCOMPARE(Form1->EcfEdit->toolTip(), QString::fromUtf8(karvelo::FindInput("EcfEdit")->caption));
 }
 
 void MainWindowTest::enterInAnyFieldCalculatesTheDefaultBeam_data() {

@@ -1,0 +1,35 @@
+#include "calc/input_catalogue.h"
+
+namespace karvelo {
+namespace {
+
+TBaseInput StartInput() {
+    TBaseInput in{TBaseInput::Zeroed{}};
+    for (const InputSpec& spec : kInputs) {
+        if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
+            in.*(*text) = spec.start;
+        else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member))
+            in.*(*position) = spec.startPosition;
+        else
+            in.*std::get<bool TBaseInput::*>(spec.member) = spec.startPosition != 0;
+    }
+    return in;
+}
+
+const TBaseInput& Start() {
+    static const TBaseInput start = StartInput();
+    return start;
+}
+
+}  // namespace
+
+TBaseInput::TBaseInput() : TBaseInput(Start()) {}
+
+const InputSpec* FindInput(std::string_view name) {
+    for (std::span<const InputSpec> specs : {std::span<const InputSpec>(kInputs), std::span<const InputSpec>(kShownOnlyInputs)})
+        for (const InputSpec& spec : specs)
+            if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,133 @@
+// The inputs of a calculation, one row per member of TBaseInput: its kind,
+// its start text or entry, its caption, the symbol and unit of its label and
+// the record field it feeds. TBaseInput's start values, the window's start
+// texts, hints and ReadForm, and the command line's keys all come from here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "calc/base_input.h"
+#include "materials/selection_lists.h"
+
+namespace karvelo {
+
+enum class InputKind {
+    Text,       // free text (the member identifier)
+    Number,     // a text read by the number rule
+    Integer,    // a text read by the integer rule (the layer count, in a list's edit box)
+    Selection,  // a drop-down list's position, -1 for none
+    Radio,      // the radio group's index, -1 for none
+    CheckBox,
+};
+
+// Whether the window shows the caption as the tool tip of the control and
+// its labels. Only the inputs marked so have one.
+enum class Hint { None, Shown };
+
+using InputMember = std::variant<std::string TBaseInput::*, std::int32_t TBaseInput::*, bool TBaseInput::*>;
+
+struct InputSpec {
+    std::string_view name;  // the TBaseInput member, the window control's object name, the CLI's key
+    InputMember member;
+    InputKind kind;
+    std::string_view start;       // start text; for a list or the radio group the entry chosen at start
+    std::int32_t startPosition;   // that entry's position; for a check box 1 when ticked at start
+    std::string_view caption;     // what the input is
+    Hint hint;
+    std::string_view symbol;      // the symbol of its label ("bf'"), empty where the caption is the label
+    std::string_view unit;        // as the window writes it
+    std::string_view feeds;       // the record field it feeds; empty for the design options
+};
+
+namespace input_rows {
+
+constexpr InputSpec Field(std::string_view name, InputMember member, InputKind kind, std::string_view start,
+                          std::string_view caption, Hint hint, std::string_view symbol, std::string_view unit,
+                          std::string_view feeds) {
+    return {name, member, kind, start, 0, caption, hint, symbol, unit, feeds};
+}
+
+template <typename Row>
+constexpr InputSpec List(std::string_view name, std::int32_t TBaseInput::*member, const SelectionList<Row>& list,
+                         std::string_view start, std::string_view caption, std::string_view feeds) {
+    const std::int32_t position = list.PositionOf(start);
+    if (position < 0) throw "the start entry is not in the list";
+    return {name, member, InputKind::Selection, start, position, caption, Hint::None, "", "", feeds};
+}
+
+constexpr InputSpec Radio(std::string_view name, std::int32_t TBaseInput::*member, std::string_view start,
+                          std::string_view caption, std::string_view feeds) {
+    for (std::size_t i = 0; i < kWrapForms.size(); ++i)
+        if (kWrapForms[i].shown == start)
+            return {name, member, InputKind::Radio, start, static_cast<std::int32_t>(i), caption, Hint::None,
+                    "", "", feeds};
+    throw "the start entry is not in the group";
+}
+
+constexpr InputSpec Check(std::string_view name, bool TBaseInput::*member, bool ticked, std::string_view caption) {
+    return {name, member, InputKind::CheckBox, "", ticked ? 1 : 0, caption, Hint::None, "", "", ""};
+}
+
+}  // namespace input_rows
+
+// In the order of TBaseInput's members.
+inline constexpr auto kInputs = [] {
+    using namespace input_rows;
+    using K = InputKind;
+    using T = TBaseInput;
+    return std::to_array<InputSpec>({
+        Field("BaseNameEdit", &T::BaseNameEdit, K::Text, "XX工程 J-1", "构件编号", Hint::None, "", "", "BaseName"),
+        List("CStr", &T::CStr, kConcreteList, "C30", "砼强度等级", "ConcreteGrade"),
+        List("SteelStr", &T::SteelStr, kSteelList, "Ⅱ级", "纵向受拉钢筋种类", "SteelType"),
+        List("SteelvStr", &T::SteelvStr, kSteelList, "Ⅰ级", "箍筋种类", "StirrupType"),
+        List("WfStr", &T::WfStr, kFibreMassList, "200", "碳纤维质量", "FibreMassIndex"),
+        Radio("RadioGroup1", &T::RadioGroup1, "U形粘贴", "受剪加固粘贴形式", "phi"),
+        Field("aasstr", &T::aasstr, K::Number, "35.0", "受拉钢筋合力点至截面受拉边缘的距离", Hint::None, "as", "mm",
+              "as"),
+        Field("As0Str", &T::As0Str, K::Number, "3437", "钢筋实配面积", Hint::Shown, "As", "mm²", "As"),
+        Field("ncfStr", &T::ncfStr, K::Integer, "1", "碳纤维布的层数", Hint::Shown, "ncf", "层", "ncf"),
+        Field("bEdit", &T::bEdit, K::Number, "500", "截面宽度", Hint::Shown, "b", "mm", "b"),
+        Field("hEdit", &T::hEdit, K::Number, "550", "截面高度", Hint::Shown, "h", "mm", "h"),
+        Field("bfEdit", &T::bfEdit, K::Number, "0", "受拉翼缘宽度", Hint::Shown, "bf", "mm", "bf"),
+        Field("hfEdit", &T::hfEdit, K::Number, "0", "受拉翼缘高度", Hint::Shown, "hf", "mm", "hf"),
+        Field("bf1Edit", &T::bf1Edit, K::Number, "200", "受压翼缘宽度", Hint::Shown, "bf'", "mm", "bf1"),
+        Field("hf1Edit", &T::hf1Edit, K::Number, "100", "受压翼缘高度", Hint::Shown, "hf'", "mm", "hf1"),
+        Field("MEdit", &T::MEdit, K::Number, "515", "包含初始弯矩的总弯距设计值", Hint::Shown, "M", "kN.m", "M"),
+        Field("MiEdit", &T::MiEdit, K::Number, "100", "加固前受弯构件计算截面已作用的初始弯距", Hint::Shown, "Mi",
+              "kN.m", "Mi"),
+        Field("MsEdit", &T::MsEdit, K::Number, "380", "荷载短期组合下的弯矩", Hint::Shown, "Ms", "kN.m", "Ms"),
+        Field("VEdit", &T::VEdit, K::Number, "406", "梁的剪力设计值", Hint::Shown, "V", "kN", "V"),
+        Field("lambdaEdit", &T::lambdaEdit, K::Number, "3.0", "剪跨比", Hint::None, "λ", "", "lambda"),
+        Field("AsvsStr", &T::AsvsStr, K::Number, "1570", "钢筋实配面积", Hint::Shown, "Asv", "mm²/m", "Asv"),
+        Field("hcfStr", &T::hcfStr, K::Number, "400", "受剪碳纤维条带的高度", Hint::None, "hcf", "mm", "hcf"),
+        Field("fcstr", &T::fcstr, K::Number, "11.0", "混凝土轴心抗压强度设计值", Hint::None, "fc", "N/mm²", "fc"),
+        Field("ftkstr", &T::ftkstr, K::Number, "1.50", "混凝土轴心抗拉强度标准值", Hint::None, "ftk", "N/mm²", "ftk"),
+        Field("EcStr", &T::EcStr, K::Number, "2.55", "混凝土弹性模量", Hint::None, "Ec", "×10⁴ N/mm²", "Ec"),
+        Field("fystr", &T::fystr, K::Number, "310.0", "纵向受拉钢筋抗拉强度设计值", Hint::None, "fy", "N/mm²", "fy"),
+        Field("EsStr", &T::EsStr, K::Number, "2.0", "纵向受拉钢筋弹性模量", Hint::None, "Es", "×10⁵ N/mm²", "Es"),
+        Field("fyvStr", &T::fyvStr, K::Number, "210.0", "箍筋抗拉强度设计值", Hint::None, "fyv", "N/mm²", "fyv"),
+        Field("tcfEdit", &T::tcfEdit, K::Number, "0.111", "单层碳纤维布的厚度", Hint::Shown, "tcf", "mm", "tcf"),
+        Check("CheckBox1", &T::CheckBox1, true, "控制受压区高度不大于0.8ξ"),
+        Check("CheckBox2", &T::CheckBox2, true, "控制加固后受弯承载力的提高幅度不超过40%"),
+        Check("CheckBox3", &T::CheckBox3, true, "控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk"),
+    });
+}();
+
+// Fields of the window that feed no input: the fibre modulus, shown beside
+// the fibre mass and typed under "其他", while `Ecf` always comes from GetEcf.
+inline constexpr auto kShownOnlyInputs = [] {
+    using namespace input_rows;
+    return std::to_array<InputSpec>({
+        Field("EcfEdit", static_cast<std::string TBaseInput::*>(nullptr), InputKind::Number, "2.1",
+              "碳纤维布弹性模量", Hint::Shown, "Ecf", "×10⁵ N/mm²", ""),
+    });
+}();
+
+// The input called `name` (of kInputs or kShownOnlyInputs), or nullptr.
+const InputSpec* FindInput(std::string_view name);
+
+}  // namespace karvelo
