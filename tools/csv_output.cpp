@@ -1,6 +1,8 @@
 #include "tools/csv_output.h"
 
-#include "calc/number_text.h"
+#include <array>
+
+#include "report/report_segments.h"
 
 namespace karvelo::cli {
 
@@ -14,25 +16,38 @@ std::string CsvField(std::string_view text) {
     return out + "\"";
 }
 
-std::string CsvHeader() { return "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error\r\n"; }
+namespace {
+
+// The value columns between the result text and the error: report segments,
+// printed as the report prints them.
+const std::array<const ReportSegment*, 7> kValueColumns = {
+    FindSegment("x"), FindSegment("Acf"), FindSegment("bcf"), FindSegment("Ld"),
+    FindSegment("Vbrc"), FindSegment("Wscf"), FindSegment("Vbcf"),
+};
+
+// The result text and the value columns left empty.
+const std::string kEmptyValues(kValueColumns.size(), ',');
+
+}  // namespace
+
+std::string CsvHeader() {
+    std::string header = "BaseName,ResultText";
+    for (const ReportSegment* column : kValueColumns) header += "," + std::string(column->quantity);
+    return header + ",error\r\n";
+}
 
 std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base) {
     std::string row = CsvField(identifier) + ",";
-    if (!outcome.Finished()) return row + ",,,,,,,," + CsvField(outcome.errorMessage) + "\r\n";
+    if (!outcome.Finished()) return row + kEmptyValues + "," + CsvField(outcome.errorMessage) + "\r\n";
     // The report has printed these already, so none of them raises here.
     row += CsvField(outcome.values.flexure.ResultText);
-    row += "," + FormatFixed(outcome.values.flexure.x, 1);
-    row += "," + FormatFixed(Base.Acf, 1);
-    row += "," + FormatFixed(Base.bcf, 1);
-    row += "," + FormatInteger(Base.Ld, "Ld");
-    row += "," + FormatFixed(Base.Vbrc, 1);
-    row += "," + FormatFixed(Base.Wscf, 3);
-    row += "," + FormatFixed(Base.Vbcf, 1);
+    for (const ReportSegment* column : kValueColumns)
+        row += "," + SegmentText(*column, Base, outcome.values.section.Ate, outcome.values.flexure.x);
     return row + "," + CsvField(outcome.errorMessage) + "\r\n";
 }
 
 std::string CsvUnusableRow(const std::string& identifier, const std::string& reason) {
-    return CsvField(identifier) + ",,,,,,,,," + CsvField("unusable input: " + reason) + "\r\n";
+    return CsvField(identifier) + "," + kEmptyValues + "," + CsvField("unusable input: " + reason) + "\r\n";
 }
 
 }  // namespace karvelo::cli
