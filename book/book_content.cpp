@@ -7,7 +7,7 @@
 #include "book/number_format.h"
 #include "calc/flexure.h"
 #include "calc/number_text.h"
-#include "materials/material_tables.h"
+#include "materials/selection_lists.h"
 
 #ifndef KARVELO_VERSION
 #error "KARVELO_VERSION comes from the project version"
@@ -52,26 +52,21 @@ FormulaLine LineOf(const StepEntry& e) {
     return line;
 }
 
-// The materials: which list entry gave the values, or the typed fallback.
-std::string ConcreteSource(const TBaseRec& r) {
-    if (FindConcrete(r.ConcreteGrade)) return "C" + std::to_string(r.ConcreteGrade) + "（表列）";
-    return "按输入值（其它或未选）";
+// The materials: the list entry that gave the values, or the typed fallback.
+template <typename Row>
+std::string Selected(const SelectionList<Row>& list, std::int32_t position) {
+    if (position < 0) return "（未选）";
+    if (position > list.OtherPosition()) return "（第 " + std::to_string(position) + " 项，不在列表中）";
+    return std::string(list.Shown(position));
 }
-std::string SteelSource(std::int32_t code) {
-    if (FindSteel(code)) return "表列第 " + std::to_string(code) + " 类";
-    return "按输入值（其它或未选）";
+template <typename Row>
+std::string Source(const SelectionList<Row>& list, std::int32_t position, std::int32_t code) {
+    if (list.IsListed(position) && list.IsTableCode(code)) return Selected(list, position) + "（表列）";
+    return "按输入值";
 }
-std::string FibreSource(const TBaseRec& r) {
-    if (FindFibre(r.FibreMassIndex)) return "表列（列表第 " + std::to_string(r.FibreMassIndex + 1) + " 项）";
-    return "按输入值（其他或未选）";
-}
-const char* WrapForm(std::int32_t index) {
-    switch (index) {
-    case 0: return "封闭粘贴";
-    case 1: return "U形粘贴";
-    case 2: return "侧面粘贴";
-    }
-    return "未选";
+std::string WrapForm(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(kWrapForms.size())) return "（未选）";
+    return std::string(kWrapForms[static_cast<std::size_t>(index)].shown);
 }
 
 void Inputs(const BookCalc& c, std::vector<Block>& out) {
@@ -96,18 +91,23 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
     row("受拉翼缘高度", "hf", in.hfEdit, used(r.hf), "mm", "");
     row("受拉钢筋面积", "As", in.As0Str, used(r.As), "mm²", "");
     row("受拉钢筋合力点至受拉边缘", "as", in.aasstr, used(r.as), "mm", "");
-    const std::string concrete = read ? ConcreteSource(r) : "";
+    row("混凝土强度等级", "", Selected(kConcreteList, in.CStr), "", "", "");
+    const std::string concrete = read ? Source(kConcreteList, in.CStr, r.ConcreteGrade) : "";
     row("混凝土抗压强度设计值", "fc", in.fcstr, used(r.fc), "N/mm²", concrete);
     row("混凝土弯曲抗压强度", "fcm", "", used(r.fcm), "N/mm²", concrete);
     row("混凝土抗拉强度标准值", "ftk", in.ftkstr, used(r.ftk), "N/mm²", concrete);
     row("混凝土弹性模量", "Ec", in.EcStr, used(r.Ec), "10⁴N/mm²", concrete);
-    const std::string steel = read ? SteelSource(r.SteelType) : "";
+    row("主筋种类", "", Selected(kSteelList, in.SteelStr), "", "", "");
+    const std::string steel = read ? Source(kSteelList, in.SteelStr, r.SteelType) : "";
     row("主筋强度设计值", "fy", in.fystr, used(r.fy), "N/mm²", steel);
     row("主筋强度标准值", "fyk", "", used(r.fyk), "N/mm²", steel);
     row("主筋弹性模量", "Es", in.EsStr, used(r.Es), "10⁵N/mm²", steel);
-    row("箍筋强度设计值", "fyv", in.fyvStr, used(r.fyv), "N/mm²", read ? SteelSource(r.StirrupType) : "");
+    row("箍筋种类", "", Selected(kSteelList, in.SteelvStr), "", "", "");
+    row("箍筋强度设计值", "fyv", in.fyvStr, used(r.fyv), "N/mm²",
+        read ? Source(kSteelList, in.SteelvStr, r.StirrupType) : "");
     row("每米箍筋面积", "Asv", in.AsvsStr, used(r.Asv), "mm²/m", "");
-    const std::string fibre = read ? FibreSource(r) : "";
+    row("碳纤维布质量", "", Selected(kFibreMassList, in.WfStr), "", "g/m²", "");
+    const std::string fibre = read ? Source(kFibreMassList, in.WfStr, r.FibreMassIndex) : "";
     row("单层碳纤维布厚度", "tcf", in.tcfEdit, used(r.tcf), "mm", fibre);
     row("碳纤维布弹性模量", "Ecf", "", used(r.Ecf), "10⁵N/mm²", fibre);
     row("碳纤维布层数", "ncf", in.ncfStr, read ? std::to_string(r.ncf) : "—", "层", "");

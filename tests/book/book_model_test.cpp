@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "book_support.h"
+#include "materials/selection_lists.h"
 
 namespace karvelo::book {
 namespace {
@@ -24,6 +25,17 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(Row(ch, "受压翼缘宽度")[2], "200");
     EXPECT_EQ(Row(ch, "受压翼缘宽度")[3], "500");
     EXPECT_EQ(Row(ch, "混凝土抗压强度设计值")[5], "C30（表列）");
+    EXPECT_EQ(Row(ch, "主筋强度设计值")[5], "Ⅱ级（表列）");
+    EXPECT_EQ(Row(ch, "粘贴方式")[2], "U形粘贴");
+
+    // The "other" entry: the typed property values are used.
+    TBaseInput other;
+    other.CStr = kConcreteList.OtherPosition();
+    other.fcstr = "13.3";
+    const Chapter typed = BuildChapter(RunBeam(other), kDate);
+    EXPECT_EQ(Row(typed, "混凝土强度等级")[2], "其它");
+    EXPECT_EQ(Row(typed, "混凝土抗压强度设计值")[3], "13.3");
+    EXPECT_EQ(Row(typed, "混凝土抗压强度设计值")[5], "按输入值");
 
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("情形 3"), std::string::npos) << text;
