@@ -12,6 +12,7 @@
 #endif
 
 #include "report/file_io.h"
+#include "tools/book_mode.h"
 #include "tools/input_text.h"
 #include "tools/options.h"
 #include "tools/output.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         if (options->source == "-" && isatty(0))
             std::cerr << "karvelo-calc: reading " << (options->mode == OutputMode::Csv ? "CSV" : "JSON Lines")
                       << " from the terminal; end with Ctrl-D (--help tells more)\n";
+        if (!options->bookPath.empty() || !options->figuresDir.empty()) return RunBook(*options, out, std::cerr);
         if (options->mode == OutputMode::Csv) return RunCsv(*options, out, std::cerr);
         return RunJsonLines(*options, out, std::cerr);
     } catch (const InputFailure& e) {

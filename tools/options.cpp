@@ -8,6 +8,7 @@ const char* const kVersion = "karvelo-calc " KARVELO_VERSION "\n";
 
 const char* const kUsage =
     "usage: karvelo-calc [--json [--write-report] | --csv] [--report-dir DIR] [--verbose] [--] [FILE|-]\n"
+    "       karvelo-calc [--csv] [--book OUT.pdf] [--figures DIR [--png]] [--] [FILE|-]\n"
     "       karvelo-calc --help | --version\n"
     "\n"
     "Runs the beam calculation for each input set of FILE (standard input when\n"
@@ -26,6 +27,11 @@ const char* const kUsage =
     "  --report-dir DIR  a GBK report per calculation in DIR, named by line and\n"
     "                    identifier (\"12_L-1.txt\"), instead of the report file.\n"
     "  --verbose         say on standard error which encoding a CSV file was read in.\n"
+    "  --book OUT.pdf    write the calculation book: one chapter per calculation of\n"
+    "                    the input (JSON Lines, or CSV with --csv), with a table of\n"
+    "                    contents when there is more than one.\n"
+    "  --figures DIR     write each calculation's section and strain figures as SVG\n"
+    "                    (and as PNG with --png) into DIR.\n"
     "  --                the next argument is the file, even if it starts with \"-\".\n"
     "\n"
     "Examples:\n"
@@ -69,6 +75,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                 }
             } else if (arg == "--verbose" || arg == "-v") {
                 options.verbose = true;
+            } else if (arg == "--book" || arg == "--figures") {
+                if (++i == argc || std::string_view(argv[i]).empty()) {
+                    error = std::string(arg) + " needs a file or folder name";
+                    return std::nullopt;
+                }
+                (arg == "--book" ? options.bookPath : options.figuresDir) = argv[i];
+            } else if (arg == "--png") {
+                options.png = true;
             } else if (arg == "--help" || arg == "-h") {
                 options.help = true;
             } else if (arg == "--version") {
@@ -95,6 +109,15 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.writeReport && options.reportDir) {
         error = "--write-report and --report-dir cannot be combined";
+        return std::nullopt;
+    }
+    const bool book = !options.bookPath.empty() || !options.figuresDir.empty();
+    if (book && (json || options.writeReport || options.reportDir)) {
+        error = "--book and --figures take no --json, --write-report or --report-dir";
+        return std::nullopt;
+    }
+    if (options.png && options.figuresDir.empty()) {
+        error = "--png needs --figures";
         return std::nullopt;
     }
     options.mode = json ? OutputMode::Json : csv ? OutputMode::Csv : OutputMode::Text;

@@ -16,6 +16,9 @@ struct Options {
     bool help = false;
     bool version = false;
     std::string source = "-";  // a file name, or "-" for standard input
+    std::string bookPath;      // --book OUT.pdf
+    std::string figuresDir;    // --figures DIR
+    bool png = false;          // --png: the figures as PNG as well
 };
 
 extern const char* const kUsage;

@@ -44,10 +44,19 @@ void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, doubl
 
 double UnitsPerMm(const QPaintDevice& d) { return d.logicalDpiX() / 25.4; }
 
+// Qt's note that it picks a runtime folder of its own is no concern of a
+// command-line user; everything else goes to the usual handler.
+QtMessageHandler previousHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
 }  // namespace
 
 void EnsureGuiApplication() {
     if (QCoreApplication::instance()) return;
+    previousHandler = qInstallMessageHandler(QuietHandler);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -1,0 +1,117 @@
+// karvelo-calc --book and --figures, run as a user runs them: without a display.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+class BookCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("karvelo-book-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+    std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    Result Calc(const std::string& args) {
+        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                KARVELO_CALC_PATH + "' " + args + " >out.txt 2>err.txt";
+        Result r;
+        const int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Read(dir_ / "out.txt");
+        r.err = Read(dir_ / "err.txt");
+        return r;
+    }
+    // The PDF's text without blanks.
+    std::string PdfText(const std::string& name) {
+        const std::string cmd = std::string(KARVELO_PDFTOTEXT) + " '" + (dir_ / name).string() + "' '" +
+                                (dir_ / "pdf.txt").string() + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::string text, squeezed = Read(dir_ / "pdf.txt");
+        for (char c : squeezed)
+            if (c != ' ' && c != '\n') text += c;
+        return text;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BookCli, JsonLinesBookWithContentsAndAStoppedCalculation) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n{\"BaseNameEdit\": \"KL-2\", \"MEdit\": \"700\"}\n"
+                      "{\"BaseNameEdit\": \"KL-3\", \"As0Str\": \"0\"}\n");
+    const Result r = Calc("--book book.pdf in.jsonl");
+    EXPECT_EQ(r.status, 1);  // the third stops, as in the other modes
+    EXPECT_EQ(r.err, "line 3: division by zero in σsi\n");
+    EXPECT_EQ(r.out, "book.pdf: 3 calculations\n");
+    const std::string text = PdfText("book.pdf");
+    EXPECT_NE(text.find("目录"), std::string::npos);
+    for (const char* id : {"1KL-1", "2KL-2", "3KL-3"}) EXPECT_NE(text.find(id), std::string::npos) << id << text;
+    EXPECT_NE(text.find("bcf=762mm"), std::string::npos);
+    EXPECT_NE(text.find("截面不够"), std::string::npos);
+    EXPECT_NE(text.find("σsi处中止"), std::string::npos);
+}
+
+TEST_F(BookCli, CsvBeamsAndFigures) {
+    Write("in.csv", "BaseNameEdit,VEdit,RadioGroup1\nA,700,1\nB,406,0\n");
+    const Result r = Calc("--csv --book b.pdf --figures figs --png in.csv");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const char* f : {"1-section.svg", "1-strain.svg", "2-section.svg", "2-strain.svg", "1-section.png",
+                          "2-strain.png"})
+        EXPECT_TRUE(fs::exists(dir_ / "figs" / f)) << f;
+    EXPECT_NE(Read(dir_ / "figs" / "1-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
+    const std::string text = PdfText("b.pdf");
+    EXPECT_NE(text.find("封闭粘贴"), std::string::npos);
+    EXPECT_NE(text.find("需粘贴抗剪条带"), std::string::npos);
+
+    // Figures alone, no book, no PNG.
+    const Result f = Calc("--csv --figures only in.csv");
+    EXPECT_EQ(f.status, 0) << f.err;
+    EXPECT_TRUE(fs::exists(dir_ / "only" / "2-strain.svg"));
+    EXPECT_FALSE(fs::exists(dir_ / "only" / "2-strain.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "b2.pdf"));
+}
+
+TEST_F(BookCli, UnusableCommandLinesAndFiles) {
+    Write("in.jsonl", "{}\n");
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"--book", "--book needs a file or folder name"},
+                          Case{"--png --book b.pdf in.jsonl", "--png needs --figures"},
+                          Case{"--json --book b.pdf in.jsonl", "--book and --figures take no --json"},
+                          Case{"--book /nonexistent-dir/b.pdf in.jsonl", "cannot write /nonexistent-dir/b.pdf"}}) {
+        const Result r = Calc(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+    Write("bad.jsonl", "{\"bEdit\": 5}\n");
+    const Result bad = Calc("--book b.pdf bad.jsonl");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_FALSE(fs::exists(dir_ / "b.pdf"));
+}
+
+}  // namespace
