@@ -268,6 +268,7 @@ void TForm1::BuildResultsTab() {
     QPalette menu = Memo1->palette();
     menu.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     Memo1->setPalette(menu);
+    Memo1Book = new BookMenu(Memo1);
 }
 
 void TForm1::BuildOptionsTab() {
@@ -524,10 +525,13 @@ karvelo::TBaseInput TForm1::ReadForm() const {
 }
 
 void TForm1::Button1Click() {
+    const karvelo::TBaseRec before = Base;
+    const karvelo::TBaseInput input = ReadForm();
     karvelo::TCalcValues values;
-    karvelo::Calculate(Base, ReadForm(), values);
+    karvelo::Calculate(Base, input, values);
     WindowDisplay display(*this);
     karvelo::WriteReport(Base, values.flexure.ResultText, values.section.Ate, values.flexure.x, display);
+    Memo1Book->Completed(before, input);
 }
 
 void TForm1::Button2Click() { Form8->exec(); }

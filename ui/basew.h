@@ -14,6 +14,7 @@
 
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "ui/book_menu.h"
 #include "ui/form_kit.h"
 
 // The one calculation record of the program, zero-filled at start.
@@ -102,6 +103,7 @@ public:
 
     // Second tab.
     QPlainTextEdit* Memo1;
+    BookMenu* Memo1Book;  // the memo's context menu entries of the calculation book
 
     // Third tab.
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;

@@ -1,0 +1,172 @@
+// The calculation book's entries in the memo's context menu, driven by real
+// clicks: a right click on the memo, a click on the entry.
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QWindow>
+#include <QTemporaryDir>
+
+#include "ui/basew.h"
+#include "ui/startup.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// Right-clicks the memo and hands the context menu that opens to `act`,
+// which must close it.
+void WithContextMenu(QPlainTextEdit* memo, const std::function<void(QMenu*)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        seen = true;
+        act(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    });
+    // Through the window, as the platform delivers a click: that is where a
+    // right press becomes a context-menu request.
+    QWidget* top = memo->window();
+    const QPoint at = memo->viewport()->mapTo(top, memo->viewport()->rect().center());
+    QTest::mousePress(top->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(top->windowHandle(), Qt::RightButton, {}, at);
+    QVERIFY(QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }));
+}
+
+QAction* Entry(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+void ClickEntry(QMenu* menu, QAction* action) {
+    // The menu ignores a release that follows its opening too closely.
+    QTest::qWait(QApplication::doubleClickInterval() / 2 + 50);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral(KARVELO_PDFTOTEXT), {path, "-"});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
+}
+
+}  // namespace
+
+class BookMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        kit::SetUpFonts();
+    }
+    void init() {
+        Base = karvelo::TBaseRec{};
+        CreateForms();
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        ui_test::ShowTab(Form1->PageControl1, 1);
+    }
+    void cleanup() { DestroyForms(); }
+
+    void disabledUntilACalculationCompletes();
+    void exportWritesTheShownCalculationsBook();
+    void printGoesThroughThePrintDialog();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void BookMenuTest::disabledUntilACalculationCompletes() {
+    const QString exportText = QStringLiteral("导出计算书(PDF)…"), printText = QStringLiteral("打印计算书…");
+    int asked = 0;
+    Form1->Memo1Book->chooseFile = [&](QWidget*) { ++asked; return dir_.filePath("never.pdf"); };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
+        QAction* exp = Entry(menu, exportText);
+        QAction* print = Entry(menu, printText);
+        QVERIFY(exp && print);
+        QVERIFY(!exp->isEnabled());
+        QVERIFY(!print->isEnabled());
+        QVERIFY(Entry(menu, menu->actions().first()->text()) != exp);  // after the editing entries
+        ClickEntry(menu, exp);  // a disabled entry does nothing
+        if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QCOMPARE(asked, 0);
+
+    // A calculation that stops keeps them disabled.
+    ui_test::TypeOver(Form1->bEdit, "0");
+    {
+        ui_test::MessageBoxCloser closer;
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+    }
+    QVERIFY(!Form1->Memo1Book->exportAction->isEnabled());
+
+    ui_test::TypeOver(Form1->bEdit, "500");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QVERIFY(Form1->Memo1Book->exportAction->isEnabled());
+    QVERIFY(Form1->Memo1Book->printAction->isEnabled());
+}
+
+void BookMenuTest::exportWritesTheShownCalculationsBook() {
+    ui_test::TypeOver(Form1->BaseNameEdit, "KL-7");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    QCOMPARE(Form1->Label18->text(), QString("bcf=762mm"));
+    // A later calculation that stops leaves the memo, and so the book, on KL-7.
+    ui_test::TypeOver(Form1->BaseNameEdit, "KL-8");
+    ui_test::TypeOver(Form1->As0Str, "0");
+    {
+        ui_test::MessageBoxCloser closer;
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+    }
+
+    const QString file = dir_.filePath("KL-7.pdf");
+    Form1->Memo1Book->chooseFile = [&](QWidget*) { return file; };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
+        QAction* exp = Entry(menu, QStringLiteral("导出计算书(PDF)…"));
+        QVERIFY(exp && exp->isEnabled());
+        ClickEntry(menu, exp);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(file); }));
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains("KL-7"), qPrintable(text));
+    QVERIFY(!text.contains("KL-8"));
+    QVERIFY(text.contains("bcf=762mm"));
+    // The window is as it was.
+    QCOMPARE(Form1->Label18->text(), QString("bcf=762mm"));
+    QCOMPARE(Form1->Memo1->toPlainText().section('\n', 0, 0), QString("KL-7"));
+}
+
+void BookMenuTest::printGoesThroughThePrintDialog() {
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    const QString file = dir_.filePath("printed.pdf");
+    bool asked = false;
+    Form1->Memo1Book->choosePrinter = [&](QPrinter& printer, QWidget*) {
+        asked = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);  // the test's printer is a file
+        printer.setOutputFileName(file);
+        return true;
+    };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
+        QAction* print = Entry(menu, QStringLiteral("打印计算书…"));
+        QVERIFY(print && print->isEnabled());
+        ClickEntry(menu, print);
+    });
+    QVERIFY(QTest::qWaitFor([&] { return asked && QFile::exists(file); }));
+    QVERIFY(PdfText(file).contains("bcf=762mm"));
+
+    // Cancelling the dialog prints nothing.
+    QFile::remove(file);
+    Form1->Memo1Book->choosePrinter = [&](QPrinter&, QWidget*) { return false; };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("打印计算书…"))); });
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(file));
+}
+
+QTEST_MAIN(BookMenuTest)
+#include "book_menu_test.moc"

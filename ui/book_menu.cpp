@@ -1,0 +1,78 @@
+#include "ui/book_menu.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <memory>
+
+#include "book/book_content.h"
+#include "book/calc_run.h"
+#include "book/render/book_render.h"
+
+namespace {
+
+karvelo::book::Document BookOf(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input) {
+    karvelo::TBaseRec rec = before;
+    const karvelo::book::BookCalc calc = karvelo::book::RunForBook(rec, input);
+    const std::string date = karvelo::book::Today();
+    return karvelo::book::MakeDocument({karvelo::book::BuildChapter(calc, date)}, date);
+}
+
+}  // namespace
+
+BookMenu::BookMenu(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {
+    exportAction = new QAction(QStringLiteral("导出计算书(PDF)…"), this);
+    exportAction->setObjectName("exportBookAction");
+    printAction = new QAction(QStringLiteral("打印计算书…"), this);
+    printAction->setObjectName("printBookAction");
+    exportAction->setEnabled(false);
+    printAction->setEnabled(false);
+    connect(exportAction, &QAction::triggered, this, &BookMenu::Export);
+    connect(printAction, &QAction::triggered, this, &BookMenu::Print);
+
+    chooseFile = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("导出计算书"), QStringLiteral("计算书.pdf"),
+                                            QStringLiteral("PDF (*.pdf)"));
+    };
+    choosePrinter = [](QPrinter& printer, QWidget* parent) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo, &QWidget::customContextMenuRequested, this, &BookMenu::ShowMenu);
+}
+
+void BookMenu::Completed(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input) {
+    shown_ = Shown{before, input};
+    exportAction->setEnabled(true);
+    printAction->setEnabled(true);
+}
+
+void BookMenu::ShowMenu(const QPoint& pos) {
+    std::unique_ptr<QMenu> menu(memo_->createStandardContextMenu(pos));
+    menu->addSeparator();
+    menu->addAction(exportAction);
+    menu->addAction(printAction);
+    menu->exec(memo_->viewport()->mapToGlobal(pos));
+}
+
+void BookMenu::Export() {
+    if (!shown_) return;
+    const QString file = chooseFile(memo_->window());
+    if (file.isEmpty()) return;
+    std::string error;
+    if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input), file.toStdString(), error))
+        QMessageBox::critical(memo_->window(), QStringLiteral("导出计算书"), QString::fromStdString(error));
+}
+
+void BookMenu::Print() {
+    if (!shown_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(printer, memo_->window())) return;
+    std::string error;
+    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input), printer, error))
+        QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QString::fromStdString(error));
+}

@@ -1,0 +1,48 @@
+// The memo's context menu with the calculation book: "导出计算书(PDF)…" and
+// "打印计算书…" after the editing entries, for the calculation whose report
+// the memo shows; both disabled until a calculation has completed.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+
+class QPrinter;
+
+class BookMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit BookMenu(QPlainTextEdit* memo);
+
+    // A calculation has put its report into the memo: `before` is the record
+    // as that calculation found it, so that the book repeats exactly it.
+    void Completed(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input);
+
+    // The file name for the export, empty to cancel (a save dialog unless a
+    // caller supplies its own).
+    std::function<QString(QWidget* parent)> chooseFile;
+    // Sets the printer up and says whether to print (the system's print
+    // dialog unless a caller supplies its own).
+    std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+
+    QAction* exportAction;
+    QAction* printAction;
+
+private:
+    void ShowMenu(const QPoint& pos);
+    void Export();
+    void Print();
+
+    QPlainTextEdit* memo_;
+    struct Shown {
+        karvelo::TBaseRec before;
+        karvelo::TBaseInput input;
+    };
+    std::optional<Shown> shown_;
+};
