@@ -7,6 +7,8 @@
 #include "book/number_format.h"
 #include "calc/flexure.h"
 #include "calc/number_text.h"
+#include "calc/input_catalogue.h"
+#include "calc/record_fields.h"
 #include "materials/selection_lists.h"
 
 #ifndef KARVELO_VERSION
@@ -69,64 +71,85 @@ std::string WrapForm(std::int32_t index) {
     return std::string(kWrapForms[static_cast<std::size_t>(index)].shown);
 }
 
+const RecordField* RecordFieldNamed(std::string_view name) {
+    for (const RecordField& f : kRecordFields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+// The selection whose entry decides where a typed property field is read:
+// the table row of a listed entry, or the typed text.
+struct Fallback {
+    std::string_view field;      // the property field's input
+    std::string_view selection;  // the list's input
+};
+constexpr Fallback kFallbacks[] = {{"fcstr", "CStr"},   {"ftkstr", "CStr"},  {"EcStr", "CStr"},
+                                   {"fystr", "SteelStr"}, {"EsStr", "SteelStr"}, {"fyvStr", "SteelvStr"},
+                                   {"tcfEdit", "WfStr"}};
+
+// The list entry shown for a selection input, and whether it is a table row.
+std::pair<std::string, bool> Entry(const TBaseInput& in, std::string_view selection) {
+    auto of = [](const auto& list, std::int32_t position) {
+        return std::make_pair(Selected(list, position), list.IsListed(position));
+    };
+    if (selection == "CStr") return of(kConcreteList, in.CStr);
+    if (selection == "SteelStr") return of(kSteelList, in.SteelStr);
+    if (selection == "SteelvStr") return of(kSteelList, in.SteelvStr);
+    if (selection == "WfStr") return of(kFibreMassList, in.WfStr);
+    return {"", false};
+}
+
 void Inputs(const BookCalc& c, std::vector<Block>& out) {
     const TBaseInput& in = c.input;
     const TBaseRec& r = c.record;
     // Values as used appear only where the calculation got past reading them.
     const bool read = c.completed || !c.steps.empty();
-    auto used = [&](double v) { return read ? Sig(v) : std::string("—"); };
     out.push_back(Heading{2, "一、输入与材料"});
     Table t;
     t.header = {"项目", "符号", "输入", "采用值", "单位", "来源"};
-    t.widths = {3.2, 1.2, 1.4, 1.6, 1.2, 3.0};
-    auto row = [&](const char* what, const char* sym, const std::string& typed, const std::string& value,
-                   const char* unit, const std::string& source) {
-        t.rows.push_back({what, sym, typed, value, unit, source});
+    t.widths = {3.6, 1.1, 1.5, 1.5, 1.5, 2.4};
+    Table options;
+    options.header = {"设计选项", "状态"};
+    options.widths = {8, 2};
+    for (const InputSpec& spec : kInputs) {
+        if (spec.kind == InputKind::CheckBox) {
+            options.rows.push_back({std::string(spec.caption), YesNo(in.*std::get<bool TBaseInput::*>(spec.member))});
+            continue;
+        }
+        if (spec.kind == InputKind::Text) continue;  // the identifier heads the chapter
+        std::string typed, used, source;
+        const RecordField* field = RecordFieldNamed(spec.feeds);
+        if (read && field) used = Sig(FieldValue(r, *field));
+        if (spec.kind == InputKind::Selection) {
+            typed = Entry(in, spec.name).first;
+            used.clear();  // the code the entry gives is no quantity
+        } else if (spec.kind == InputKind::Radio) {
+            typed = WrapForm(in.RadioGroup1);
+        } else {
+            typed = in.*std::get<std::string TBaseInput::*>(spec.member);
+        }
+        for (const Fallback& f : kFallbacks)
+            if (f.field == spec.name && read) {
+                const auto [entry, listed] = Entry(in, f.selection);
+                source = listed ? entry + "（表列）" : "按输入值";
+            }
+        if (spec.name == "bf1Edit" || spec.name == "bfEdit") source = "小于 b 时取 b";
+        if (spec.name == "lambdaEdit") source = "限于 1.5～3";
+        t.rows.push_back({std::string(spec.caption), std::string(spec.symbol), typed, used, std::string(spec.unit),
+                          source});
+    }
+    // Properties looked up without a field of their own.
+    auto lookedUp = [&](const char* what, const char* symbol, double value, const char* unit,
+                        std::string_view selection) {
+        const auto [entry, listed] = Entry(in, selection);
+        t.rows.push_back({what, symbol, "", read ? Sig(value) : "", unit,
+                          read ? (listed ? entry + "（表列）" : std::string("其它取值")) : ""});
     };
-    row("腹板宽度", "b", in.bEdit, used(r.b), "mm", "");
-    row("截面高度", "h", in.hEdit, used(r.h), "mm", "");
-    row("受压翼缘宽度", "bf'", in.bf1Edit, used(r.bf1), "mm", "小于 b 时取 b");
-    row("受压翼缘高度", "hf'", in.hf1Edit, used(r.hf1), "mm", "");
-    row("受拉翼缘宽度", "bf", in.bfEdit, used(r.bf), "mm", "小于 b 时取 b");
-    row("受拉翼缘高度", "hf", in.hfEdit, used(r.hf), "mm", "");
-    row("受拉钢筋面积", "As", in.As0Str, used(r.As), "mm²", "");
-    row("受拉钢筋合力点至受拉边缘", "as", in.aasstr, used(r.as), "mm", "");
-    row("混凝土强度等级", "", Selected(kConcreteList, in.CStr), "", "", "");
-    const std::string concrete = read ? Source(kConcreteList, in.CStr, r.ConcreteGrade) : "";
-    row("混凝土抗压强度设计值", "fc", in.fcstr, used(r.fc), "N/mm²", concrete);
-    row("混凝土弯曲抗压强度", "fcm", "", used(r.fcm), "N/mm²", concrete);
-    row("混凝土抗拉强度标准值", "ftk", in.ftkstr, used(r.ftk), "N/mm²", concrete);
-    row("混凝土弹性模量", "Ec", in.EcStr, used(r.Ec), "10⁴N/mm²", concrete);
-    row("主筋种类", "", Selected(kSteelList, in.SteelStr), "", "", "");
-    const std::string steel = read ? Source(kSteelList, in.SteelStr, r.SteelType) : "";
-    row("主筋强度设计值", "fy", in.fystr, used(r.fy), "N/mm²", steel);
-    row("主筋强度标准值", "fyk", "", used(r.fyk), "N/mm²", steel);
-    row("主筋弹性模量", "Es", in.EsStr, used(r.Es), "10⁵N/mm²", steel);
-    row("箍筋种类", "", Selected(kSteelList, in.SteelvStr), "", "", "");
-    row("箍筋强度设计值", "fyv", in.fyvStr, used(r.fyv), "N/mm²",
-        read ? Source(kSteelList, in.SteelvStr, r.StirrupType) : "");
-    row("每米箍筋面积", "Asv", in.AsvsStr, used(r.Asv), "mm²/m", "");
-    row("碳纤维布质量", "", Selected(kFibreMassList, in.WfStr), "", "g/m²", "");
-    const std::string fibre = read ? Source(kFibreMassList, in.WfStr, r.FibreMassIndex) : "";
-    row("单层碳纤维布厚度", "tcf", in.tcfEdit, used(r.tcf), "mm", fibre);
-    row("碳纤维布弹性模量", "Ecf", "", used(r.Ecf), "10⁵N/mm²", fibre);
-    row("碳纤维布层数", "ncf", in.ncfStr, read ? std::to_string(r.ncf) : "—", "层", "");
-    row("弯矩设计值", "M", in.MEdit, used(r.M), "kN·m", "");
-    row("初始弯矩", "Mi", in.MiEdit, used(r.Mi), "kN·m", "");
-    row("短期组合弯矩", "Ms", in.MsEdit, used(r.Ms), "kN·m", "");
-    row("剪力设计值", "V", in.VEdit, used(r.V), "kN", "");
-    row("剪跨比", "λ", in.lambdaEdit, Computed(c, "lambda") ? Sig(r.lambda) : "—", "", "限于 1.5～3");
-    row("抗剪条带高度", "hcf", in.hcfStr, used(r.hcf), "mm", "");
-    row("粘贴方式", "φ", WrapForm(in.RadioGroup1), used(r.phi), "", "");
+    lookedUp("混凝土弯曲抗压强度", "fcm", r.fcm, "N/mm²", "CStr");
+    lookedUp("纵向受拉钢筋强度标准值", "fyk", r.fyk, "N/mm²", "SteelStr");
+    lookedUp("碳纤维布弹性模量", "Ecf", r.Ecf, "×10⁵ N/mm²", "WfStr");
     out.push_back(t);
-
-    Table o;
-    o.header = {"设计选项", "状态"};
-    o.widths = {8, 2};
-    o.rows = {{"控制受压区高度不大于0.8ξbh0", YesNo(in.CheckBox1)},
-              {"控制加固后受弯承载力的提高幅度不超过40%", YesNo(in.CheckBox2)},
-              {"控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk", YesNo(in.CheckBox3)}};
-    out.push_back(o);
+    out.push_back(options);
 }
 
 // Which case of the flexural solve applied, and the comparison that decided it.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/number_text.h"
+#include "report/report_segments.h"
 
 namespace karvelo::book {
 
@@ -30,6 +31,18 @@ std::string Sig(double value, int digits) {
 
 namespace karvelo::book {
 
-std::string AsReported(std::string_view, double value) { return Sig(value); }
+std::string AsReported(std::string_view name, double value) {
+    // The report's own digits where it prints the quantity as held (not
+    // scaled to another unit).
+    const ReportSegment* segment = FindSegment(name);
+    if (!segment || segment->scale != 1 || !std::isfinite(value)) return Sig(value);
+    switch (segment->format) {
+    case SegmentFormat::Fixed: return FormatFixed(value, segment->decimals);
+    case SegmentFormat::Integer:
+        if (std::fabs(value) < 9e18) return FormatInteger(value, segment->quantity);
+        return Sig(value);
+    default: return Sig(value);
+    }
+}
 
 }  // namespace karvelo::book

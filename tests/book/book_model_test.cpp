@@ -24,18 +24,21 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     // The flange width as used after the raise to b, beside the typed one.
     EXPECT_EQ(Row(ch, "受压翼缘宽度")[2], "200");
     EXPECT_EQ(Row(ch, "受压翼缘宽度")[3], "500");
-    EXPECT_EQ(Row(ch, "混凝土抗压强度设计值")[5], "C30（表列）");
-    EXPECT_EQ(Row(ch, "主筋强度设计值")[5], "Ⅱ级（表列）");
-    EXPECT_EQ(Row(ch, "粘贴方式")[2], "U形粘贴");
+    EXPECT_EQ(Row(ch, "混凝土轴心抗压强度设计值")[3], "15");
+    EXPECT_EQ(Row(ch, "混凝土轴心抗压强度设计值")[5], "C30（表列）");
+    EXPECT_EQ(Row(ch, "纵向受拉钢筋抗拉强度设计值")[5], "Ⅱ级（表列）");
+    EXPECT_EQ(Row(ch, "箍筋抗拉强度设计值")[5], "Ⅰ级（表列）");
+    EXPECT_EQ(Row(ch, "受剪加固粘贴形式")[2], "U形粘贴");
+    EXPECT_EQ(Row(ch, "控制加固后受弯承载力的提高幅度不超过40%")[1], "已选用");
 
     // The "other" entry: the typed property values are used.
     TBaseInput other;
     other.CStr = kConcreteList.OtherPosition();
     other.fcstr = "13.3";
     const Chapter typed = BuildChapter(RunBeam(other), kDate);
-    EXPECT_EQ(Row(typed, "混凝土强度等级")[2], "其它");
-    EXPECT_EQ(Row(typed, "混凝土抗压强度设计值")[3], "13.3");
-    EXPECT_EQ(Row(typed, "混凝土抗压强度设计值")[5], "按输入值");
+    EXPECT_EQ(Row(typed, "砼强度等级")[2], "其它");
+    EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[3], "13.3");
+    EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[5], "按输入值");
 
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("情形 3"), std::string::npos) << text;
@@ -48,6 +51,13 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(Row(ch, "短期组合下钢筋拉应力")[3], "满足");
 
     EXPECT_EQ(Row(ch, "结论")[1], "bcf=762mm");
+    // Results to the digits the report prints them.
+    const std::vector<std::pair<const char*, const char*>> results = {
+        {"受压区高度 x", "156.0"}, {"碳纤维应变 εcf", "0.005889"}, {"碳纤维应力 σcf", "1236.7"},
+        {"所需碳纤维截面面积 Acf", "84.6"}, {"所需碳纤维布宽度 bcf", "762.4"}, {"锚固长度 Ld", "275"},
+        {"混凝土与箍筋受剪承载力 Vbrc", "525.1"}, {"条带宽度与间距之比 Wscf", "0.000"},
+        {"条带承担剪力 Vbcf", "0.0"}};
+    for (const auto& [label, value] : results) EXPECT_EQ(Row(ch, label)[1], value) << label;
     EXPECT_EQ(text.find(kNotComputed), std::string::npos) << text;
 }
 
@@ -121,7 +131,7 @@ TEST(BookContent, StoppingBeamNamesTheError) {
     EXPECT_EQ(BlocksOf<Figure>(ch).size(), 0u);
     EXPECT_EQ(text.find("结论"), std::string::npos);
     // The inputs are still there.
-    EXPECT_EQ(Row(ch, "受拉钢筋面积")[2], "0");
+    EXPECT_EQ(Row(ch, "钢筋实配面积")[2], "0");
 }
 
 // Page position → section coordinates (u across from the web's left face, v
