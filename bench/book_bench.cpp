@@ -1,0 +1,63 @@
+// The calculation book: one beam's book as a PDF (aim: under 50 ms), and a
+// book of 1 000 beams with its table of contents (aim: under 30 s), each from
+// the calculation to the file on disk.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/temp_dir.h"
+#include "book/book_content.h"
+#include "book/calc_run.h"
+#include "book/render/book_render.h"
+#include "verification/worked_beams.h"
+
+namespace {
+
+using namespace karvelo;
+
+// The worked beams that complete and those that stop, in turn: chapters of
+// every kind.
+std::vector<TBaseInput> Beams(std::size_t count) {
+    std::vector<TBaseInput> all;
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
+        TBaseInput in;
+        if (w.apply) w.apply(in);
+        in.BaseNameEdit = "KL-" + w.id;
+        all.push_back(in);
+    }
+    std::vector<TBaseInput> beams;
+    for (std::size_t i = 0; i < count; ++i) beams.push_back(all[i % all.size()]);
+    return beams;
+}
+
+void Book(benchmark::State& state, std::size_t count) {
+    TempDir dir;
+    const std::string path = (dir.path() / "book.pdf").string();
+    const std::vector<TBaseInput> beams = Beams(count);
+    for (auto _ : state) {
+        std::vector<book::Chapter> chapters;
+        chapters.reserve(beams.size());
+        TBaseRec Base;
+        for (const TBaseInput& in : beams) chapters.push_back(book::BuildChapter(book::RunForBook(Base, in), "2026-12-13"));
+        std::string error;
+        if (!book::WriteBookPdf(book::MakeDocument(std::move(chapters), "2026-12-13"), path, error))
+            state.SkipWithError(error.c_str());
+    }
+}
+
+void BM_OneBeamBookPdf(benchmark::State& state) { Book(state, 1); }
+BENCHMARK(BM_OneBeamBookPdf)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandBeamBookPdf(benchmark::State& state) { Book(state, 1000); }
+BENCHMARK(BM_ThousandBeamBookPdf)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    karvelo::book::EnsureGuiApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
