@@ -44,26 +44,24 @@ std::vector<std::string> DependsOn(const TBaseRec& before, const TBaseInput& inp
 std::vector<std::string> InputFieldsBehind(const Trace& trace, std::size_t entry) {
     std::vector<std::string> fields;
     if (entry >= trace.size()) return fields;
-    // Walk back from the last entry: an operand computed by an earlier entry
-    // leads to that entry's operands; any other operand was read from the inputs.
-    std::vector<std::string_view> pending;
-    auto push = [&](const TraceEntry& e) {
-        for (auto it = e.operands.rbegin(); it != e.operands.rend(); ++it) pending.push_back(it->first);
-    };
-    push(trace[entry]);
-    std::vector<std::string_view> visited;
-    const auto end = trace.begin() + static_cast<std::ptrdiff_t>(entry);
+    // An operand of an entry is the value of the latest entry before it that
+    // computed that name (a flange raised to b names the flange it read), or
+    // else a value read from the inputs.
+    std::vector<bool> visited(trace.size(), false);
+    std::vector<std::size_t> pending{entry};
     while (!pending.empty()) {
-        const std::string_view name = pending.back();
+        const std::size_t at = pending.back();
         pending.pop_back();
-        if (std::find(visited.begin(), visited.end(), name) != visited.end()) continue;
-        visited.push_back(name);
-        auto computed = std::find_if(std::make_reverse_iterator(end), trace.rend(),
-                                     [name](const TraceEntry& e) { return e.formula->name == name; });
-        if (computed != trace.rend())
-            push(*computed);
-        else
-            fields.emplace_back(name);
+        if (visited[at]) continue;
+        visited[at] = true;
+        for (const auto& [name, value] : trace[at].operands) {
+            std::size_t source = at;
+            while (source > 0 && trace[source - 1].formula->name != name) --source;
+            if (source > 0)
+                pending.push_back(source - 1);
+            else if (std::find(fields.begin(), fields.end(), name) == fields.end())
+                fields.emplace_back(name);
+        }
     }
     return fields;
 }

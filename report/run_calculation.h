@@ -26,8 +26,8 @@ struct CalcFailure {
     std::string quantity;  // the quantity being computed ("ψ"), or the file for an io error
     std::string message;   // "division by zero in ψ"
     // The record fields read from the inputs that the failing quantity
-    // depends on, through the formulas this calculation took, in the order
-    // the formulas name them: for ψ with Mi 0, "Mi" among them.
+    // depends on, through the formulas this calculation took, each once: for
+    // ψ with Mi 0, "Mi" among them.
     std::vector<std::string> dependsOn;
 
     // The failure as the error a step raises, for a caller that reports errors by raising them.
