@@ -14,6 +14,7 @@
 #include "report/file_io.h"
 #include "report/gbk.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 #include "verification/worked_beams.h"
 
 namespace {
@@ -59,6 +60,20 @@ void BM_CalculateMixedBeams(benchmark::State& state) {
     state.counters["beams"] = static_cast<double>(inputs.size());
 }
 BENCHMARK(BM_CalculateMixedBeams);
+
+// The whole calculation as the window and karvelo-calc run it, report text
+// included, without and with the trace of every quantity.
+void BM_RunCalculationDefaultBeam(benchmark::State& state) {
+    const TBaseInput input;
+    TBaseRec Base;
+    RunOptions options;
+    options.trace = state.range(0) != 0;
+    for (auto _ : state) {
+        Outcome outcome = RunCalculation(Base, input, options);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_RunCalculationDefaultBeam)->ArgName("trace")->Arg(0)->Arg(1);
 
 struct DefaultResult {
     TBaseRec Base;
@@ -119,12 +134,11 @@ struct NullDisplay : ReportDisplay {
 };
 
 void BM_WriteReport(benchmark::State& state) {
-    const DefaultResult r;
+    TBaseRec Base;
+    const Outcome outcome = RunCalculation(Base, TBaseInput{});
     const TempDir dir;
     NullDisplay display;
-    for (auto _ : state)
-        WriteReport(r.Base, r.values.flexure.ResultText, r.values.section.Ate, r.values.flexure.x, display,
-                    dir.path());
+    for (auto _ : state) WriteReport(outcome, display, dir.path());
 }
 BENCHMARK(BM_WriteReport)->Unit(benchmark::kMicrosecond);
 

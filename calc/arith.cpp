@@ -24,6 +24,10 @@ static std::string Describe(ErrorKind kind, const std::string& quantity, const s
 CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& detail)
     : std::runtime_error(Describe(kind, quantity, detail)), kind_(kind), quantity_(std::move(quantity)) {}
 
+CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& message,
+                     std::vector<std::string> dependsOn)
+    : std::runtime_error(message), kind_(kind), quantity_(std::move(quantity)), dependsOn_(std::move(dependsOn)) {}
+
 void RaiseArith(ErrorKind kind, const std::string& quantity) { throw CalcError(kind, quantity); }
 
 }  // namespace karvelo

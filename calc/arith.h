@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace karvelo {
 
@@ -26,12 +27,17 @@ const char* ErrorKindName(ErrorKind kind);
 class CalcError : public std::runtime_error {
 public:
     CalcError(ErrorKind kind, std::string quantity, const std::string& detail = {});
+    // An error raised again from its parts, with the record fields read from
+    // the inputs that the quantity depends on.
+    CalcError(ErrorKind kind, std::string quantity, const std::string& message, std::vector<std::string> dependsOn);
     ErrorKind kind() const noexcept { return kind_; }
     const std::string& quantity() const noexcept { return quantity_; }
+    const std::vector<std::string>& dependsOn() const noexcept { return dependsOn_; }
 
 private:
     ErrorKind kind_;
     std::string quantity_;
+    std::vector<std::string> dependsOn_;
 };
 
 [[noreturn]] void RaiseArith(ErrorKind kind, const std::string& quantity);
@@ -80,6 +86,12 @@ inline Num Sqrt(Num a) {
     if (a.err != ErrorKind::None) return a;
     if (a.v < 0.0) return {0.0, ErrorKind::InvalidOperation};
     return Num(std::sqrt(a.v));
+}
+
+// The smaller of two values: `a` unless `b` is strictly smaller.
+inline Num Min(Num a, Num b) {
+    if (auto e = detail::First(a, b); e != ErrorKind::None) return {0.0, e};
+    return b.v < a.v ? b : a;
 }
 
 // The value of a formula, or the error it met, raised with the quantity's name.

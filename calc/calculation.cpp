@@ -5,12 +5,13 @@
 
 namespace karvelo {
 
-void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values) {
+void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values, Trace* trace) {
     values = TCalcValues{};
     ReadInputs(Base, input);
-    ComputeSectionParams(Base, &values.section);
-    SolveFlexure(Base, values.section.h0, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &values.flexure);
-    SolveShear(Base, values.section.h0, &values.shear);
+    ComputeSectionParams(Base, &values.section, trace);
+    SolveFlexure(Base, values.section.h0, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &values.flexure,
+                 trace);
+    SolveShear(Base, values.section.h0, &values.shear, trace);
 }
 
 }  // namespace karvelo

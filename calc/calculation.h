@@ -8,6 +8,7 @@
 #include "calc/flexure.h"
 #include "calc/section_params.h"
 #include "calc/shear.h"
+#include "calc/trace.h"
 
 namespace karvelo {
 
@@ -21,7 +22,8 @@ struct TCalcValues {
 
 // ReadInputs, ComputeSectionParams, SolveFlexure (with the input set's check
 // boxes) and SolveShear on `Base`. Raises CalcError at the first arithmetic
-// error; `values` then holds what was computed before it.
-void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values);
+// error; `values` then holds what was computed before it. With `trace`, each
+// quantity stored is recorded into it, the failing one last.
+void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values, Trace* trace = nullptr);
 
 }  // namespace karvelo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/base_rec.h"
+#include "calc/trace.h"
 
 namespace karvelo {
 
@@ -30,8 +31,9 @@ inline constexpr const char* kSectionInsufficient = "截面不够";
 
 // Finds x and the governing case, Acf (with ecf and σcf), applies the options,
 // computes bcf and forms the result text. `out` is filled as the solve goes, so
-// that a caller can show x when a later division stops the calculation.
+// that a caller can show x when a later division stops the calculation. With
+// `trace`, each stored quantity is recorded into it.
 FlexureResult SolveFlexure(TBaseRec& Base, double h0, const FlexureOptions& options,
-                           FlexureResult* out = nullptr);
+                           FlexureResult* out = nullptr, Trace* trace = nullptr);
 
 }  // namespace karvelo

@@ -67,6 +67,12 @@ const std::array<RecordField, 62> kRecordFields{{
     {"Wscf", &TBaseRec::Wscf},
 }};
 
+const RecordField* FindRecordField(std::string_view name) {
+    for (const RecordField& field : kRecordFields)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
 double FieldValue(const TBaseRec& rec, const RecordField& field) {
     return std::visit([&rec](auto member) { return static_cast<double>(rec.*member); }, field.member);
 }

@@ -19,6 +19,9 @@ struct RecordField {
 // All 62 numeric fields of TBaseRec (BaseName, the text field, is not listed).
 extern const std::array<RecordField, 62> kRecordFields;
 
+// The field called `name`, or nullptr.
+const RecordField* FindRecordField(std::string_view name);
+
 // The field's value as a double (the int32 fields convert exactly).
 double FieldValue(const TBaseRec& rec, const RecordField& field);
 

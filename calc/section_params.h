@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/base_rec.h"
+#include "calc/trace.h"
 
 namespace karvelo {
 
@@ -15,6 +16,7 @@ struct SectionValues {
 // strains left by the initial moment Mi and the fibre strain limits, and
 // fetches ξb. `out` receives h0 and Ate as soon as each is known, so that a
 // caller can still report them when a later step stops the calculation.
-SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out = nullptr);
+// With `trace`, each stored quantity is recorded into it.
+SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out = nullptr, Trace* trace = nullptr);
 
 }  // namespace karvelo

@@ -4,38 +4,39 @@
 
 namespace karvelo {
 
-void SolveShear(TBaseRec& Base, double h0value, ShearValues* out) {
+void SolveShear(TBaseRec& Base, double h0value, ShearValues* out, Trace* trace) {
     TBaseRec& B = Base;
+    Tracer t(trace, B);
+    namespace F = formula;
     const Num h0 = h0value;
 
-    B.taucf = 0.5;
+    t.Store(B.taucf, F::taucf, 0.5);
     if (B.Acf > 0) {
         // The fibre stress times the sheet thickness ncf·tcf, over the bond stress.
         const Num Ecf = B.Ecf, ecf = B.ecf, Acf = B.Acf, taucf = B.taucf, bcf = B.bcf;
-        Store(B.Ld, "Ld", 1e5 * Ecf * ecf * Acf / (taucf * bcf));
+        t.Store(B.Ld, F::Ld, 1e5 * Ecf * ecf * Acf / (taucf * bcf));
     } else {
-        B.Ld = 0;
+        t.Store(B.Ld, F::LdNone, 0);
     }
 
-    if (B.lambda > 3) B.lambda = 3;
-    if (B.lambda < 1.5) B.lambda = 1.5;
+    if (B.lambda > 3 || B.lambda < 1.5) t.Store(B.lambda, F::lambda, B.lambda > 3 ? 3 : 1.5);
 
     const Num lambda = B.lambda, ecfu = B.ecfu, phi = B.phi, ncf = B.ncf, tcf = B.tcf, Ecf = B.Ecf;
     const Num hcf = B.hcf, fc = B.fc, b = B.b, fyv = B.fyv, Asv = B.Asv, V = B.V;
-    Store(B.ecfv, "εcfv", (0.24 * lambda + 0.4) * ecfu / 3);
+    t.Store(B.ecfv, F::ecfv, (0.24 * lambda + 0.4) * ecfu / 3);
     const Num ecfv = B.ecfv;
     // Strips over the whole length (ratio 1) on both faces of the web; kN.
-    Store(B.Vbcf, "Vbcf", 0.001 * phi * 2 * ncf * tcf * ecfv * 1e5 * Ecf * hcf);
+    t.Store(B.Vbcf, F::Vbcf1, 0.001 * phi * 2 * ncf * tcf * ecfv * 1e5 * Ecf * hcf);
     // Concrete and stirrups; Asv per metre, so 1.5 · 0.001 = 0.0015.
-    Store(B.Vbrc, "Vbrc", (0.07 * fc * b * h0 + 0.0015 * fyv * Asv * h0) * 0.001);
+    t.Store(B.Vbrc, F::Vbrc, (0.07 * fc * b * h0 + 0.0015 * fyv * Asv * h0) * 0.001);
     if (out) out->VbcfAtRatioOne = B.Vbcf;
-    const Num Vbrc = B.Vbrc, Vbcf = B.Vbcf;
+    const Num Vbrc = B.Vbrc, Vbcf1 = B.Vbcf;
     if (V.v > Vbrc.v) {
-        Store(B.Wscf, "Wscf", (V - Vbrc) / Vbcf);
+        t.Store(B.Wscf, F::Wscf, (V - Vbrc) / Vbcf1);
     } else {
-        B.Wscf = 0;
+        t.Store(B.Wscf, F::WscfNone, 0);
     }
-    Store(B.Vbcf, "Vbcf", Vbcf * Num(B.Wscf));
+    t.Store(B.Vbcf, F::Vbcf, Vbcf1 * Num(B.Wscf));
 }
 
 }  // namespace karvelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/base_rec.h"
+#include "calc/trace.h"
 
 namespace karvelo {
 
@@ -13,6 +14,6 @@ namespace karvelo {
 struct ShearValues {
     double VbcfAtRatioOne = 0;  // kN
 };
-void SolveShear(TBaseRec& Base, double h0, ShearValues* out = nullptr);
+void SolveShear(TBaseRec& Base, double h0, ShearValues* out = nullptr, Trace* trace = nullptr);
 
 }  // namespace karvelo

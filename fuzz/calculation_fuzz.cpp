@@ -24,6 +24,7 @@
 #include "fuzz_check.h"
 #include "report/gbk.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 
 using namespace karvelo;
 using karvelo::fuzz::Check;
@@ -87,29 +88,33 @@ bool SameRecord(const TBaseRec& a, const TBaseRec& b) {
     return true;
 }
 
-struct Outcome {
+struct Result {
     ErrorKind kind = ErrorKind::None;
     std::string message;  // the error's text, or the result text
     std::string gbk;      // the report file's bytes, when complete
 
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const Result&) const = default;
 };
 
 // One calculation up to the bytes of the report file, as the Calculate
-// button runs it, without touching the disk.
-Outcome Run(TBaseRec& base, const TBaseInput& input) {
-    Outcome out;
-    TCalcValues values;
-    std::string text;
-    try {
-        Calculate(base, input, values);
-        text = FormatReport(base, values.section.Ate, values.flexure.x);
-    } catch (const CalcError& e) {
-        Check(fuzz::IsArithmeticKind(e.kind()), "a calculation stops only with an arithmetic error", e.what());
-        out.kind = e.kind();
-        out.message = e.what();
+// button runs it, without touching the disk. With `traced`, the trace is
+// recorded too, and each formula read from its text must give the value the
+// calculation stored.
+Result Run(TBaseRec& base, const TBaseInput& input, bool traced) {
+    Result out;
+    RunOptions options;
+    options.trace = traced;
+    const karvelo::Outcome outcome = RunCalculation(base, input, options);
+    if (traced) fuzz::CheckTrace(outcome.trace);
+    if (outcome.Stopped()) {
+        Check(fuzz::IsArithmeticKind(outcome.error->kind), "a calculation stops only with an arithmetic error",
+              outcome.error->message);
+        out.kind = outcome.error->kind;
+        out.message = outcome.error->message;
         return out;
     }
+    const TCalcValues& values = outcome.values;
+    const std::string& text = *outcome.reportText;
     const std::string& result = values.flexure.ResultText;
     if (base.Acf < 0) {
         Check(result == kSectionInsufficient, "a negative Acf gives the insufficient-section text", result);
@@ -135,9 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < rounds; ++i) {
         const TBaseInput input = MakeInput(in);
         TBaseRec again = base;
-        const Outcome first = Run(base, input);
-        const Outcome second = Run(again, input);
-        Check(first == second, "the same input on the same record gives the same outcome", first.message);
+        const Result first = Run(base, input, false);
+        const Result second = Run(again, input, true);
+        Check(first == second, "the same input on the same record gives the same outcome, traced or not",
+              first.message);
         Check(SameRecord(base, again), "the same input on the same record leaves the same record");
     }
     return 0;

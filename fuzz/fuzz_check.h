@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/arith.h"
+#include "calc/trace.h"
 
 namespace karvelo::fuzz {
 
@@ -43,6 +44,16 @@ inline bool IsWellFormedGbk(std::string_view bytes) {
         i += 2;
     }
     return true;
+}
+
+// A trace: every formula read from its text gives the value stored, and only
+// the last entry may hold an error.
+inline void CheckTrace(const Trace& trace) {
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        Check(trace[i].error == ErrorKind::None || i + 1 == trace.size(), "only the last trace entry stops",
+              trace[i].formula->id);
+        Check(AgreesWithFormula(trace[i]), "a traced formula gives the value stored", trace[i].formula->id);
+    }
 }
 
 // The checks on the bytes of a report file: exactly 14 lines, each ended by

@@ -30,13 +30,16 @@ std::string FormatReport(const TBaseRec& Base, double Ate, double x);
 // that needs the report's verdict on the values but not the report.
 void CheckReportValues(const TBaseRec& Base, double Ate, double x);
 
-// The last step of a calculation: formats the report (an arithmetic error then
-// leaves caption, file and memo untouched), sets the caption to `ResultText`,
-// replaces the report file in `directory` atomically, reads it back and hands
-// the decoded text to the memo. An input/output error raises CalcError of kind
-// Io naming the file and the reason; the previous report file stays intact.
-void WriteReport(const TBaseRec& Base, const std::string& ResultText, double Ate, double x,
-                 ReportDisplay& display, const std::filesystem::path& directory = ".");
+struct Outcome;
+
+// The last step of a calculation that completed: the report text is passed
+// through GBK (a missing converter is an io error before anything is shown),
+// the caption becomes the result text, the report file in `directory` is
+// replaced atomically, read back and its decoded text handed to the memo. An
+// input/output error raises CalcError of kind Io naming the file and the
+// reason; the previous report file stays intact. An outcome that stopped
+// shows and writes nothing.
+void WriteReport(const Outcome& outcome, ReportDisplay& display, const std::filesystem::path& directory = ".");
 
 // The report file in `directory`.
 std::filesystem::path ReportFilePath(const std::filesystem::path& directory = ".");

@@ -4,6 +4,7 @@
 #include "report/file_io.h"
 #include "report/gbk.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 
 namespace karvelo {
 
@@ -12,19 +13,15 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& directory) {
     return directory / std::filesystem::path(std::u8string(name));
 }
 
-void WriteReport(const TBaseRec& Base, const std::string& ResultText, double Ate, double x,
-                 ReportDisplay& display, const std::filesystem::path& directory) {
-    // Everything that can fail on the values comes first, so that an
-    // arithmetic error leaves caption, file and memo as they were.
+void WriteReport(const Outcome& outcome, ReportDisplay& display, const std::filesystem::path& directory) {
+    if (outcome.Stopped() || !outcome.caption || !outcome.reportText) return;
     std::string bytes;
     try {
-        bytes = Utf8ToGbk(FormatReport(Base, Ate, x));
-    } catch (const CalcError&) {
-        throw;
+        bytes = Utf8ToGbk(*outcome.reportText);
     } catch (const std::runtime_error& e) {
         throw CalcError(ErrorKind::Io, kReportFileName, e.what());  // no GBK converter
     }
-    display.SetCaption(ResultText);
+    display.SetCaption(*outcome.caption);
 
     const std::filesystem::path file = ReportFilePath(directory);
     ReplaceFileAtomically(file, bytes, kReportFileName);

@@ -5,31 +5,37 @@
 #include "report/file_io.h"
 #include "report/gbk.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 
 namespace karvelo::cli {
 
 CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const ReportRequest& request) {
     CalcOutcome outcome;
+    RunOptions options;
+    options.reportText = request.keepText || request.file.has_value();
+    const Outcome calculated = karvelo::RunCalculation(Base, input, options);
+    outcome.values = calculated.values;
+    if (calculated.Stopped()) {
+        outcome.errorKind = calculated.error->kind;
+        outcome.errorMessage = calculated.error->message;
+        return outcome;
+    }
     try {
-        Calculate(Base, input, outcome.values);
-        const double Ate = outcome.values.section.Ate, x = outcome.values.flexure.x;
-        if (!request.keepText && !request.file) {
-            // The report's arithmetic errors, without its text; the GBK
-            // round trip can only fail for want of a converter.
-            CheckReportValues(Base, Ate, x);
+        if (!options.reportText) {
+            // The GBK round trip can only fail for want of a converter.
             CheckGbkConverters();
-            outcome.caption = outcome.values.flexure.ResultText;
+            outcome.caption = calculated.caption;
             return outcome;
         }
         std::string bytes;
         try {
-            bytes = Utf8ToGbk(FormatReport(Base, Ate, x));
+            bytes = Utf8ToGbk(*calculated.reportText);
         } catch (const CalcError&) {
             throw;
         } catch (const std::runtime_error& e) {  // no GBK converter on this system
             throw CalcError(ErrorKind::Io, request.file ? request.fileName : "GBK", e.what());
         }
-        outcome.caption = outcome.values.flexure.ResultText;
+        outcome.caption = calculated.caption;
         if (request.file) ReplaceFileAtomically(*request.file, bytes, request.fileName, request.durable);
         if (request.keepText) outcome.report = DecodeReportFile(bytes);
     } catch (const CalcError& e) {

@@ -4,12 +4,12 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "calc/calculation.h"
 #include "calc/input_catalogue.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 #include "ui/Unit8.h"
 
 karvelo::TBaseRec Base;
@@ -527,10 +527,10 @@ karvelo::TBaseInput TForm1::ReadForm() const {
 void TForm1::Button1Click() {
     const karvelo::TBaseRec before = Base;
     const karvelo::TBaseInput input = ReadForm();
-    karvelo::TCalcValues values;
-    karvelo::Calculate(Base, input, values);
+    const karvelo::Outcome outcome = karvelo::RunCalculation(Base, input);
+    if (outcome.Stopped()) outcome.error->Raise();
     WindowDisplay display(*this);
-    karvelo::WriteReport(Base, values.flexure.ResultText, values.section.Ate, values.flexure.x, display);
+    karvelo::WriteReport(outcome, display);
     Memo1Book->Completed(before, input);
 }
 

@@ -60,8 +60,9 @@ class ReportFile : public TempDirTest {
 protected:
     // One calculation on the test's record, reported into the test directory.
     void Calculate(const TBaseInput& input) {
-        TCalcValues values = RunCalc(base_, input);
-        WriteReport(base_, values.flexure.ResultText, values.section.Ate, values.flexure.x, display_, dir_);
+        const Outcome outcome = RunCalculation(base_, input);
+        if (outcome.Stopped()) outcome.error->Raise();
+        WriteReport(outcome, display_, dir_);
     }
     std::filesystem::path File() const { return dir_ / std::filesystem::path(u8"碳纤维加固结果.txt"); }
 
@@ -127,9 +128,13 @@ TEST_F(ReportFile, ArithmeticErrorLeavesCaptionFileAndMemo) {
     const std::string before = ReadBytes(File());
     RecordingDisplay fresh;
 
-    TBaseRec broken = base_;
-    broken.h = 1e19;  // no 64-bit integer text
-    EXPECT_THROW(WriteReport(broken, "bcf=1mm", 0, 0, fresh, dir_), CalcError);
+    TBaseInput huge;
+    huge.hEdit = "1e19";  // no 64-bit integer text
+    const Outcome outcome = RunCalculation(base_, huge);
+    ASSERT_TRUE(outcome.Stopped());
+    EXPECT_EQ(outcome.error->kind, ErrorKind::InvalidOperation);
+    EXPECT_EQ(outcome.error->quantity, "h");
+    WriteReport(outcome, fresh, dir_);
     EXPECT_TRUE(fresh.captions.empty());
     EXPECT_TRUE(fresh.memos.empty());
     EXPECT_EQ(ReadBytes(File()), before);

@@ -14,6 +14,7 @@
 #include "calc/base_input.h"
 #include "calc/calculation.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 
 namespace karvelo::testing {
 

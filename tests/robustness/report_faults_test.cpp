@@ -31,6 +31,7 @@
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "report/file_io.h"
+#include "report/run_calculation.h"
 #include "report/report.h"
 
 namespace karvelo {
@@ -76,9 +77,9 @@ struct Calculator {
 
     Outcome Run(const TBaseInput& input, const fs::path& dir) {
         try {
-            TCalcValues values;
-            Calculate(base, input, values);
-            WriteReport(base, values.flexure.ResultText, values.section.Ate, values.flexure.x, display, dir);
+            const karvelo::Outcome outcome = RunCalculation(base, input);
+            if (outcome.Stopped()) outcome.error->Raise();
+            WriteReport(outcome, display, dir);
             return {};
         } catch (const CalcError& e) {
             return {true, e.kind(), e.what()};

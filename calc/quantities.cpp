@@ -1,0 +1,123 @@
+#include "calc/quantities.h"
+
+#include <algorithm>
+
+namespace karvelo {
+namespace {
+
+// Moduli are held scaled (Ec in 10^4 N/mm², Es and Ecf in 10^5 N/mm²);
+// moments in kN·m except the internal ones in N·mm.
+constexpr std::array kSymbols{
+    // The section and the actions.
+    SymbolDef{"b", "b", "mm"},
+    SymbolDef{"h", "h", "mm"},
+    SymbolDef{"bf", "bf", "mm"},
+    SymbolDef{"hf", "hf", "mm"},
+    SymbolDef{"bf1", "bf'", "mm"},
+    SymbolDef{"hf1", "hf'", "mm"},
+    SymbolDef{"hcf", "hcf", "mm"},
+    SymbolDef{"M", "M", "kN·m"},
+    SymbolDef{"Mi", "Mi", "kN·m"},
+    SymbolDef{"Ms", "Ms", "kN·m"},
+    SymbolDef{"V", "V", "kN"},
+    // Materials.
+    SymbolDef{"ftk", "ftk", "N/mm²"},
+    SymbolDef{"fc", "fc", "N/mm²"},
+    SymbolDef{"fcm", "fcm", "N/mm²"},
+    SymbolDef{"Ec", "Ec", "10⁴ N/mm²"},
+    SymbolDef{"fy", "fy", "N/mm²"},
+    SymbolDef{"fyk", "fyk", "N/mm²"},
+    SymbolDef{"fy1", "fy'", "N/mm²"},
+    SymbolDef{"Es", "Es", "10⁵ N/mm²"},
+    SymbolDef{"fyv", "fyv", "N/mm²"},
+    SymbolDef{"As", "As", "mm²"},
+    SymbolDef{"As1", "As'", "mm²"},
+    SymbolDef{"Asv", "Asv", "mm²/m"},
+    SymbolDef{"as", "as", "mm"},
+    SymbolDef{"as1", "as'", "mm"},
+    SymbolDef{"tcf", "tcf", "mm"},
+    SymbolDef{"fcf", "fcf", "N/mm²"},
+    SymbolDef{"Ecf", "Ecf", "10⁵ N/mm²"},
+    SymbolDef{"ncf", "ncf", ""},
+    SymbolDef{"xib", "ξb", ""},
+    SymbolDef{"phi", "φ", ""},
+    SymbolDef{"lambda", "λ", ""},
+    // Section parameters and initial strains.
+    SymbolDef{"h0", "h0", "mm"},
+    SymbolDef{"Ate", "Ate", "mm²"},
+    SymbolDef{"gammaf1", "γf'", ""},
+    SymbolDef{"rhote", "ρte", ""},
+    SymbolDef{"rho", "ρ", ""},
+    SymbolDef{"eta", "η", ""},
+    SymbolDef{"alphaE", "αE", ""},
+    SymbolDef{"sigmasi", "σsi", "N/mm²"},
+    SymbolDef{"psi", "ψ", ""},
+    SymbolDef{"zeta", "ζ", ""},
+    SymbolDef{"esi", "εsi", ""},
+    SymbolDef{"eci", "εci", ""},
+    SymbolDef{"ei", "εi", ""},
+    SymbolDef{"Km", "Km", ""},
+    SymbolDef{"ecu", "εcu", ""},
+    SymbolDef{"ecfu", "εcfu", ""},
+    SymbolDef{"ecfAllow", "[εcf]", ""},
+    SymbolDef{"xicfb", "ξcfb", ""},
+    // Flexural solve.
+    SymbolDef{"Mcf", "Mcf", "N·mm"},
+    SymbolDef{"D", "D", "mm²"},
+    SymbolDef{"x", "x", "mm"},
+    SymbolDef{"xLimit", "xLimit", "mm"},
+    SymbolDef{"twoAs1", "2as'", "mm"},
+    SymbolDef{"xicfbH", "ξcfb·h", "mm"},
+    SymbolDef{"ecf", "εcf", ""},
+    SymbolDef{"Acf", "Acf", "mm²"},
+    SymbolDef{"sigmacf", "σcf", "N/mm²"},
+    SymbolDef{"AcfSteel", "AcfSteel", "mm²"},
+    SymbolDef{"bcf", "bcf", "mm"},
+    SymbolDef{"x0", "x0", "mm"},
+    SymbolDef{"x0Limit", "ξb·h0", "mm"},
+    SymbolDef{"Mu0", "Mu0", "N·mm"},
+    SymbolDef{"Mu0Max", "1.4·Mu0", "kN·m"},
+    // Anchorage and shear.
+    SymbolDef{"taucf", "τcf", "N/mm²"},
+    SymbolDef{"Ld", "Ld", "mm"},
+    SymbolDef{"ecfv", "εcfv", ""},
+    SymbolDef{"Vbcf1", "Vbcf(1)", "kN"},
+    SymbolDef{"Vbrc", "Vbrc", "kN"},
+    SymbolDef{"Wscf", "Wscf", ""},
+    SymbolDef{"Vbcf", "Vbcf", "kN"},
+    // Grade codes.
+    SymbolDef{"ConcreteGrade", "ConcreteGrade", ""},
+    SymbolDef{"SteelType", "SteelType", ""},
+    SymbolDef{"StirrupType", "StirrupType", ""},
+    SymbolDef{"FibreMassIndex", "FibreMassIndex", ""},
+};
+
+constexpr std::array<std::string_view, 5> kStepNames{"section parameters", "initial strain", "flexural solve",
+                                                     "anchorage", "shear strengthening"};
+
+}  // namespace
+
+std::string_view CalcStepName(CalcStep step) { return kStepNames[static_cast<std::size_t>(step)]; }
+
+const SymbolDef* FindSymbol(std::string_view name) {
+    auto it = std::find_if(kSymbols.begin(), kSymbols.end(), [name](const SymbolDef& s) { return s.name == name; });
+    return it == kSymbols.end() ? nullptr : &*it;
+}
+
+const SymbolDef* FindSymbolPrinted(std::string_view symbol) {
+    auto it = std::find_if(kSymbols.begin(), kSymbols.end(), [symbol](const SymbolDef& s) { return s.symbol == symbol; });
+    return it == kSymbols.end() ? nullptr : &*it;
+}
+
+std::string_view FormulaDef::ErrorQuantity() const {
+    if (!errorName.empty()) return errorName;
+    const SymbolDef* s = FindSymbol(name);
+    return s ? s->symbol : name;
+}
+
+const FormulaDef* FindFormula(std::string_view id) {
+    auto it = std::find_if(kFormulas.begin(), kFormulas.end(), [id](const FormulaDef* f) { return f->id == id; });
+    return it == kFormulas.end() ? nullptr : *it;
+}
+
+}  // namespace karvelo

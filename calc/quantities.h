@@ -1,0 +1,222 @@
+// The derived quantities of a calculation: each symbol as printed with its
+// unit, and each formula that stores a value, as an expression over named
+// operands.
+//
+// The calculation steps evaluate their formulas in C++ (calc/section_params.cpp,
+// calc/flexure.cpp, calc/shear.cpp); this catalogue names and describes them.
+// A formula's text uses the operand names of the record (TBaseRec's field
+// names) and of the running values (h0, Ate, x, …), numbers, + − * /,
+// parentheses and the functions sqrt, min and max. A test evaluates every
+// traced formula from its text and compares it with the value the
+// calculation stored, so that the text cannot drift from the code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace karvelo {
+
+// The steps of a calculation in the order they run.
+enum class CalcStep : std::uint8_t { Section, InitialStrain, Flexure, Anchorage, Shear };
+
+// "section parameters", "initial strain", …
+std::string_view CalcStepName(CalcStep step);
+
+// A named value of the calculation: a record field, a running value of a
+// step, or a limit that a step compares against.
+struct SymbolDef {
+    std::string_view name;    // operand name: "rhote", "h0", "twoAs1"
+    std::string_view symbol;  // as printed and in error messages: "ρte", "h0", "2as'"
+    std::string_view unit;    // "mm", "N/mm²", "" for a pure number
+};
+
+// nullptr for a name that is no symbol of the calculation.
+const SymbolDef* FindSymbol(std::string_view name);
+// The symbol printed as `symbol` ("ρte"), or nullptr.
+const SymbolDef* FindSymbolPrinted(std::string_view symbol);
+
+// One formula of the calculation.
+struct FormulaDef {
+    std::string_view id;       // unique: "Acf.case1"
+    std::string_view name;     // the symbol it computes: "Acf"
+    std::string_view formula;  // "(M * 1e6 - fy * As * (h0 - as1)) / (1e5 * Ecf * ecf * (h - as1))"
+    CalcStep step;
+    // The quantity that an error of this formula names, where it is not the
+    // symbol computed (a limit's error names the value compared with it).
+    std::string_view errorName = {};
+
+    // What an arithmetic error in this formula names: "ρte", "x", …
+    std::string_view ErrorQuantity() const;
+};
+
+// Every formula, in the order the calculation can meet them. Named here so
+// that the steps read `Store(B.rhote, formula::rhote, As / Ate)`.
+namespace formula {
+// Section parameters.
+inline constexpr FormulaDef bf{"bf", "bf", "max(bf, b)", CalcStep::Section};
+inline constexpr FormulaDef bf1{"bf1", "bf1", "max(bf1, b)", CalcStep::Section};
+inline constexpr FormulaDef h0{"h0", "h0", "h - as", CalcStep::Section};
+inline constexpr FormulaDef gammaf1{"gammaf1", "gammaf1", "(bf1 - b) * hf1 / (b * h0)", CalcStep::Section};
+inline constexpr FormulaDef Ate{"Ate", "Ate", "0.5 * b * h + (bf - b) * hf", CalcStep::Section};
+inline constexpr FormulaDef rhote{"rhote", "rhote", "As / Ate", CalcStep::Section};
+inline constexpr FormulaDef rho{"rho", "rho", "As / (b * h0)", CalcStep::Section};
+inline constexpr FormulaDef eta{"eta", "eta", "0.87", CalcStep::Section};
+// The moduli in N/mm², given their scaled units.
+inline constexpr FormulaDef alphaE{"alphaE", "alphaE", "10 * Es / Ec", CalcStep::Section};
+// Initial strains left by the initial moment Mi.
+inline constexpr FormulaDef sigmasi{"sigmasi", "sigmasi", "1e6 * Mi / (As * eta * h0)", CalcStep::InitialStrain};
+inline constexpr FormulaDef psi{"psi", "psi", "1.1 - 0.65 * ftk / (sigmasi * rhote)", CalcStep::InitialStrain};
+inline constexpr FormulaDef zeta{"zeta", "zeta",
+                                 "(1 + 3.5 * gammaf1) * alphaE * rho / (0.2 * (1 + 3.5 * gammaf1) + 6 * alphaE * rho)",
+                                 CalcStep::InitialStrain};
+// ψ·Mi·10^6 / (η·Es·10^5·As·h0)
+inline constexpr FormulaDef esi{"esi", "esi", "10 * psi * Mi / (eta * Es * As * h0)", CalcStep::InitialStrain};
+// Mi·10^6 / (ζ·Ec·10^4·b·h0²)
+inline constexpr FormulaDef eci{"eci", "eci", "100 * Mi / (zeta * Ec * b * h0 * h0)", CalcStep::InitialStrain};
+// The line through −εci at the compression face and εsi at the depth h0,
+// read at the tension face.
+inline constexpr FormulaDef ei{"ei", "ei", "(eci + esi) * h / h0 - eci", CalcStep::InitialStrain};
+// Fibre strain limits.
+inline constexpr FormulaDef Km{"Km", "Km", "1 - ncf * 1e5 * Ecf * tcf / 420000", CalcStep::InitialStrain};
+inline constexpr FormulaDef ecu{"ecu", "ecu", "0.0033", CalcStep::InitialStrain};
+inline constexpr FormulaDef fcf{"fcf", "fcf", "3000", CalcStep::InitialStrain};
+// fcf / (Ecf·10^5)
+inline constexpr FormulaDef ecfu{"ecfu", "ecfu", "0.00001 * fcf / Ecf", CalcStep::InitialStrain};
+inline constexpr FormulaDef ecfAllow{"ecfAllow", "ecfAllow", "min(Km * ecfu, 2 * ecfu / 3, 0.01)",
+                                     CalcStep::InitialStrain};
+inline constexpr FormulaDef xicfb{"xicfb", "xicfb", "0.8 * ecu / (ecu + ecfAllow + ei)", CalcStep::InitialStrain};
+inline constexpr FormulaDef As1{"As1", "As1", "0", CalcStep::InitialStrain};
+inline constexpr FormulaDef fy1{"fy1", "fy1", "fy", CalcStep::InitialStrain};
+inline constexpr FormulaDef as1{"as1", "as1", "as", CalcStep::InitialStrain};
+// ξb of a steel type outside the table; q = fy / (0.0033 · Es · 10^5).
+inline constexpr FormulaDef xib{"xib", "xib", "0.8 / (fy / 330 / Es + 1)", CalcStep::InitialStrain};
+
+// Flexural solve.
+inline constexpr FormulaDef Mcf{"Mcf", "Mcf", "M * 1e6 - fy1 * As1 * (h - as1) + fy * As * as", CalcStep::Flexure};
+inline constexpr FormulaDef D{"D", "D", "h * h - 2 * Mcf / fc / b", CalcStep::Flexure};
+// The smaller root of fc·b·x·(h − x/2) = Mcf.
+inline constexpr FormulaDef x{"x", "x", "h - sqrt(D)", CalcStep::Flexure};
+inline constexpr FormulaDef xLimit08{"xLimit.0.8", "xLimit", "0.8 * xib * h0", CalcStep::Flexure};
+inline constexpr FormulaDef xLimit{"xLimit", "xLimit", "xib * h0", CalcStep::Flexure};
+inline constexpr FormulaDef twoAs1{"twoAs1", "twoAs1", "2 * as1", CalcStep::Flexure, "x"};
+inline constexpr FormulaDef xicfbH{"xicfbH", "xicfbH", "xicfb * h", CalcStep::Flexure, "x"};
+// Case 1, x < 2as': moments about the compression bars.
+inline constexpr FormulaDef ecfCase12{"ecf.allow", "ecf", "ecfAllow", CalcStep::Flexure};
+inline constexpr FormulaDef AcfCase1{"Acf.case1", "Acf", "(M * 1e6 - fy * As * (h0 - as1)) / (1e5 * Ecf * ecf * (h - as1))",
+                                     CalcStep::Flexure};
+// Case 2, x < ξcfb·h: the fibre reaches its allowable strain first; depth
+// taken as ξcfb·h, moments about the centre of the compression block.
+inline constexpr FormulaDef AcfCase2{"Acf.case2", "Acf",
+                                     "(M * 1e6 - fy * As * (h0 - 0.5 * xicfb * h)) / (1e5 * Ecf * ecf * h * (1 - 0.5 * xicfb))",
+                                     CalcStep::Flexure};
+// Case 3: the concrete reaches its ultimate strain first: strain
+// compatibility less the initial strain, then equilibrium of forces.
+inline constexpr FormulaDef ecfCase3{"ecf.case3", "ecf", "0.8 * ecu * h / x - ecu - ei", CalcStep::Flexure};
+inline constexpr FormulaDef AcfCase3{"Acf.case3", "Acf", "(fc * b * x - fy * As + fy1 * As1) / (1e5 * Ecf * ecf)",
+                                     CalcStep::Flexure};
+inline constexpr FormulaDef AcfNone{"Acf.none", "Acf", "0", CalcStep::Flexure};
+inline constexpr FormulaDef AcfInsufficient{"Acf.insufficient", "Acf", "-1", CalcStep::Flexure};
+inline constexpr FormulaDef sigmacf{"sigmacf", "sigmacf", "ecf * 1e5 * Ecf", CalcStep::Flexure};
+// Bar area that keeps the bar stress at fyk under Ms, and the shortfall as
+// fibre area by the ratio of the moduli and the depths.
+inline constexpr FormulaDef AcfSteel{"AcfSteel", "AcfSteel", "(Ms * 1e6 / (fyk * eta * h0) - As) * Es * h0 / (Ecf * h)",
+                                     CalcStep::Flexure};
+inline constexpr FormulaDef AcfRaised{"Acf.steel", "Acf", "AcfSteel", CalcStep::Flexure};
+inline constexpr FormulaDef bcf{"bcf", "bcf", "Acf / (ncf * tcf)", CalcStep::Flexure};
+// Capacity of the unstrengthened section, which the strengthening may raise
+// by 40 % at most.
+inline constexpr FormulaDef x0{"x0", "x0", "(fy * As - fy1 * As1) / (fcm * b)", CalcStep::Flexure};
+inline constexpr FormulaDef x0TwoAs1{"twoAs1.x0", "twoAs1", "2 * as1", CalcStep::Flexure, "x0"};
+inline constexpr FormulaDef x0Raised{"x0.raised", "x0", "twoAs1", CalcStep::Flexure};
+inline constexpr FormulaDef x0Limit{"x0Limit", "x0Limit", "xib * h0", CalcStep::Flexure, "x0"};
+inline constexpr FormulaDef Mu0{"Mu0", "Mu0", "fcm * b * x0 * (h0 - 0.5 * x0) + fy1 * As1 * (h0 - as1)",
+                                CalcStep::Flexure};
+inline constexpr FormulaDef Mu0Raised{"Mu0Max", "Mu0Max", "1.4e-6 * Mu0", CalcStep::Flexure, "Mu0"};
+
+// Anchorage: the fibre stress times the sheet thickness ncf·tcf, over the
+// bond stress.
+inline constexpr FormulaDef taucf{"taucf", "taucf", "0.5", CalcStep::Anchorage};
+inline constexpr FormulaDef Ld{"Ld", "Ld", "1e5 * Ecf * ecf * Acf / (taucf * bcf)", CalcStep::Anchorage};
+inline constexpr FormulaDef LdNone{"Ld.none", "Ld", "0", CalcStep::Anchorage};
+
+// Shear strengthening.
+inline constexpr FormulaDef lambda{"lambda", "lambda", "max(min(lambda, 3), 1.5)", CalcStep::Shear};
+inline constexpr FormulaDef ecfv{"ecfv", "ecfv", "(0.24 * lambda + 0.4) * ecfu / 3", CalcStep::Shear};
+// Strips over the whole length (ratio 1) on both faces of the web; kN.
+inline constexpr FormulaDef Vbcf1{"Vbcf1", "Vbcf1", "0.001 * phi * 2 * ncf * tcf * ecfv * 1e5 * Ecf * hcf",
+                                  CalcStep::Shear, "Vbcf"};
+// Concrete and stirrups; Asv per metre, so 1.5 · 0.001 = 0.0015.
+inline constexpr FormulaDef Vbrc{"Vbrc", "Vbrc", "(0.07 * fc * b * h0 + 0.0015 * fyv * Asv * h0) * 0.001",
+                                 CalcStep::Shear};
+inline constexpr FormulaDef Wscf{"Wscf", "Wscf", "(V - Vbrc) / Vbcf1", CalcStep::Shear};
+inline constexpr FormulaDef WscfNone{"Wscf.none", "Wscf", "0", CalcStep::Shear};
+inline constexpr FormulaDef Vbcf{"Vbcf", "Vbcf", "Vbcf1 * Wscf", CalcStep::Shear};
+}  // namespace formula
+
+// Every formula above.
+inline constexpr std::array kFormulas{
+    &formula::bf,
+    &formula::bf1,
+    &formula::h0,
+    &formula::gammaf1,
+    &formula::Ate,
+    &formula::rhote,
+    &formula::rho,
+    &formula::eta,
+    &formula::alphaE,
+    &formula::sigmasi,
+    &formula::psi,
+    &formula::zeta,
+    &formula::esi,
+    &formula::eci,
+    &formula::ei,
+    &formula::Km,
+    &formula::ecu,
+    &formula::fcf,
+    &formula::ecfu,
+    &formula::ecfAllow,
+    &formula::xicfb,
+    &formula::As1,
+    &formula::fy1,
+    &formula::as1,
+    &formula::xib,
+    &formula::Mcf,
+    &formula::D,
+    &formula::x,
+    &formula::xLimit08,
+    &formula::xLimit,
+    &formula::twoAs1,
+    &formula::xicfbH,
+    &formula::ecfCase12,
+    &formula::AcfCase1,
+    &formula::AcfCase2,
+    &formula::ecfCase3,
+    &formula::AcfCase3,
+    &formula::AcfNone,
+    &formula::AcfInsufficient,
+    &formula::sigmacf,
+    &formula::AcfSteel,
+    &formula::AcfRaised,
+    &formula::bcf,
+    &formula::x0,
+    &formula::x0TwoAs1,
+    &formula::x0Raised,
+    &formula::x0Limit,
+    &formula::Mu0,
+    &formula::Mu0Raised,
+    &formula::taucf,
+    &formula::Ld,
+    &formula::LdNone,
+    &formula::lambda,
+    &formula::ecfv,
+    &formula::Vbcf1,
+    &formula::Vbrc,
+    &formula::Wscf,
+    &formula::WscfNone,
+    &formula::Vbcf,
+};
+
+const FormulaDef* FindFormula(std::string_view id);
+
+}  // namespace karvelo

@@ -1,0 +1,68 @@
+// The trace of a calculation: for each quantity it stores, the formula, the
+// operand values it used and the result, or the error met instead. Recorded
+// only when asked for; the verification notes and the calculation book print
+// it rather than writing the formulas a second time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/arith.h"
+#include "calc/base_rec.h"
+#include "calc/quantities.h"
+
+namespace karvelo {
+
+struct TraceEntry {
+    const FormulaDef* formula = nullptr;
+    std::vector<std::pair<std::string_view, double>> operands;  // in the order the formula names them
+    double result = 0;                                           // the value stored, when no error
+    ErrorKind error = ErrorKind::None;                           // the error that stopped the calculation
+};
+
+using Trace = std::vector<TraceEntry>;
+
+// The latest entry that computed `name` ("x", "h0", "Acf"), or nullptr.
+const TraceEntry* LastEntryFor(const Trace& trace, std::string_view name);
+
+// The entry's formula read from its text with the operand values recorded;
+// nullopt when the text names an operand the entry has no value for.
+std::optional<double> Reevaluate(const TraceEntry& entry);
+
+// Whether the formula text, read with the recorded operands, gives the value
+// the calculation stored (to a few units in the last place, as ξb is
+// evaluated in extended precision). An entry with an error agrees when the
+// text cannot give a finite value either.
+bool AgreesWithFormula(const TraceEntry& entry);
+
+// Evaluates the steps' formulas through the checked arithmetic, raising the
+// first error with the quantity's name, and records each into the trace when
+// there is one. Without a trace it costs a test of a pointer.
+class Tracer {
+public:
+    Tracer(Trace* trace, const TBaseRec& Base) : trace_(trace), base_(&Base) {}
+
+    // The value of a formula, or its error raised naming the quantity.
+    double Value(const FormulaDef& f, Num n) {
+        if (trace_) Record(f, n);
+        if (n.err != ErrorKind::None) RaiseArith(n.err, std::string(f.ErrorQuantity()));
+        return n.v;
+    }
+    // Store a formula's value into a record field; the field is untouched on error.
+    void Store(double& field, const FormulaDef& f, Num n) { field = Value(f, n); }
+
+    bool Tracing() const { return trace_ != nullptr; }
+
+private:
+    // Operands are read as they are now, before the result is stored: a
+    // record field by its name, a running value from its latest entry.
+    void Record(const FormulaDef& f, Num n);
+
+    Trace* trace_;
+    const TBaseRec* base_;
+};
+
+}  // namespace karvelo

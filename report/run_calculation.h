@@ -1,0 +1,57 @@
+// One calculation from the input set to its outcome: the steps, then the
+// report's values. The report file and the window's caption and memo are
+// adapters that take an Outcome (report/report.h); nothing here touches a file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/arith.h"
+#include "calc/base_input.h"
+#include "calc/base_rec.h"
+#include "calc/calculation.h"
+#include "calc/trace.h"
+
+namespace karvelo {
+
+struct RunOptions {
+    bool trace = false;       // record the trace of every quantity stored
+    bool reportText = true;   // form the report text; without, only the errors forming it would raise
+};
+
+// Why a calculation stopped.
+struct CalcFailure {
+    ErrorKind kind = ErrorKind::None;
+    std::string quantity;  // the quantity being computed ("ψ"), or the file for an io error
+    std::string message;   // "division by zero in ψ"
+    // The record fields read from the inputs that the failing quantity
+    // depends on, through the formulas this calculation took, each once: for
+    // ψ with Mi 0, "Mi" among them.
+    std::vector<std::string> dependsOn;
+
+    // The failure as the error a step raises, for a caller that reports errors by raising them.
+    [[noreturn]] void Raise() const { throw CalcError(kind, quantity, message, dependsOn); }
+};
+
+struct Outcome {
+    std::optional<std::string> caption;     // the result text, once the calculation and the report's values completed
+    std::optional<std::string> reportText;  // the 14 report lines, UTF-8, each ended by CR LF
+    std::optional<CalcFailure> error;
+    TCalcValues values;  // h0, Ate, x, the road of the flexural solve, as far as the calculation got
+    Trace trace;         // empty unless asked for
+
+    bool Stopped() const { return error.has_value(); }
+};
+
+// ReadInputs, ComputeSectionParams, SolveFlexure, SolveShear on `Base`, then
+// the report's values. Stops at the first arithmetic error: `Base` then holds
+// what the steps stored before it, and the outcome has no caption and no
+// report. Never raises a CalcError.
+Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions& options = {});
+
+// The record fields read from the inputs that the entry `entry` of `trace`
+// depends on, through the entries before it.
+std::vector<std::string> InputFieldsBehind(const Trace& trace, std::size_t entry);
+
+}  // namespace karvelo
