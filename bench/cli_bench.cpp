@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +40,7 @@ std::string Cell(const TBaseInput& in, const cli::InputField& field) {
 // The rows go round the worked beams that complete (every road of the
 // flexural solve, the shear variants); every 50th row is instead one of the
 // beams whose calculation stops, a few per floor as a mistyped value gives.
-std::string FloorCsv() {
+std::string FloorCsv(int beams = kBeams) {
     std::vector<TBaseInput> completing, stopping;
     for (const auto& beam : verification::WorkedBeams())
         (beam.error == ErrorKind::None ? completing : stopping).push_back(verification::InputOf(beam));
@@ -46,7 +48,7 @@ std::string FloorCsv() {
     for (std::size_t c = 0; c < cli::kInputFields.size(); ++c)
         csv += (c ? "," : "") + std::string(cli::kInputFields[c].name);
     csv += "\r\n";
-    for (int n = 0; n < kBeams; ++n) {
+    for (int n = 0; n < beams; ++n) {
         const auto i = static_cast<std::size_t>(n);
         TBaseInput in = n % 50 == 49 ? stopping[(i / 50) % stopping.size()] : completing[i % completing.size()];
         in.BaseNameEdit = "L-" + std::to_string(n + 1);
@@ -60,15 +62,39 @@ std::string FloorCsv() {
     return csv;
 }
 
-// Runs `program args...` in `dir` with standard output and error to files
-// there; returns the exit status.
+// The same beams as JSON Lines, one input set per line.
+std::string FloorJsonLines(int beams) {
+    std::string csv = FloorCsv(beams), out;
+    std::size_t start = csv.find("\r\n") + 2;
+    while (start < csv.size()) {
+        const std::size_t end = csv.find("\r\n", start);
+        std::string_view row(csv.data() + start, end - start);
+        out += '{';
+        for (std::size_t c = 0; c < cli::kInputFields.size(); ++c) {
+            const std::size_t comma = row.find(',');
+            const std::string_view cell = row.substr(0, comma);
+            row.remove_prefix(comma == std::string_view::npos ? row.size() : comma + 1);
+            const auto& field = cli::kInputFields[c];
+            out += (c ? ",\"" : "\"") + std::string(field.name) + "\":";
+            if (std::holds_alternative<std::string TBaseInput::*>(field.member)) out += "\"" + std::string(cell) + "\"";
+            else out += cell;
+        }
+        out += "}\n";
+        start = end + 2;
+    }
+    return out;
+}
+
+// Runs `program args...` in `dir` with standard output to `output` there and
+// standard error to err.txt; returns the exit status, and the program's
+// processor time and peak resident memory.
 int Run(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& dir,
-        double& cpuSeconds) {
+        double& cpuSeconds, long* maxRssKb = nullptr, const char* output = "out.csv") {
     pid_t pid = ::fork();
     if (pid < 0) std::abort();
     if (pid == 0) {
         if (::chdir(dir.c_str()) != 0) ::_exit(127);
-        int out = ::open("out.csv", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int out = ::open(output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0) ::_exit(127);
         ::dup2(out, 1);
@@ -83,6 +109,7 @@ int Run(const std::string& program, const std::vector<std::string>& args, const 
     struct rusage usage {};
     while (::wait4(pid, &status, 0, &usage) < 0) {
     }
+    if (maxRssKb) *maxRssKb = usage.ru_maxrss;
     cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
@@ -115,6 +142,34 @@ void BM_CsvFloor(benchmark::State& state) {
     state.counters["out_MB"] = static_cast<double>(std::filesystem::file_size(dir.path() / "out.csv", ec)) / 1e6;
 }
 BENCHMARK(BM_CsvFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+
+// Peak memory of a run over 1 000 000 lines, JSON Lines (--json) and CSV, the
+// output thrown away: the input is read and printed a line at a time, so the
+// peak must not depend on the length of the input.
+void BM_PeakMemory(benchmark::State& state, bool csv) {
+    constexpr int kLines = 1000000;
+    const char* override = std::getenv("KARVELO_CALC");
+    const std::string program = override ? override : KARVELO_CALC_PATH;
+    const TempDir dir;
+    {
+        std::ofstream(dir.path() / "input", std::ios::binary) << (csv ? FloorCsv(kLines) : FloorJsonLines(kLines));
+    }
+    long peakKb = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const int status = Run(program, {csv ? "--csv" : "--json", "input"}, dir.path(), cpu, &peakKb, "/dev/null");
+        if (status != 0 && status != 1) {
+            state.SkipWithError(("karvelo-calc exited with status " + std::to_string(status)).c_str());
+            break;
+        }
+    }
+    std::error_code ec;
+    state.counters["input_MB"] = static_cast<double>(std::filesystem::file_size(dir.path() / "input", ec)) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["lines_per_cpu_s"] = kLines / cpu;
+}
+BENCHMARK_CAPTURE(BM_PeakMemory, json_lines, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_PeakMemory, csv, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

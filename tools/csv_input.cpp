@@ -7,6 +7,7 @@
 
 #include "tools/input_fields.h"
 #include "tools/input_text.h"
+#include "tools/number_warnings.h"
 
 namespace karvelo::cli {
 namespace {
@@ -66,22 +67,36 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
                 errors.push_back({record.line, "unknown column " + QuoteInput(name)});
             else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end())
                 errors.push_back({record.line, "column " + QuoteInput(name) + " appears twice"});
+            if (field != nullptr && field->name == "BaseNameEdit") identifierColumn_ = columns_.size();
             columns_.push_back(field);
+            numbers_.push_back(field != nullptr ? NumberTextOf(*field) : NumberText::None);
         }
         return Read::Header;
     }
-    beam = CsvBeam{record.line, {}};
-    for (std::size_t c = 0; c < columns_.size() && c < record.fields.size(); ++c)
-        if (columns_[c] != nullptr && columns_[c]->name == "BaseNameEdit") beam.input.BaseNameEdit = record.fields[c];
+    static const TBaseInput kStart;  // copied rather than built from its texts again for every row
+    beam.line = record.line;
+    beam.input = kStart;
+    beam.warnings.clear();
     if (record.fields.size() != columns_.size()) {
+        beam.input.BaseNameEdit = identifierColumn_ < record.fields.size() ? record.fields[identifierColumn_] : "";
         errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
                                            Count(columns_.size())});
         return Read::Unusable;
     }
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (auto problem = Assign(beam.input, *columns_[c], record.fields[c])) {
+            // The identifier of the row, if it has one, names it in the output.
+            if (identifierColumn_ > c)
+                beam.input.BaseNameEdit = identifierColumn_ < columns_.size() ? record.fields[identifierColumn_] : "";
             errors.push_back({record.line, *problem});
             return Read::Unusable;
+        }
+        if (numbers_[c] != NumberText::None) {
+            const std::string& text = beam.input.*std::get<std::string TBaseInput::*>(columns_[c]->member);
+            if (PlainlyWhole(text, numbers_[c] == NumberText::Integer)) continue;
+            if (auto read = ValueReadInPart(numbers_[c], text))
+                beam.warnings.push_back(
+                    {record.line, NumberWarning("column " + QuoteInput(columns_[c]->name) + ": ", text, *read)});
         }
     }
     return Read::Beam;

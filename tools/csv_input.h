@@ -12,12 +12,14 @@
 #include "calc/base_input.h"
 #include "tools/input_error.h"
 #include "tools/input_fields.h"
+#include "tools/number_warnings.h"
 
 namespace karvelo::cli {
 
 struct CsvBeam {
     long line = 0;  // where the row starts
     TBaseInput input;
+    InputErrors warnings;  // number texts not read whole; the beam still runs
 };
 
 std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors);
@@ -49,6 +51,8 @@ public:
 private:
     bool headerRead_ = false;
     std::vector<const InputField*> columns_;
+    std::vector<NumberText> numbers_;  // of each column
+    std::size_t identifierColumn_ = static_cast<std::size_t>(-1);  // none
 };
 
 // The records of a CSV text. A malformed record adds to `errors` and is left

@@ -9,6 +9,7 @@
 
 #include "tools/input_fields.h"
 #include "tools/input_text.h"
+#include "tools/number_warnings.h"
 
 namespace karvelo::cli {
 namespace {
@@ -95,14 +96,17 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     if (object.contains("reset")) {
         if (object.size() != 1 || object.at("reset") != true)
             return unusable("key \"reset\": a reset line is exactly {\"reset\": true}");
-        step = {number, true, {}};
+        step = {number, true, {}, {}};
         return LineRead::Step;
     }
-    step = {number, false, {}};
+    step = {number, false, {}, {}};
     for (const auto& [key, value] : object.items()) {
         const InputField* field = FindInputField(key);
         if (field == nullptr) return unusable("unknown key " + Quoted(key));
         if (auto problem = Assign(step.input, *field, value)) return unusable(std::move(*problem));
+        if (auto text = std::get_if<std::string TBaseInput::*>(&field->member))
+            if (auto read = ValueReadInPart(NumberTextOf(*field), step.input.*(*text)))
+                step.warnings.push_back({number, NumberWarning("key " + Quoted(key) + ": ", step.input.*(*text), *read)});
     }
     return LineRead::Step;
 }

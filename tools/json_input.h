@@ -17,6 +17,7 @@ struct JsonStep {
     long line = 0;
     bool reset = false;  // otherwise: calculate `input`
     TBaseInput input;
+    InputErrors warnings;  // number texts not read whole; the step still runs
 };
 
 enum class LineRead { Blank, Step, Unusable };

@@ -79,6 +79,7 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err) {
                 Base = TBaseRec{};
                 continue;
             }
+            for (const InputError& w : step.warnings) err << Describe(w) << '\n';
             run.reading = false;
             ReportRequest request;
             if (run.folder) {
@@ -121,8 +122,8 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
         if (reader.HeaderRead()) out << CsvUnusableRow(identifier, error.message);
         else stop = true;
     };
+    CsvBeam beam;  // one for the run, refilled by each row
     auto takeRecord = [&](CsvRecord&& record) {
-        CsvBeam beam;
         InputErrors errors;
         switch (reader.Take(std::move(record), beam, errors)) {
             case CsvBeamReader::Read::Header:
@@ -138,6 +139,7 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
                 return;
             case CsvBeamReader::Read::Beam: break;
         }
+        for (const InputError& w : beam.warnings) err << Describe(w) << '\n';
         run.reading = false;
         TBaseRec Base;  // each beam on a fresh record
         ReportRequest request;  // the rows hold no report text
@@ -153,10 +155,10 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
     };
     // One record (a line, or more where a quoted field holds line breaks),
     // decoded to UTF-8, split and calculated.
-    auto takeText = [&](std::string&& text, long first) {
+    auto takeText = [&](std::string_view text, long first) {
         InputError error;
         bool fatal = false;
-        std::optional<std::string> decoded = decoder.Decode(std::move(text), first, run.source.Ahead(), error, fatal);
+        const std::optional<std::string_view> decoded = decoder.Decode(text, first, run.source.Ahead(), error, fatal);
         if (!decoded) {
             if (fatal) {
                 err << Describe(error) << '\n';
@@ -177,15 +179,21 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
     try {
         while (!stop && run.source.NextLine(line, &ending)) {
             if (run.source.LineNumber() == 1 && run.source.HadByteOrderMark()) decoder.KnownUtf8();
-            if (record.empty()) first = run.source.LineNumber();
             inQuotes = CsvRecordGoesOn(line, inQuotes);
+            if (record.empty()) {
+                first = run.source.LineNumber();
+                if (!inQuotes) {  // the common case: a record of one line
+                    takeText(line, first);
+                    continue;
+                }
+            }
             record += line;
             record += ending;
             if (inQuotes) continue;
-            takeText(std::move(record), first);
+            takeText(record, first);
             record.clear();
         }
-        if (!stop && !record.empty()) takeText(std::move(record), first);  // ends inside quotes
+        if (!stop && !record.empty()) takeText(record, first);  // ends inside quotes
         if (!stop && !reader.HeaderRead()) {
             err << Describe({1, "no header row"}) << '\n';
             state.unusable = true;

@@ -53,7 +53,7 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-std::optional<std::string> CsvTextDecoder::Decode(std::string&& record, long line, std::string_view ahead,
+std::optional<std::string_view> CsvTextDecoder::Decode(std::string_view record, long line, std::string_view ahead,
                                                   InputError& error, bool& fatal) {
     fatal = false;
     const bool first = !seenFirst_;
@@ -62,9 +62,10 @@ std::optional<std::string> CsvTextDecoder::Decode(std::string&& record, long lin
     // file the first block of which shows its encoding is judged before any
     // of its rows is calculated.
     if (IsAscii(record) && !(first && encoding_ == Encoding::Undecided && !IsAscii(ahead)))
-        return std::move(record);
+        return record;
     if (encoding_ == Encoding::Undecided) {
-        std::string sample = record;
+        std::string sample(record);
+        if (!sample.empty() && sample.back() != '\n' && sample.back() != '\r') sample += '\n';  // a line given without its end
         sample += WholeLines(ahead);
         if (IsUtf8(sample)) {
             encoding_ = Encoding::Utf8;
@@ -101,9 +102,10 @@ std::optional<std::string> CsvTextDecoder::Decode(std::string&& record, long lin
         }
     }
     if (encoding_ == Encoding::Utf8) {
-        if (IsUtf8(record)) return std::move(record);
+        if (IsUtf8(record)) return record;
     } else if (auto text = Gb18030ToUtf8(record)) {
-        return std::move(*text);
+        converted_ = std::move(*text);
+        return converted_;
     }
     error = {line, std::string("the text is not ") + Name(encoding_) + " like the rest of the file"};
     return std::nullopt;

@@ -23,7 +23,8 @@ public:
     // is UTF-8, otherwise GB18030 when all of it is that. A record that is
     // not in the file's encoding gives nullopt and the reason in `error`;
     // `fatal` tells that no encoding fits the file at all.
-    std::optional<std::string> Decode(std::string&& record, long line, std::string_view ahead, InputError& error,
+    // The text returned lives until the next call.
+    std::optional<std::string_view> Decode(std::string_view record, long line, std::string_view ahead, InputError& error,
                                       bool& fatal);
 
     // A byte-order mark says UTF-8 before any text is seen.
@@ -35,6 +36,7 @@ public:
 private:
     Encoding encoding_ = Encoding::Undecided;
     bool seenFirst_ = false;
+    std::string converted_;
 };
 
 }  // namespace karvelo::cli

@@ -207,7 +207,7 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_EQ(json.out, "bcf=762mm\n" + first.report + "\n截面不够\n" + second.report);
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), second.report);
 
-    Result csv = Run("--csv", "BaseNameEdit,CStr\nL-1,4\nL-2,C30\nL-3,\"4\" x\nL-4,4,5\nL-5,4\n");
+    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC30,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
     EXPECT_EQ(csv.status, 2);
     EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C30\" is not a 32-bit integer selection index\n"
                        "line 4: text after the closing quote of a field\n"
@@ -219,6 +219,31 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field");
     EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\"");
     EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
+}
+
+// A number text the number rule reads only in part is calculated with the
+// value read, and each such text is named on standard error.
+TEST_F(Cli, NumberTextNotReadWholeIsCalculatedAndWarnedAbout) {
+    TBaseRec base;
+    TBaseInput in;
+    in.MEdit = "1,200";  // read as 1
+    in.bEdit = "５００";    // full-width digits: read as 0
+    in.ncfStr = "2层";     // read as 2
+    Expected e = Calculated(base, in);
+
+    Result json = Run("--json", "{\"MEdit\": \"1,200\", \"bEdit\": \"５００\", \"ncfStr\": \"2层\", \"hEdit\": \" 550 \"}\n");
+    EXPECT_EQ(json.err, "line 1: warning: key \"MEdit\": \"1,200\" is not a whole number text; it is read as 1\n"
+                        "line 1: warning: key \"bEdit\": \"５００\" is not a whole number text; it is read as 0\n"
+                        "line 1: warning: key \"ncfStr\": \"2层\" is not a whole number text; it is read as 2\n"
+                        + (e.error.empty() ? "" : "line 1: " + e.error + "\n"));
+    auto object = nlohmann::json::parse(json.out);
+    EXPECT_EQ(object["record"]["M"], 1.0);
+    EXPECT_EQ(object["record"]["b"], 0.0);
+    EXPECT_EQ(object["record"]["ncf"], 2);
+
+    Result csv = Run("--csv", "BaseNameEdit,MEdit\n\"1,5\",\"1,200\"\n");
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.err, "line 2: warning: column \"MEdit\": \"1,200\" is not a whole number text; it is read as 1\n");
 }
 
 TEST_F(Cli, ReadErrorOnStandardInputIsNotEmptyInput) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,43 @@ TEST_F(CliFaults, TemporaryFileOfAKilledWriterIsRemoved) {
     const Finished f = Run({}, "{}\n");
     EXPECT_EQ(f.status, 0) << f.err;
     EXPECT_EQ(Entries(), (std::vector<std::string>{"input", "run.err", "run.out", kReportFileName}));
+}
+
+// Read from a terminal, the program says how to end the input; read from a
+// file or a pipe, it says nothing.
+TEST_F(CliFaults, TerminalOnStandardInputGetsAHint) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string slave = ::ptsname(master);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setsid();
+        const int tty = ::open(slave.c_str(), O_RDWR);
+        const int err = ::open((dir_ / "tty.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open("/dev/null", O_WRONLY);
+        if (tty < 0 || err < 0 || out < 0 || ::chdir(dir_.c_str()) != 0) ::_exit(127);
+        ::dup2(tty, 0), ::dup2(out, 1), ::dup2(err, 2);
+        ::execl(KARVELO_CALC_PATH, KARVELO_CALC_PATH, "--json", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Ctrl-D at the start of a line ends the input; sent until the program ends.
+    int raw = 0;
+    for (int i = 0; i < 200 && ::waitpid(pid, &raw, WNOHANG) == 0; ++i) {
+        [[maybe_unused]] ssize_t n = ::write(master, "\x04", 1);
+        ::usleep(50000);
+    }
+    ::close(master);
+    if (::waitpid(pid, &raw, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &raw, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    EXPECT_EQ(ReadBytes(dir_ / "tty.err"),
+              "karvelo-calc: reading JSON Lines from the terminal; end with Ctrl-D (--help tells more)\n");
+    EXPECT_EQ(Run({"--json"}, "").err, "") << "no hint for a file";
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,0 +1,35 @@
+#include "tools/number_warnings.h"
+
+#include <charconv>
+
+#include "calc/number_text.h"
+#include "tools/input_text.h"
+
+namespace karvelo::cli {
+NumberText NumberTextOf(const InputField& field) {
+    // Every text member is a number but the identifier; the layer count is
+    // read as an integer.
+    if (!std::holds_alternative<std::string TBaseInput::*>(field.member) || field.name == "BaseNameEdit")
+        return NumberText::None;
+    return field.name == "ncfStr" ? NumberText::Integer : NumberText::Real;
+}
+
+std::optional<std::string> ValueReadInPart(NumberText kind, const std::string& text) {
+    if (kind == NumberText::None || PlainlyWhole(text, kind == NumberText::Integer)) return std::nullopt;
+    if (kind == NumberText::Integer) {
+        const ParsedInteger n = ParseInteger(text);
+        if (n.full) return std::nullopt;
+        return std::to_string(n.value);
+    }
+    const ParsedNumber n = ParseNumber(text);
+    if (n.full) return std::nullopt;
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, n.value);
+    return std::string(buf, res.ptr);
+}
+
+std::string NumberWarning(const std::string& what, const std::string& text, const std::string& valueRead) {
+    return "warning: " + what + QuoteInput(text) + " is not a whole number text; it is read as " + valueRead;
+}
+
+}  // namespace karvelo::cli
