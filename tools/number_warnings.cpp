@@ -7,11 +7,11 @@
 
 namespace karvelo::cli {
 NumberText NumberTextOf(const InputField& field) {
-    // Every text member is a number but the identifier; the layer count is
-    // read as an integer.
-    if (!std::holds_alternative<std::string TBaseInput::*>(field.member) || field.name == "BaseNameEdit")
-        return NumberText::None;
-    return field.name == "ncfStr" ? NumberText::Integer : NumberText::Real;
+    switch (field.kind) {
+        case InputKind::Number: return NumberText::Real;
+        case InputKind::Integer: return NumberText::Integer;
+        default: return NumberText::None;
+    }
 }
 
 std::optional<std::string> ValueReadInPart(NumberText kind, const std::string& text) {
