@@ -55,7 +55,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         InputError decodeError;
         bool fatal = false;
         CsvTextDecoder decoder;
-        std::optional<std::string> decoded = decoder.Decode(std::move(input), 1, {}, decodeError, fatal);
+        const std::optional<std::string_view> decoded = decoder.Decode(input, 1, {}, decodeError, fatal);
         if (!decoded) {
             err << Describe(decodeError) << '\n';
             return kUnusable;
