@@ -39,7 +39,7 @@ struct InputSpec {
     std::string_view caption;     // what the input is
     Hint hint;
     std::string_view symbol;      // the symbol of its label ("bf'"), empty where the caption is the label
-    std::string_view unit;        // as the window writes it
+    std::string_view unit;        // where the window pads a label, as it writes it there ("kN.m")
     std::string_view feeds;       // the record field it feeds; empty for the design options
 };
 

@@ -374,6 +374,20 @@ void MainWindowTest::startStateIsTheDefaultInput() {
         QCOMPARE(control->toolTip(), hint);
     }
     QCOMPARE(Form1->EcfEdit->toolTip(), QString::fromUtf8(karvelo::FindInput("EcfEdit")->caption));
+
+    // Captions that come from the catalogue's symbols, units and captions.
+    TForm1& f = *Form1;
+    const std::pair<QLabel*, QString> captions[] = {
+        {f.bLabel, "b        (mm)"},   {f.bf1Label, "bf'      (mm)"}, {f.hfLabel, "hf       (mm)"},
+        {f.MLabel, "M       (kN.m)"},  {f.MiLabel, "Mi      (kN.m)"}, {f.VLabel, "V       (kN)"},
+        {f.Label52, "hcf       (mm)"}, {f.Label39, "构件编号："},     {f.Label12, "剪跨比"},
+        {f.Label25, "fc"},             {f.Label40, "ftk"},            {f.Label34, "Ecf"},
+        {f.ncfLabel, "ncf"},           {f.Label59, "Asv"},
+    };
+    for (const auto& [label, caption] : captions) QCOMPARE(label->text(), caption);
+    QCOMPARE(f.CheckBox2->text(), QString("控制加固后受弯承载力的提高幅度不超过40%"));
+    QCOMPARE(f.RadioGroup1->title(), QString("受剪加固粘贴形式"));
+    QCOMPARE(f.ncfStr->currentText(), QString("1"));
 }
 
 void MainWindowTest::enterInAnyFieldCalculatesTheDefaultBeam_data() {
