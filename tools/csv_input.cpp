@@ -58,7 +58,8 @@ std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors) {
     return beams;
 }
 
-CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors) {
+CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors,
+                                         std::string& identifier) {
     if (!headerRead_) {
         headerRead_ = true;
         for (const std::string& name : record.fields) {
@@ -73,21 +74,21 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
         }
         return Read::Header;
     }
-    static const TBaseInput kStart;  // copied rather than built from its texts again for every row
     beam.line = record.line;
-    beam.input = kStart;
     beam.warnings.clear();
+    auto rowIdentifier = [&] {
+        identifier = identifierColumn_ < record.fields.size() ? record.fields[identifierColumn_] : "";
+    };
     if (record.fields.size() != columns_.size()) {
-        beam.input.BaseNameEdit = identifierColumn_ < record.fields.size() ? record.fields[identifierColumn_] : "";
+        rowIdentifier();
         errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
                                            Count(columns_.size())});
         return Read::Unusable;
     }
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (auto problem = Assign(beam.input, *columns_[c], record.fields[c])) {
-            // The identifier of the row, if it has one, names it in the output.
-            if (identifierColumn_ > c)
-                beam.input.BaseNameEdit = identifierColumn_ < columns_.size() ? record.fields[identifierColumn_] : "";
+            if (identifierColumn_ > c) rowIdentifier();
+            else identifier = identifierColumn_ < c ? beam.input.BaseNameEdit : "";
             errors.push_back({record.line, *problem});
             return Read::Unusable;
         }
@@ -112,7 +113,8 @@ bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::functio
         if (reader.HeaderRead() && (!headerErrors.empty() || !splitErrors.empty())) return;  // no row is looked at then
         CsvBeam beam;
         InputErrors& into = reader.HeaderRead() ? rowErrors : headerErrors;
-        if (reader.Take(std::move(record), beam, into) == CsvBeamReader::Read::Beam) take(std::move(beam));
+        std::string identifier;
+        if (reader.Take(std::move(record), beam, into, identifier) == CsvBeamReader::Read::Beam) take(std::move(beam));
     });
     errors.insert(errors.end(), splitErrors.begin(), splitErrors.end());
     if (!reader.HeaderRead()) {

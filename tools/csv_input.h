@@ -42,10 +42,14 @@ class CsvBeamReader {
 public:
     enum class Read {
         Header,    // the header; `errors` holds what makes it unusable, if anything
-        Beam,      // `beam` is a usable row
-        Unusable,  // `errors` holds why; `beam.input.BaseNameEdit` the identifier if the row has one
+        Beam,      // `beam` holds a usable row
+        Unusable,  // `errors` holds why; `identifier` the row's identifier, if it has one
     };
-    Read Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors);
+    // A row sets the members of the header's columns in `beam.input` and
+    // leaves the others as they are: a caller that keeps one beam for a whole
+    // file has them at their start values for every row, without setting
+    // them again.
+    Read Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors, std::string& identifier);
     bool HeaderRead() const { return headerRead_; }
 
 private:

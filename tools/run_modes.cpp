@@ -125,7 +125,8 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
     CsvBeam beam;  // one for the run, refilled by each row
     auto takeRecord = [&](CsvRecord&& record) {
         InputErrors errors;
-        switch (reader.Take(std::move(record), beam, errors)) {
+        std::string identifier;
+        switch (reader.Take(std::move(record), beam, errors, identifier)) {
             case CsvBeamReader::Read::Header:
                 if (!errors.empty()) {  // nothing can be read without the header
                     for (const InputError& e : errors) err << Describe(e) << '\n';
@@ -135,7 +136,7 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
                 }
                 return;
             case CsvBeamReader::Read::Unusable:
-                unusableRow(beam.input.BaseNameEdit, errors.front());
+                unusableRow(identifier, errors.front());
                 return;
             case CsvBeamReader::Read::Beam: break;
         }

@@ -1,14 +1,24 @@
 #include "tools/text_encoding.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "report/gbk.h"
 
 namespace karvelo::cli {
 namespace {
 
+// Eight bytes at a time: every row of a file is looked at.
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        high |= word;
+    }
+    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 bool IsGb18030(std::string_view text) { return IsAscii(text) || Gb18030ToUtf8(text).has_value(); }
