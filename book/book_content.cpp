@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "book/figures.h"
-#include "book/formula_text.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
+#include "calc/formula_text.h"
 #include "calc/number_text.h"
 #include "calc/input_catalogue.h"
 #include "calc/record_fields.h"
@@ -20,13 +20,13 @@ namespace {
 
 const char* YesNo(bool ticked) { return ticked ? "已选用" : "未选用"; }
 
-const char* StepTitle(Step s) {
+const char* StepTitle(CalcStep s) {
     switch (s) {
-    case Step::Section: return "截面参数";
-    case Step::InitialStrain: return "加固前初始应变与碳纤维应变限值";
-    case Step::Flexure: return "受弯加固计算";
-    case Step::Anchorage: return "锚固长度";
-    case Step::Shear: return "抗剪加固计算";
+    case CalcStep::Section: return "截面参数";
+    case CalcStep::InitialStrain: return "加固前初始应变与碳纤维应变限值";
+    case CalcStep::Flexure: return "受弯加固计算";
+    case CalcStep::Anchorage: return "锚固长度";
+    case CalcStep::Shear: return "抗剪加固计算";
     }
     return "";
 }
@@ -39,11 +39,32 @@ FormulaLine LineOf(const StepEntry& e) {
     FormulaLine line;
     line.symbol = e.symbol;
     line.unit = e.unit;
-    if (!e.formula.empty()) {
-        const FormulaTexts t = RenderFormula(e.formula, e.operands);
-        line.formula = t.symbolic;
-        // A formula that is a bare constant or a single operand has nothing to substitute.
-        if (t.substituted != t.symbolic) line.substituted = t.substituted;
+    // A constant ("0.87", "-1") is written as its result alone.
+    if (!FormulaOperands(e.formula).empty()) {
+        auto operand = [&](std::string_view name) -> const StepOperand* {
+            for (const StepOperand& o : e.operands)
+                if (o.name == name) return &o;
+            return nullptr;
+        };
+        line.formula = RenderFormula(e.formula, [&](std::string_view name) {
+            const StepOperand* o = operand(name);
+            return o ? o->symbol : std::string(name);
+        });
+        line.substituted = RenderFormula(e.formula, [&](std::string_view name) {
+            const StepOperand* o = operand(name);
+            if (!o) return std::string(name);
+            const std::string v = Sig(o->value);
+            return o->value < 0 ? "(" + v + ")" : v;
+        });
+        // Between numbers a product reads "×".
+        for (std::size_t at; (at = line.substituted.find("·")) != std::string::npos;)
+            line.substituted.replace(at, std::string("·").size(), "×");
+        // A limit named by its own formula ("ξcfb·h") shows it once.
+        if (line.formula == line.symbol) line.formula.clear();
+        // A formula that is a single operand has nothing more to show.
+        if (line.formula == line.substituted ||
+            (FormulaOperands(e.formula).size() == 1 && e.formula == FormulaOperands(e.formula).front()))
+            line.substituted.clear();
     }
     if (e.error != ErrorKind::None) {
         line.result = std::string("计算中止：") + ErrorKindName(e.error);
@@ -249,22 +270,23 @@ void Results(const BookCalc& c, std::vector<Block>& out) {
 
 void Steps(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "二、计算过程"});
-    if (c.steps.empty()) out.push_back(Paragraph{"（本次计算未记录计算过程。）", true, false});
-    bool first = true;
-    Step current{};
+    // Which case applied closes the flexural step.
+    auto caseText = [&] {
+        out.push_back(Paragraph{"受弯计算情形：" + CaseText(c), false, false});
+    };
+    bool first = true, caseShown = false;
+    CalcStep current{};
     int number = 0;
     for (const StepEntry& e : c.steps) {
         if (first || e.step != current) {
+            if (!first && current == CalcStep::Flexure && c.completed) caseText(), caseShown = true;
             current = e.step;
             first = false;
             out.push_back(Heading{3, std::to_string(++number) + " " + StepTitle(current)});
         }
         out.push_back(LineOf(e));
     }
-    if (c.completed) {
-        out.push_back(Heading{3, "受弯计算情形"});
-        out.push_back(Paragraph{CaseText(c), false, false});
-    }
+    if (c.completed && !caseShown) caseText();
 }
 
 void Error(const BookCalc& c, std::vector<Block>& out) {
@@ -274,7 +296,7 @@ void Error(const BookCalc& c, std::vector<Block>& out) {
                             false, true});
     if (!c.errorInputs.empty()) {
         Table t;
-        t.header = {"相关量", "数值"};
+        t.header = {"计算所依据的输入", "数值"};
         for (const StepOperand& o : c.errorInputs) t.rows.push_back({o.symbol, Sig(o.value)});
         out.push_back(t);
     }

@@ -10,10 +10,9 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "calc/quantities.h"
 
 namespace karvelo::book {
-
-enum class Step { Section, InitialStrain, Flexure, Anchorage, Shear };
 
 struct StepOperand {
     std::string name;    // "As"
@@ -23,7 +22,7 @@ struct StepOperand {
 
 // One quantity stored by the calculation: symbol = formula = substituted = result.
 struct StepEntry {
-    Step step = Step::Section;
+    CalcStep step = CalcStep::Section;
     std::string name;     // record field or running value: "rhote", "h0"
     std::string symbol;   // as printed: "ρte"
     std::string unit;     // "mm²"; empty for a plain number
@@ -48,7 +47,8 @@ struct BookCalc {
 };
 
 // Runs one calculation on `Base` (which keeps what earlier calculations left,
-// as in the window) with the quantities traced.
+// as in the window) with the quantities traced: the book's one way to a
+// calculation.
 BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input);
 
 }  // namespace karvelo::book

@@ -25,18 +25,9 @@ struct Placement {
 }  // namespace
 
 bool Computed(const BookCalc& calc, std::string_view name) {
-    if (!calc.steps.empty()) {
-        for (const StepEntry& e : calc.steps)
-            if (e.name == name) return e.error == ErrorKind::None;
-        return false;
-    }
-    // Without a trace: what the completed calculation's path stores.
-    if (!calc.completed) return false;
-    const FlexurePath p = calc.values.flexure.path;
-    if (name == "x") return p != FlexurePath::NoFibreNeeded && p != FlexurePath::NegativeDiscriminant;
-    if (name == "ecf" || name == "sigmacf") return IsCase(p);
-    if (name == "bcf") return calc.record.Acf >= 0;
-    return true;
+    for (auto e = calc.steps.rbegin(); e != calc.steps.rend(); ++e)
+        if (e->name == name) return e->error == ErrorKind::None;
+    return false;
 }
 
 std::optional<Figure> SectionFigure(const BookCalc& calc) {

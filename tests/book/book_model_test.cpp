@@ -61,6 +61,33 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(text.find(kNotComputed), std::string::npos) << text;
 }
 
+// Each step's quantities from the trace: symbol = formula = numbers = result,
+// the result to the digits the report prints it.
+TEST(BookContent, DefaultBeamFormulaLines) {
+    const Chapter ch = BuildChapter(RunBeam(TBaseInput{}), kDate);
+    const std::string text = AllText(ch);
+    for (const char* line : {
+             "ρte = As / Ate = 3437 / 137500 = 0.0250 ",
+             "h0 = h − as = 550 − 35 = 515 mm",
+             "σsi = 1e6·Mi / (As·η·h0) = 1e6×100 / (3437×0.87×515) = 64.94 N/mm²",
+             "x = h − √(D) = 550 − √(155222) = 156.0 mm",
+             "εcf = 0.8·εcu·h / x − εcu − εi = 0.8×0.0033×550 / 156.017 − 0.0033 − 0.000117806 = 0.005889 ",
+             "Acf = (fc·b·x − fy·As + fy'·As') / (1e5·Ecf·εcf) =",
+             "= 84.6 mm²",
+             "bcf = Acf / (ncf·tcf) = 84.6318 / (1×0.111) = 762.4 mm",
+             "Ld = 1e5·Ecf·εcf·Acf / (τcf·bcf) =",
+             "ξcfb·h =  = 0.203993×550 = 112.196 mm",
+             "Vbrc = (0.07·fc·b·h0 + 0.0015·fyv·Asv·h0)·0.001 = (0.07×15×500×515 + 0.0015×210×1570×515)×0.001 = 525.1 kN",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // Steps in order, each once.
+    std::vector<std::string> steps;
+    for (const Heading& h : BlocksOf<Heading>(ch))
+        if (h.level == 3) steps.push_back(h.text);
+    EXPECT_EQ(steps, (std::vector<std::string>{"1 截面参数", "2 加固前初始应变与碳纤维应变限值", "3 受弯加固计算",
+                                               "4 锚固长度", "5 抗剪加固计算"}));
+}
+
 // What each road of the flexural solve leaves unset is said to be so, and no
 // earlier calculation's value is shown as this one's result.
 TEST(BookContent, ValuesNotComputedOnThePath) {
@@ -128,6 +155,13 @@ TEST(BookContent, StoppingBeamNamesTheError) {
     const Chapter ch = BuildChapter(c, kDate);
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("计算在 σsi 处中止：division by zero"), std::string::npos) << text;
+    // The steps up to the stop, the failing one last with its error, and the inputs it depends on.
+    const auto lines = BlocksOf<FormulaLine>(ch);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().symbol, "σsi");
+    EXPECT_TRUE(lines.back().error);
+    EXPECT_EQ(Row(ch, "As")[1], "0");
+    EXPECT_EQ(Row(ch, "Mi")[1], "100");
     EXPECT_EQ(BlocksOf<Figure>(ch).size(), 0u);
     EXPECT_EQ(text.find("结论"), std::string::npos);
     // The inputs are still there.

@@ -57,7 +57,8 @@ TEST(BookPdf, DefaultBeamText) {
     const fs::path pdf = WritePdf(OneBook(RunBeam(TBaseInput{})), "default-beam.pdf");
     const std::string text = PdfText(pdf);
     for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.128mm",
-                                 "第1页共3页", "Karvelo"})
+                                 "第1页共4页", "Karvelo", "ρte=As/Ate=3437/137500=0.0250",
+                                 "bcf=Acf/(ncf·tcf)=84.6318/(1×0.111)=762.4mm", "Ld=", "=275mm"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("目录"), std::string::npos);  // one chapter: no table of contents
 }
