@@ -25,8 +25,8 @@ CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& de
     : std::runtime_error(Describe(kind, quantity, detail)), kind_(kind), quantity_(std::move(quantity)) {}
 
 CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& message,
-                     std::vector<std::string> dependsOn)
-    : std::runtime_error(message), kind_(kind), quantity_(std::move(quantity)), dependsOn_(std::move(dependsOn)) {}
+                     std::vector<std::string> inputs)
+    : std::runtime_error(message), kind_(kind), quantity_(std::move(quantity)), inputs_(std::move(inputs)) {}
 
 void RaiseArith(ErrorKind kind, const std::string& quantity) { throw CalcError(kind, quantity); }
 

@@ -27,17 +27,17 @@ const char* ErrorKindName(ErrorKind kind);
 class CalcError : public std::runtime_error {
 public:
     CalcError(ErrorKind kind, std::string quantity, const std::string& detail = {});
-    // An error raised again from its parts, with the record fields read from
-    // the inputs that the quantity depends on.
-    CalcError(ErrorKind kind, std::string quantity, const std::string& message, std::vector<std::string> dependsOn);
+    // An error raised again from its parts, with the inputs (TBaseInput
+    // members) that the quantity depends on.
+    CalcError(ErrorKind kind, std::string quantity, const std::string& message, std::vector<std::string> inputs);
     ErrorKind kind() const noexcept { return kind_; }
     const std::string& quantity() const noexcept { return quantity_; }
-    const std::vector<std::string>& dependsOn() const noexcept { return dependsOn_; }
+    const std::vector<std::string>& inputs() const noexcept { return inputs_; }
 
 private:
     ErrorKind kind_;
     std::string quantity_;
-    std::vector<std::string> dependsOn_;
+    std::vector<std::string> inputs_;
 };
 
 [[noreturn]] void RaiseArith(ErrorKind kind, const std::string& quantity);

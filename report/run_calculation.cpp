@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/formula_text.h"
+#include "calc/inputs_behind.h"
 #include "calc/quantities.h"
 #include "report/report.h"
 
@@ -79,6 +80,8 @@ Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions
     } catch (const CalcError& e) {
         outcome.error = FailureOf(e);
         outcome.error->dependsOn = DependsOn(before, input, e.quantity());
+        for (const InputSpec* spec : InputsBehind(outcome.error->dependsOn, Base))
+            outcome.error->inputs.emplace_back(spec->name);
     }
     return outcome;
 }

@@ -29,9 +29,12 @@ struct CalcFailure {
     // depends on, through the formulas this calculation took, each once: for
     // ψ with Mi 0, "Mi" among them.
     std::vector<std::string> dependsOn;
+    // The inputs behind those fields (TBaseInput members, the command line's
+    // keys), in the window's order: for ψ with Mi 0, "MiEdit" among them.
+    std::vector<std::string> inputs;
 
     // The failure as the error a step raises, for a caller that reports errors by raising them.
-    [[noreturn]] void Raise() const { throw CalcError(kind, quantity, message, dependsOn); }
+    [[noreturn]] void Raise() const { throw CalcError(kind, quantity, message, inputs); }
 };
 
 struct Outcome {

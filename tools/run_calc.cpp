@@ -9,6 +9,12 @@
 
 namespace karvelo::cli {
 
+std::string MessageNamingInputs(const CalcFailure& failure) {
+    std::string text = failure.message;
+    for (std::size_t i = 0; i < failure.inputs.size(); ++i) text += (i == 0 ? "; inputs: " : ", ") + failure.inputs[i];
+    return text;
+}
+
 CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const ReportRequest& request) {
     CalcOutcome outcome;
     RunOptions options;
@@ -17,7 +23,7 @@ CalcOutcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const Report
     outcome.values = calculated.values;
     if (calculated.Stopped()) {
         outcome.errorKind = calculated.error->kind;
-        outcome.errorMessage = calculated.error->message;
+        outcome.errorMessage = MessageNamingInputs(*calculated.error);
         return outcome;
     }
     try {

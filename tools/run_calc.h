@@ -9,6 +9,7 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "report/run_calculation.h"
 
 namespace karvelo::cli {
 
@@ -32,6 +33,11 @@ struct ReportRequest {
     std::string fileName;  // the file's name in messages
     bool durable = true;   // on disk before the calculation ends (otherwise the caller syncs later)
 };
+
+// The message of a stopped calculation followed by the keys of the inputs
+// that the quantity at fault depends on: "division by zero in ψ; inputs:
+// CStr, aasstr, As0Str, bEdit, hEdit, bfEdit, hfEdit, MiEdit".
+std::string MessageNamingInputs(const CalcFailure& failure);
 
 // Runs the calculation on `Base`, then the report step as `request` asks.
 // The report text printed is the one this calculation formed, never the

@@ -19,7 +19,10 @@
 #include "calc/calculation.h"
 #include "calc/record_fields.h"
 #include "report/report.h"
+#include "report/run_calculation.h"
 #include "report_support.h"
+#include "tools/csv_output.h"
+#include "tools/run_calc.h"
 
 namespace karvelo {
 namespace {
@@ -58,12 +61,13 @@ struct Expected {
 };
 Expected Calculated(TBaseRec& base, const TBaseInput& input) {
     Expected e;
-    try {
-        Calculate(base, input, e.values);
-        e.caption = e.values.flexure.ResultText;
-        e.report = ReportAsShown(FormatReport(base, e.values.section.Ate, e.values.flexure.x));
-    } catch (const CalcError& error) {
-        e.error = error.what();
+    const Outcome outcome = RunCalculation(base, input);
+    e.values = outcome.values;
+    if (outcome.Stopped()) {
+        e.error = cli::MessageNamingInputs(*outcome.error);
+    } else {
+        e.caption = *outcome.caption;
+        e.report = ReportAsShown(*outcome.reportText);
     }
     return e;
 }
@@ -99,6 +103,28 @@ TEST_F(Cli, TextModeRunsOnOneRecordUntilReset) {
     EXPECT_NE(second.report.find("εcf=0.005889;σcf=1236.7;"), std::string::npos);  // left by the first
     EXPECT_NE(third.report.find("εcf=0.000000;σcf=0.0;"), std::string::npos);      // zeroed by the reset
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), third.report);
+}
+
+// A stop names, after the quantity, the keys of the inputs it depends on, so
+// that the engineer knows what to change.
+TEST_F(Cli, StopNamesTheInputsBehindTheQuantity) {
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {R"({"MiEdit": "0"})",
+         "line 1: division by zero in ψ; inputs: CStr, aasstr, As0Str, bEdit, hEdit, bfEdit, hfEdit, MiEdit\n"},
+        {R"({"hEdit": "35"})", "line 1: invalid operation in γf'; inputs: aasstr, bEdit, hEdit, bf1Edit, hf1Edit\n"},
+        // Concrete "other": the typed modulus is named beside the list.
+        {kStoppingLine, "line 1: division by zero in αE; inputs: CStr, SteelStr, EcStr\n"},
+        {R"({"MsEdit": "1e400"})", "line 1: overflow in Ms; inputs: MsEdit\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Result r = Run("", std::string(c.line) + "\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.error);
+    }
 }
 
 TEST_F(Cli, StoppedCalculationIsReportedAndTheRunGoesOn) {
@@ -182,7 +208,7 @@ TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     EXPECT_EQ(rows[1], "\"L-1, \"\"east\"\"\",bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0,");
     // The width of the row before does not carry over.
     EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,224.6,-1.0,0.0,")) << rows[2];
-    EXPECT_EQ(rows[3], "L-3,,,,,,,,," + stopped.error);
+    EXPECT_EQ(rows[3], "L-3,,,,,,,,," + cli::CsvField(stopped.error));
 }
 
 TEST_F(Cli, CsvQuotedEmptyIdentifierIsABeamAndAnEmptyLineIsNot) {
