@@ -29,6 +29,7 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
         c.errorKind = outcome.error->kind;
         c.errorQuantity = outcome.error->quantity;
         c.errorMessage = outcome.error->message;
+        c.errorInputKeys = outcome.error->inputs;
         for (const std::string& name : outcome.error->dependsOn)
             for (const RecordField& f : kRecordFields)
                 if (f.name == name) c.errorInputs.push_back({name, SymbolOf(name), FieldValue(Base, f)});

@@ -43,6 +43,7 @@ struct BookCalc {
     std::string errorQuantity;
     std::string errorMessage;
     std::vector<StepOperand> errorInputs;  // the values the failing quantity depends on
+    std::vector<std::string> errorInputKeys;  // the inputs behind them (TBaseInput members), the window's order
     std::vector<StepEntry> steps;          // in the order stored; a failing one last
 };
 

@@ -9,6 +9,7 @@
 #include "book/figures.h"
 #include "book/render/book_render.h"
 #include "tools/book_mode.h"
+#include "tools/run_calc.h"
 #include "tools/csv_input.h"
 #include "tools/input_text.h"
 #include "tools/json_input.h"
@@ -87,7 +88,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
     std::vector<book::Chapter> chapters;
     for (const Run& r : runs) {
         if (!r.calc.completed) {
-            err << Describe({r.line, r.calc.errorMessage}) << '\n';
+            err << Describe({r.line, MessageNamingInputs(r.calc.errorMessage, r.calc.errorInputKeys)}) << '\n';
             anyStopped = true;
         }
         if (!options.bookPath.empty()) chapters.push_back(book::BuildChapter(r.calc, date));

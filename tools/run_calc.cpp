@@ -9,9 +9,9 @@
 
 namespace karvelo::cli {
 
-std::string MessageNamingInputs(const CalcFailure& failure) {
-    std::string text = failure.message;
-    for (std::size_t i = 0; i < failure.inputs.size(); ++i) text += (i == 0 ? "; inputs: " : ", ") + failure.inputs[i];
+std::string MessageNamingInputs(const std::string& message, const std::vector<std::string>& inputs) {
+    std::string text = message;
+    for (std::size_t i = 0; i < inputs.size(); ++i) text += (i == 0 ? "; inputs: " : ", ") + inputs[i];
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/arith.h"
 #include "calc/base_input.h"
@@ -37,7 +38,10 @@ struct ReportRequest {
 // The message of a stopped calculation followed by the keys of the inputs
 // that the quantity at fault depends on: "division by zero in ψ; inputs:
 // CStr, aasstr, As0Str, bEdit, hEdit, bfEdit, hfEdit, MiEdit".
-std::string MessageNamingInputs(const CalcFailure& failure);
+std::string MessageNamingInputs(const std::string& message, const std::vector<std::string>& inputs);
+inline std::string MessageNamingInputs(const CalcFailure& failure) {
+    return MessageNamingInputs(failure.message, failure.inputs);
+}
 
 // Runs the calculation on `Base`, then the report step as `request` asks.
 // The report text printed is the one this calculation formed, never the

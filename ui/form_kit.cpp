@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "calc/arith.h"
+#include "calc/input_catalogue.h"
 
 namespace kit {
 
@@ -231,18 +232,31 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 // --- errors ------------------------------------------------------------------
 
+// What to check after an arithmetic error: the inputs behind the quantity at
+// fault, one a line, by the caption and symbol the window shows them with.
+static QString InputsToCheck(const karvelo::CalcError& calc) {
+    QString lines;
+    for (const std::string& name : calc.inputs())
+        if (const karvelo::InputSpec* in = karvelo::FindInput(name)) {
+            lines += QStringLiteral("\n    ") + QString::fromUtf8(in->caption.data(), qsizetype(in->caption.size()));
+            if (!in->symbol.empty())
+                lines += QLatin1Char(' ') + QString::fromUtf8(in->symbol.data(), qsizetype(in->symbol.size()));
+        }
+    return lines.isEmpty() ? QStringLiteral("\n请检查输入数据。") : QStringLiteral("\n请检查以下输入数据：") + lines;
+}
+
 QString ErrorMessage(const std::exception& error) {
     const auto* calc = dynamic_cast<const karvelo::CalcError*>(&error);
     if (!calc) return QStringLiteral("程序出错：%1").arg(QString::fromUtf8(error.what()));
     const QString quantity = QString::fromStdString(calc->quantity());
     switch (calc->kind()) {
     case karvelo::ErrorKind::DivisionByZero:
-        return QStringLiteral("计算 %1 时除数为零，计算中止。\n请检查输入数据。").arg(quantity);
+        return QStringLiteral("计算 %1 时除数为零，计算中止。").arg(quantity) + InputsToCheck(*calc);
     case karvelo::ErrorKind::InvalidOperation:
-        return QStringLiteral("计算 %1 时出现无效运算（如 0/0，或取整超出整数范围），计算中止。\n请检查输入数据。")
-            .arg(quantity);
+        return QStringLiteral("计算 %1 时出现无效运算（如 0/0，或取整超出整数范围），计算中止。").arg(quantity) +
+               InputsToCheck(*calc);
     case karvelo::ErrorKind::Overflow:
-        return QStringLiteral("计算 %1 时数值溢出，计算中止。\n请检查输入数据。").arg(quantity);
+        return QStringLiteral("计算 %1 时数值溢出，计算中止。").arg(quantity) + InputsToCheck(*calc);
     case karvelo::ErrorKind::Io:
         return QStringLiteral("报告文件“%1”无法写入或读取，计算中止。\n详细信息：%2")
             .arg(quantity, QString::fromUtf8(calc->what()));

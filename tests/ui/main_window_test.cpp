@@ -435,6 +435,10 @@ void MainWindowTest::arithmeticErrorShowsAMessageAndKeepsTheLastResult() {
         ui_test::MessageBoxCloser closer;
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         QVERIFY2(closer.text->contains("σsi") && closer.text->contains("除数为零"), qPrintable(*closer.text));
+        // It names the inputs behind σsi = 10⁶·Mi / (As·η·h0), and no other.
+        for (const char* input : {"钢筋实配面积 As", "截面高度 h", "已作用的初始弯距 Mi", "截面受拉边缘的距离 as"})
+            QVERIFY2(closer.text->contains(QString::fromUtf8(input)), qPrintable(*closer.text));
+        QVERIFY2(!closer.text->contains(QStringLiteral("截面宽度")), qPrintable(*closer.text));
     }
     QCOMPARE(f.Label18->text(), QString("bcf=762mm"));
     QCOMPARE(f.Memo1->toPlainText(), memo);
