@@ -25,10 +25,18 @@ using karvelo::fuzz::Check;
 
 namespace {
 
+// JSON Lines end at LF; CSV lines also at a lone CR (Excel for Mac).
 long LineCount(std::string_view text) {
     long lines = 0;
     for (char c : text) lines += c == '\n';
     return lines + 1;
+}
+
+long CsvLineCount(std::string_view text) {
+    long lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return lines;
 }
 
 void CheckLines(const InputErrors& errors, long lines, const char* reader) {
@@ -97,7 +105,7 @@ void FuzzJson(std::string_view text) {
 void FuzzCsv(std::string_view text) {
     InputErrors errors;
     const std::vector<CsvBeam> beams = ReadCsvBeams(text, errors);
-    const long lines = LineCount(text);
+    const long lines = CsvLineCount(text);
     CheckLines(errors, lines, "a CSV error names a line of the input");
     long last = 1;  // the header
     for (const CsvBeam& beam : beams) {
