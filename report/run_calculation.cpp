@@ -11,7 +11,13 @@
 namespace karvelo {
 namespace {
 
-CalcFailure FailureOf(const CalcError& e) { return {e.kind(), e.quantity(), e.what(), {}}; }
+CalcFailure FailureOf(const CalcError& e) {
+    CalcFailure failure;
+    failure.kind = e.kind();
+    failure.quantity = e.quantity();
+    failure.message = e.what();
+    return failure;
+}
 
 // The inputs behind the quantity at fault: the calculation runs again on the
 // record as it was, with a trace, which ends at the failing formula.
