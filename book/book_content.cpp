@@ -308,11 +308,11 @@ void Error(const BookCalc& c, std::vector<Block>& out) {
 std::string ProgramName() { return std::string("Karvelo ") + KARVELO_VERSION; }
 
 std::string Today() {
+    // The engineer's own calendar day (local time); called from one thread.
     const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
+    const std::tm* local = std::localtime(&now);
     char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    if (!local || std::strftime(buf, sizeof buf, "%Y-%m-%d", local) == 0) return "";
     return buf;
 }
 
