@@ -55,7 +55,7 @@ BENCHMARK(BM_ThousandBeamBookPdf)->Unit(benchmark::kSecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    karvelo::book::EnsureGuiApplication();
+    const karvelo::book::GuiApplicationScope gui;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -82,7 +82,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         return kUnusable;
     }
 
-    book::EnsureGuiApplication();
+    const book::GuiApplicationScope gui;
     bool anyStopped = false;
     const std::string date = book::Today();
     std::vector<book::Chapter> chapters;

@@ -54,16 +54,18 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-void EnsureGuiApplication() {
+GuiApplicationScope::GuiApplicationScope() {
     if (QCoreApplication::instance()) return;
     previousHandler = qInstallMessageHandler(QuietHandler);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
+    static int argc = 1;  // QGuiApplication keeps references to both
     static char name[] = "karvelo";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
 }
+
+GuiApplicationScope::~GuiApplicationScope() = default;
 
 bool WriteBookPdf(const Document& doc, const std::string& path, std::string& error) {
     QFile file(Q(path));

@@ -2,18 +2,31 @@
 // drawing routine for the PDF file, the printer and page pictures.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "book/document.h"
 
+class QGuiApplication;
 class QPrinter;
 
 namespace karvelo::book {
 
-// Makes sure a QGuiApplication exists (fonts and painting need one); without
-// a display it starts on the offscreen platform. For programs without a
-// window of their own, such as karvelo-calc.
-void EnsureGuiApplication();
+// Makes sure a QGuiApplication exists while it lives (fonts and painting need
+// one): without one already, it starts one, on the offscreen platform when
+// there is no display, and ends it again, so that Qt's fonts are released
+// before the program exits. For programs without a window of their own, such
+// as karvelo-calc.
+class GuiApplicationScope {
+public:
+    GuiApplicationScope();
+    ~GuiApplicationScope();
+    GuiApplicationScope(const GuiApplicationScope&) = delete;
+    GuiApplicationScope& operator=(const GuiApplicationScope&) = delete;
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+};
 
 // The whole book as an A4 PDF: page header and footer with page numbers, a
 // table of contents when there is more than one chapter, vector figures,

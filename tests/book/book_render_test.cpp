@@ -126,6 +126,6 @@ TEST(BookPdf, UnwritablePathIsAnError) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    karvelo::book::EnsureGuiApplication();
+    const karvelo::book::GuiApplicationScope gui;
     return RUN_ALL_TESTS();
 }
