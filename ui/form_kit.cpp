@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,33 +34,45 @@ void SetUpFonts() {
     // Installed fonts able to show Chinese. Fonts whose Latin letters are half
     // as wide as a Chinese character come first, as in a Song face: captions
     // such as "b        (mm)" leave room for a field over their blanks.
+    //
+    // A font has a family name in each language it was named in, and the font
+    // database lists it under the one of the user's language ("文泉驿等宽正黑"
+    // under a Chinese locale, "WenQuanYi Zen Hei Mono" otherwise). hasFamily
+    // knows every one of them; the family is then used under the name the
+    // database lists, so the choice is the same in every locale.
     const QStringList cjk = {"SimSun", "NSimSun", "WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC",
                              "Noto Serif CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
                              "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"};
-    const QStringList installed = QFontDatabase::families();
+    const auto listedName = [](const QString& family) {
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        return QFontInfo(font).family();
+    };
     QStringList available;
     for (const QString& family : cjk)
-        if (installed.contains(family, Qt::CaseInsensitive)) available << family;
+        if (QFontDatabase::hasFamily(family)) available << listedName(family);
     if (available.isEmpty()) return;  // leave it to the platform's own fallback
 
     const auto standIn = [&](const QStringList& preferred) {
         for (const QString& family : preferred)
-            if (installed.contains(family, Qt::CaseInsensitive)) return family;
+            if (QFontDatabase::hasFamily(family)) return listedName(family);
         return available.first();
     };
     for (const char* family : {kSong, "SimSun"}) {
         const QString face = QString::fromUtf8(family);
-        if (installed.contains(face)) continue;
+        if (QFontDatabase::hasFamily(face)) continue;
         QFont::insertSubstitutions(face, available);
         StandIns().insert(face, standIn({"SimSun"}));
     }
-    QStringList lisu = {"LiSu", "STLiti"};
+    QStringList lisu;
+    for (const char* family : {"LiSu", "STLiti"})
+        if (QFontDatabase::hasFamily(family)) lisu << listedName(family);
     lisu << available;
     for (const char* family : {kLiSu, "LiSu"}) {
         const QString face = QString::fromUtf8(family);
-        if (installed.contains(face)) continue;
+        if (QFontDatabase::hasFamily(face)) continue;
         QFont::insertSubstitutions(face, lisu);
-        StandIns().insert(face, standIn({"LiSu", "STLiti"}));
+        StandIns().insert(face, lisu.first());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/Unit8.h"
 #include "ui/basew.h"
 #include "ui/startup.h"
+#include "text_layout_check.h"
 #include "ui_test_support.h"
 
 using ui_test::Choose;
@@ -93,6 +94,7 @@ private slots:
     void textNotFollowingTheNumberRuleIsMarkedAndStillCalculates();
     void keyboardOrderOfTheFirstTab();
     void aboutTwice();
+    void everyCaptionCanBeRead();
     void pictures();
     void exitEndsTheProgram();
 
@@ -513,11 +515,41 @@ void MainWindowTest::aboutTwice() {
     QCOMPARE(f.Label18->text(), QString("bcf=762mm"));
 }
 
-void MainWindowTest::pictures() {
-    // Grabs for looking at, saved next to the test program.
+void MainWindowTest::everyCaptionCanBeRead() {
+    // Units, exponents and symbols in full, beside the fields and not under
+    // them, on every tab and in the About window, whatever the locale.
     TForm1& f = *Form1;
     QTest::keyClick(f.bEdit, Qt::Key_Return);
-    const QString folder = QStringLiteral(KARVELO_PICTURE_DIR);
+    for (int tab = 0; tab < 3; ++tab) {
+        ui_test::ShowTab(f.PageControl1, tab);
+        const QStringList hidden = ui_test::HiddenText(&f);
+        QVERIFY2(hidden.isEmpty(), qPrintable(f.PageControl1->tabText(tab) + ":\n" + hidden.join('\n')));
+    }
+    QStringList aboutHidden{"not shown"};
+    QTimer::singleShot(100, [&] {
+        if (auto* about = qobject_cast<TForm8*>(QApplication::activeModalWidget())) {
+            aboutHidden = ui_test::HiddenText(about);
+            about->Button1->click();
+        }
+    });
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QVERIFY2(aboutHidden.isEmpty(), qPrintable(aboutHidden.join('\n')));
+
+    // The report reads in one face: none of its characters is borrowed from
+    // another font.
+    const QFontMetrics memo(f.Memo1->font());
+    for (const char32_t c : f.Memo1->toPlainText().toUcs4())
+        if (c != U'\n') QVERIFY2(memo.inFontUcs4(c), qPrintable(QString::fromUcs4(&c, 1)));
+}
+
+void MainWindowTest::pictures() {
+    // Grabs for looking at, saved next to the test program, one folder for
+    // each platform and locale the tests run in.
+    TForm1& f = *Form1;
+    QTest::keyClick(f.bEdit, Qt::Key_Return);
+    const QString folder = QStringLiteral(KARVELO_PICTURE_DIR "/pictures/%1-%2")
+                               .arg(QGuiApplication::platformName(), QLocale::system().name());
+    QVERIFY(QDir().mkpath(folder));
     const char* names[] = {"main-basic.png", "main-results.png", "main-options.png"};
     for (int tab = 0; tab < 3; ++tab) {
         ui_test::ShowTab(f.PageControl1, tab);
