@@ -62,6 +62,11 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
     ComboBox1->setEditText("100");
     ComboBox1->setFixedWidth(58);
     ToolBar2->addWidget(ComboBox1);
+    // The bar's style sheet gives its controls the application's font; they
+    // take the window's, like every other control.
+    for (QWidget* control : {static_cast<QWidget*>(ToolButton36), static_cast<QWidget*>(SpinEdit4),
+                             static_cast<QWidget*>(ComboBox1)})
+        control->setFont(font());
     ToolBar2->adjustSize();
     ToolBar2->setGeometry(0, 0, ToolBar2->sizeHint().width(), 25);
 

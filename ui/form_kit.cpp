@@ -3,15 +3,18 @@
 #include <QHash>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -74,6 +77,23 @@ void SetUpFonts() {
         QFont::insertSubstitutions(face, lisu);
         StandIns().insert(face, lisu.first());
     }
+    // The toolkit's own windows (message boxes, tool tips, context menus) in
+    // the Song face at the size of the system's dialog font, rather than in
+    // whatever sans-serif face the locale prefers.
+    QApplication::setFont(Font(kSong, kDialogPixels));
+}
+
+bool SetUpToolkitTexts() {
+    // The window is Chinese throughout, whatever the locale it runs in: the
+    // buttons of message boxes ("确定"), the context menus of fields and the
+    // standard dialogs take Qt's own Chinese translations.
+    auto* translator = new QTranslator(qApp);
+    const QString name = QStringLiteral("qtbase_zh_CN");
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")})
+        if (translator->load(name, folder)) return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 QFont Font(const char* family, int pixels) {

@@ -28,11 +28,19 @@ namespace kit {
 
 inline constexpr const char* kSong = "宋体";  // SimSun
 inline constexpr const char* kLiSu = "隶书";  // LiSu
+// The size of the system's dialog font (9 points on a 96-dpi screen), for
+// the toolkit's own message boxes, tool tips and menus.
+inline constexpr int kDialogPixels = 12;
 
 // Maps the Chinese family names used by the windows (and their Latin names)
-// to the first installed font able to show Chinese. Call once after the
-// QApplication exists.
+// to the first installed font able to show Chinese, and makes it the
+// application's font. Call once after the QApplication exists.
 void SetUpFonts();
+
+// Installs Qt's Chinese translations of its own texts (message box buttons,
+// context menus); false when they are not installed. Call once after the
+// QApplication exists.
+bool SetUpToolkitTexts();
 
 QFont Font(const char* family, int pixels);
 

@@ -3,13 +3,12 @@
 
 #include "report/file_io.h"
 #include "ui/basew.h"
-#include "ui/form_kit.h"
 #include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
     karvelo::IgnoreFileSizeSignal();  // a full file-size limit is an io error of the report, not the end
     QApplication app(argc, argv);
-    kit::SetUpFonts();
+    SetUpApplication();
     CreateForms();
     Form1->show();
     const int code = QApplication::exec();  // closing the main window ends the loop

@@ -3,6 +3,12 @@
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/basew.h"
+#include "ui/form_kit.h"
+
+void SetUpApplication() {
+    kit::SetUpFonts();
+    kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
+}
 
 void CreateForms() {
     Form1 = new TForm1;

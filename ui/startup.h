@@ -1,6 +1,10 @@
 // The program's windows, created in start-up order and destroyed at the end.
 #pragma once
 
+// Fonts and the toolkit's own texts, before any window is made. Call once
+// after the QApplication exists.
+void SetUpApplication();
+
 // The main window first (it becomes the application's main window and runs
 // FormCreate), then the print window and the About window, both hidden.
 void CreateForms();

@@ -16,13 +16,17 @@ class FormKitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kit::SetUpFonts(); }
+    void initTestCase() {
+        kit::SetUpFonts();
+        QVERIFY(kit::SetUpToolkitTexts());
+    }
 
     void listRaisesClickThenChangeOnlyForAUserChoice();
     void typingRaisesChangeOnlyAndLeavesNoEntrySelected();
     void enterPressesTheDefaultButtonFromSingleLineControlsOnly_data();
     void enterPressesTheDefaultButtonFromSingleLineControlsOnly();
     void handlerErrorShowsAMessageBoxAndTheLoopGoesOn();
+    void messageBoxButtonInChineseInTheSongFace();
     void errorMessageNamesWhatWentWrongAndWhere_data();
     void errorMessageNamesWhatWentWrongAndWhere();
     void radioGroupIndex();
@@ -181,6 +185,19 @@ void FormKitTest::handlerErrorShowsAMessageBoxAndTheLoopGoesOn() {
     QCOMPARE(w.steps, (QStringList{"before", "before", "after"}));
 }
 
+void FormKitTest::messageBoxButtonInChineseInTheSongFace() {
+    // The toolkit's own texts are Chinese in every locale, and drawn in the
+    // face that stands in for 宋体, not in the locale's sans-serif.
+    kit::Form owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    ui_test::MessageBoxCloser closer;
+    kit::ShowError(owner.window(), karvelo::CalcError(karvelo::ErrorKind::Overflow, "Ec", ""));
+    QVERIFY(closer.text->contains("溢出"));
+    QCOMPARE(*closer.buttons, QStringList{"确定"});
+    QCOMPARE(*closer.buttonFamily, QFontInfo(kit::Font(kit::kSong, kit::kDialogPixels)).family());
+}
+
 void FormKitTest::errorMessageNamesWhatWentWrongAndWhere_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("quantity");
@@ -226,6 +243,12 @@ void FormKitTest::chineseFontFamiliesResolveToAnInstalledFont() {
                  qPrintable(info.family()));
         QCOMPARE(info.pixelSize(), 14);
     }
+    // In the Song stand-in a Latin letter or a blank is half as wide as a
+    // Chinese character, in every locale: the layout's captions such as
+    // "b        (mm)" count on it.
+    const QFontMetrics song(kit::Font(kit::kSong, 14));
+    for (const QString latin : {"m", " ", "(", "2"})
+        QVERIFY2(2 * song.horizontalAdvance(latin) == song.horizontalAdvance("中"), qPrintable(latin));
 }
 
 QTEST_MAIN(FormKitTest)

@@ -106,7 +106,7 @@ void MainWindowTest::initTestCase() {
     // The calculation writes its report into the current directory.
     QVERIFY(dir_.isValid());
     QVERIFY(QDir::setCurrent(dir_.path()));
-    kit::SetUpFonts();
+    SetUpApplication();
 }
 
 void MainWindowTest::init() {

@@ -2,9 +2,11 @@
 // popup, typing over field texts, closing message boxes.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -45,19 +47,28 @@ inline void ShowTab(QTabWidget* tabs, int index) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-// Watches for the next modal message box, records its text and presses its
-// button; `text` is empty until a box came up.
+// Watches for the next modal message box, records its text, its buttons'
+// captions and their font family, and presses its button; `text` is empty
+// until a box came up.
 struct MessageBoxCloser {
     std::shared_ptr<QString> text = std::make_shared<QString>();
+    std::shared_ptr<QStringList> buttons = std::make_shared<QStringList>();
+    std::shared_ptr<QString> buttonFamily = std::make_shared<QString>();
     QTimer* timer = new QTimer;
 
     MessageBoxCloser() {
         auto seen = text;
+        auto captions = buttons;
+        auto family = buttonFamily;
         QTimer* t = timer;
-        QObject::connect(t, &QTimer::timeout, [seen, t] {
+        QObject::connect(t, &QTimer::timeout, [seen, captions, family, t] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             *seen = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                *captions << button->text();
+                *family = QFontInfo(button->font()).family();
+            }
             t->stop();
             QTest::keyClick(box, Qt::Key_Return);
         });
