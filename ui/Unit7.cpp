@@ -90,5 +90,5 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(ImageM2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ImageM2->mapToGlobal(at)); });
 
-    kit::CentreOnScreen(this);
+    kit::PlaceFramed(this);
 }

@@ -14,6 +14,7 @@ TForm8::TForm8(QWidget* parent)
     setFont(kit::Font(kit::kSong, 14));
     setFixedSize(299, 214);
     setAttribute(Qt::WA_QuitOnClose, false);
+    kit::PlaceFramed(this);
 
     Bevel1 = kit::Place(new QFrame(this), 8, 8, 283, 163);
     Bevel1->setObjectName("Bevel1");
@@ -27,11 +28,6 @@ TForm8::TForm8(QWidget* parent)
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);  // modal result OK
-}
-
-void TForm8::showEvent(QShowEvent* event) {
-    kit::CentreOnScreen(this);
-    QDialog::showEvent(event);
 }
 
 void TForm8::keyPressEvent(QKeyEvent* event) {

@@ -16,7 +16,6 @@ public:
     QPushButton* Button1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -109,9 +109,6 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     setFont(kit::Font(kit::kSong, 14));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // Outer size 546 × 397: until the desktop tells the frame, assume the
-    // usual one of 4 pixels a side and a caption bar of 19 (see showEvent).
-    resize(kOuterSize - QSize(8, 27));
 
     PageControl1 = Place(new QTabWidget(this), 12, 9, 439, 350);
     PageControl1->setObjectName("PageControl1");
@@ -133,7 +130,7 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     BindHandlers();
     FindInputControls();
     PageControl1->setCurrentWidget(TabSheet3);
-    kit::CentreOnScreen(this);
+    kit::PlaceFramed(this, kOuterSize);
     FormCreate();
 }
 
@@ -537,12 +534,3 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() { Form8->exec(); }
 
 void TForm1::Button3Click() { close(); }
-
-void TForm1::showEvent(QShowEvent* event) {
-    kit::Form::showEvent(event);
-    // Once the frame of this desktop is known, the client area is what it
-    // leaves of the outer 546 × 397.
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.width() > 0 && frame.height() > 0 && frameGeometry().size() != kOuterSize)
-        resize(kOuterSize - frame);
-}

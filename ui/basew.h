@@ -124,9 +124,6 @@ public:
     // Buttons.
     QPushButton *Button1, *Button4, *Button2, *Button3;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BuildFirstTab();
     void BuildResultsTab();

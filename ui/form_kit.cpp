@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -220,6 +221,19 @@ TRadioGroup::TRadioGroup(QWidget* parent, const char* name, const QString& capti
         auto* button = Place(new QRadioButton(items[i], this), 10, top + i * step, width - 16, step);
         buttons_->addButton(button, i);
     }
+    connect(buttons_, &QButtonGroup::buttonToggled, this, &TRadioGroup::KeepOneTabStop);
+    KeepOneTabStop();
+}
+
+void TRadioGroup::KeepOneTabStop() {
+    // Tab enters the group at its chosen item (the first when none is), so
+    // that Space there cannot change the choice; the arrow keys move between
+    // the items and choose as they go.
+    const QList<QAbstractButton*> items = buttons_->buttons();
+    const auto chosen = std::find_if(items.begin(), items.end(), [](auto* b) { return b->isChecked(); });
+    QAbstractButton* stop = chosen != items.end() ? *chosen : items.value(0);
+    for (QAbstractButton* button : items)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
@@ -243,13 +257,87 @@ void Form::SetDefaultButton(QPushButton* button) {
     button->setDefault(true);
 }
 
-void CentreOnScreen(QWidget* window) {
-    if (QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+namespace {
+
+// The frame assumed until the desktop tells its own: 4 pixels a side and a
+// caption bar of 19 above.
+const QMargins kAssumedFrame(4, 23, 4, 4);
+
+QMargins FrameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
+
+QSize Grown(QSize size, const QMargins& m) { return size + QSize(m.left() + m.right(), m.top() + m.bottom()); }
+QSize Shrunk(QSize size, const QMargins& m) { return size - QSize(m.left() + m.right(), m.top() + m.bottom()); }
+
+// Keeps a top-level window where PlaceFramed puts it. A window manager frames
+// a window only after it is shown, and tells the frame later still (Qt then
+// moves the window, since the client area shifts inside the frame); the
+// first move or resize after a showing that finds a frame places the window
+// again, frame included. Later moves are the user's.
+class FramePlacer : public QObject {
+public:
+    FramePlacer(QWidget* window, QSize outer) : QObject(window), window_(window), outer_(outer) {
+        if (outer_.isValid()) window_->resize(Shrunk(outer_, kAssumedFrame));
+        window_->installEventFilter(this);
+        Centre();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            // The window is not yet where the platform puts it; some know
+            // their frame once it is, without moving it.
+            framed_ = false;
+            QTimer::singleShot(0, this, [this] {
+                if (!framed_ && window_->isVisible()) Place();
+            });
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (!framed_ && window_->isVisible()) Place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Place() {
+        const QMargins frame = FrameOf(window_);
+        if (frame.isNull()) {  // not framed (yet): the window as it stands is centred
+            Centre();
+            return;
+        }
+        framed_ = true;
+        if (outer_.isValid() && window_->frameGeometry().size() != outer_)
+            window_->resize(Shrunk(outer_, frame));
+        Centre();
+    }
+
+    void Centre() {
+        QScreen* screen = window_->screen();
+        if (!screen) return;
+        QRect outer(window_->frameGeometry().topLeft(), Grown(window_->size(), FrameOf(window_)));
+        outer.moveCenter(screen->availableGeometry().center());
+        if (outer.topLeft() != window_->frameGeometry().topLeft()) window_->move(outer.topLeft());
+    }
+
+    QWidget* window_;
+    QSize outer_;
+    bool framed_ = false;
+};
+
+}  // namespace
+
+void PlaceFramed(QWidget* window, QSize outer) { new FramePlacer(window, outer); }
 
 void Form::keyPressEvent(QKeyEvent* event) {
     // Single-line fields, lists and check boxes leave Enter unhandled, so it

@@ -97,7 +97,7 @@ private:
 };
 
 // A captioned frame of radio buttons, one per item; ItemIndex is -1 when none
-// is chosen.
+// is chosen. The keyboard reaches the group at its chosen item only.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -107,11 +107,17 @@ public:
     void SetItemIndex(int index);
 
 private:
+    void KeepOneTabStop();
+
     QButtonGroup* buttons_;
 };
 
-// Centres a window, frame included, on its screen.
-void CentreOnScreen(QWidget* window);
+// Centres a top-level window, frame included, on its screen each time it is
+// shown; with `outer` given, also sizes it so that frame and client area
+// together measure `outer`. Until the desktop's window manager has framed
+// the shown window, a frame of 4 pixels a side and a caption bar of 19 is
+// assumed; once the real frame is known, size and place follow it.
+void PlaceFramed(QWidget* window, QSize outer = {});
 
 // A window whose default button is pressed by Enter when the control with the
 // focus does not use the key itself (single-line fields, lists, check boxes).

@@ -30,6 +30,7 @@ private slots:
     void errorMessageNamesWhatWentWrongAndWhere_data();
     void errorMessageNamesWhatWentWrongAndWhere();
     void radioGroupIndex();
+    void keyboardEntersTheRadioGroupAtTheChosenItem();
     void chineseFontFamiliesResolveToAnInstalledFont();
 };
 
@@ -232,6 +233,47 @@ void FormKitTest::radioGroupIndex() {
     QCOMPARE(group->ItemIndex(), 2);
     group->SetItemIndex(-1);
     QCOMPARE(group->ItemIndex(), -1);
+}
+
+void FormKitTest::keyboardEntersTheRadioGroupAtTheChosenItem() {
+    kit::Form form;
+    form.resize(300, 140);
+    auto* before = kit::MakeEdit(&form, "before", "", 5, 5, 60);
+    auto* group = new kit::TRadioGroup(&form, "group", "g", {"a", "b", "c"}, 5, 30, 150, 100);
+    auto* after = kit::MakeEdit(&form, "after", "", 200, 5, 60);
+    const auto buttons = group->findChildren<QRadioButton*>();
+    QWidget::setTabOrder(before, buttons.at(0));
+    QWidget::setTabOrder(buttons.at(0), buttons.at(1));
+    QWidget::setTabOrder(buttons.at(1), buttons.at(2));
+    QWidget::setTabOrder(buttons.at(2), after);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto focusAfter = [](QWidget* from, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        from->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return QApplication::focusWidget();
+    };
+
+    // With no item chosen, the group is still reached, at its first item.
+    QCOMPARE(focusAfter(before, Qt::Key_Tab), buttons.at(0));
+
+    group->SetItemIndex(1);
+    QCOMPARE(focusAfter(before, Qt::Key_Tab), buttons.at(1));
+    QTest::keyClick(buttons.at(1), Qt::Key_Space);  // presses the chosen item: no change
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(focusAfter(buttons.at(1), Qt::Key_Tab), after);
+    QCOMPARE(focusAfter(after, Qt::Key_Backtab, Qt::ShiftModifier), buttons.at(1));
+
+    // The arrow keys move and choose; the group is then entered at the new
+    // choice, also after a click.
+    QTest::keyClick(buttons.at(1), Qt::Key_Down);
+    QCOMPARE(group->ItemIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), buttons.at(2));
+    QCOMPARE(focusAfter(before, Qt::Key_Tab), buttons.at(2));
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton, {}, QPoint(8, buttons.at(0)->height() / 2));
+    QCOMPARE(group->ItemIndex(), 0);
+    QCOMPARE(focusAfter(after, Qt::Key_Backtab, Qt::ShiftModifier), buttons.at(0));
 }
 
 void FormKitTest::chineseFontFamiliesResolveToAnInstalledFont() {

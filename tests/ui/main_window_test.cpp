@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <optional>
 
 #include "calc/input_catalogue.h"
 #include "calc/number_text.h"
@@ -69,6 +73,57 @@ int InkPixels(QWidget* w, Qt::GlobalColor ink) {
 
 }  // namespace
 
+namespace {
+
+QString XWindowInfo(const QString& id, const QStringList& options = {}) {
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", QStringList{"-id", id} + options);
+    if (!xwininfo.waitForFinished(5000) || xwininfo.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+}
+
+int XField(const QString& info, const QString& name) {
+    const QRegularExpression line(QRegularExpression::escape(name) + R"(:\s*(-?\d+))");
+    return line.match(info).captured(1).toInt();
+}
+
+// The rectangle that a window takes on the screen, frame included, as the X
+// server has it: the outermost window that holds it below the root (the
+// window manager's frame, where there is one). Elsewhere the toolkit's own
+// frame geometry. `framed` tells whether a window other than the program's
+// own was found around it.
+QRect OuterRect(QWidget* window, bool* framed = nullptr) {
+    if (QGuiApplication::platformName() != "xcb") {
+        if (framed) *framed = window->frameGeometry() != window->geometry();
+        return window->frameGeometry();
+    }
+    if (framed) *framed = false;
+    QString top = QString::number(window->winId());
+    for (int depth = 0; depth < 10; ++depth) {
+        const QString tree = XWindowInfo(top, {"-tree"});
+        const QRegularExpression ids(R"(Root window id: (0x[0-9a-f]+).*\n\s*Parent window id: (0x[0-9a-f]+))");
+        const auto m = ids.match(tree);
+        if (!m.hasMatch()) return {};
+        if (m.captured(2) == m.captured(1)) break;  // its parent is the root
+        top = m.captured(2);
+        if (framed) *framed = true;
+    }
+    const QString info = XWindowInfo(top);
+    return QRect(XField(info, "Absolute upper-left X"), XField(info, "Absolute upper-left Y"), XField(info, "Width"),
+                 XField(info, "Height"));
+}
+
+// Twice the distance between the centres of `outer` and the area that
+// windows may take on `window`'s screen, per axis (whole pixels, so a
+// window of odd size off by half a pixel gives 1).
+QPoint OffCentre(QWidget* window, const QRect& outer) {
+    const QRect area = window->screen()->availableGeometry();
+    return {2 * outer.left() + outer.width() - 2 * area.left() - area.width(),
+            2 * outer.top() + outer.height() - 2 * area.top() - area.height()};
+}
+
+}  // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -78,6 +133,7 @@ private slots:
     void cleanup();
 
     void startState();
+    void outerSizeAndCentringAsTheDesktopFramesThem();
     void givenPlacesAndSizes_data();
     void givenPlacesAndSizes();
     void concreteGradeRewritesThePropertyFields();
@@ -93,6 +149,7 @@ private slots:
     void arithmeticErrorShowsAMessageAndKeepsTheLastResult();
     void textNotFollowingTheNumberRuleIsMarkedAndStillCalculates();
     void keyboardOrderOfTheFirstTab();
+    void keyboardEntersTheWrapFormAtTheChosenOne();
     void aboutTwice();
     void everyCaptionCanBeRead();
     void pictures();
@@ -114,6 +171,7 @@ void MainWindowTest::init() {
     QFile::remove(ReportPath());
     CreateForms();
     Form1->show();
+    Form1->activateWindow();  // as a desktop does; there may be no window manager to do it
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
@@ -124,9 +182,6 @@ void MainWindowTest::startState() {
     TForm1& f = *Form1;
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
     QCOMPARE(f.PageControl1->tabText(2), QString("选  项"));
-    if (f.frameGeometry().size() != f.size()) {  // where the platform draws a frame
-        QCOMPARE(f.frameGeometry().size(), QSize(546, 397));
-    }
     QVERIFY(f.CheckBox1->isChecked() && f.CheckBox2->isChecked() && f.CheckBox3->isChecked());
     QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
 
@@ -159,6 +214,49 @@ void MainWindowTest::startState() {
     QVERIFY(InkPixels(f.Label79, Qt::black) > 0);
     QCOMPARE(InkPixels(f.Label79, Qt::red), 0);
     QCOMPARE(f.Label27->font().pixelSize(), 11);
+}
+
+void MainWindowTest::outerSizeAndCentringAsTheDesktopFramesThem() {
+    // Measured on the screen: under a window manager the frame included
+    // (run-on-x-display.sh says when one runs), without one the window alone,
+    // which then keeps the size left inside the usual frame. The offscreen
+    // platform draws a frame of its own.
+    const bool onX = QGuiApplication::platformName() == "xcb";
+    const bool expectFrame = qEnvironmentVariableIsSet("KARVELO_TEST_WINDOW_MANAGER");
+    const auto check = [&](QWidget* window, std::optional<QSize> outerSize, QString* problem) {
+        bool framed = false;
+        const QRect outer = OuterRect(window, &framed);
+        const QPoint off = OffCentre(window, outer);
+        *problem = QStringLiteral("%1: outer %2,%3 %4x%5, %6 a frame, off centre by %7/2, %8/2")
+                       .arg(window->objectName())
+                       .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
+                       .arg(framed ? "in" : "without")
+                       .arg(off.x()).arg(off.y());
+        const QSize wanted = outerSize ? *outerSize : framed ? QSize(546, 397) : QSize(538, 370);
+        return (!onX || framed == expectFrame) && outer.size() == wanted && std::abs(off.x()) <= 2 &&
+               std::abs(off.y()) <= 2;
+    };
+    QString problem;
+    QVERIFY2(QTest::qWaitFor([&] { return check(Form1, std::nullopt, &problem); }, 5000), qPrintable(problem));
+
+    // The About window: its client area is fixed, its frame centred, each
+    // time it is shown.
+    for (int round = 0; round < 2; ++round) {
+        bool placed = false;
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<TForm8*>(QApplication::activeModalWidget());
+            if (!about) return;
+            placed = QTest::qWaitFor([&] {
+                bool framed = false;
+                const QRect outer = OuterRect(about, &framed);
+                return about->size() == QSize(299, 214) && check(about, outer.size(), &problem) &&
+                       framed == (outer.size() != about->size());
+            }, 5000);
+            QTest::mouseClick(about->Button1, Qt::LeftButton);
+        });
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        QVERIFY2(placed, qPrintable(problem));
+    }
 }
 
 void MainWindowTest::givenPlacesAndSizes_data() {
@@ -487,6 +585,23 @@ void MainWindowTest::keyboardOrderOfTheFirstTab() {
     // Disabled property fields are skipped.
     QCOMPARE(visited, (QStringList{"bEdit", "hEdit", "bfEdit", "hfEdit", "bf1Edit", "hf1Edit", "CStr", "SteelStr",
                                    "aasstr", "As0Str", "WfStr", "ncfStr", "MEdit", "MiEdit", "MsEdit"}));
+}
+
+void MainWindowTest::keyboardEntersTheWrapFormAtTheChosenOne() {
+    TForm1& f = *Form1;
+    ui_test::ShowTab(f.PageControl1, 2);
+    f.CheckBox3->setFocus();
+    QTRY_VERIFY(f.CheckBox3->hasFocus());
+    QTest::keyClick(f.CheckBox3, Qt::Key_Tab);
+    auto* wrap = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(wrap);
+    QCOMPARE(wrap->text(), QString("U形粘贴"));
+    QTest::keyClick(wrap, Qt::Key_Space);
+    QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
+    QTest::keyClick(wrap, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.lambdaEdit);
+    QTest::keyClick(f.lambdaEdit, Qt::Key_Return);
+    QVERIFY2(MemoLines().value(12).contains(";φ=0.85;"), qPrintable(MemoLines().value(12)));
 }
 
 void MainWindowTest::aboutTwice() {
