@@ -34,8 +34,13 @@ void IgnoreFileSizeSignal();
 std::string ReadFileBytes(const std::filesystem::path& file, const std::string& displayName);
 
 #ifdef _WIN32
-// The system's message for a Windows error code, without its line end.
+// The system's message for a Windows error code in UTF-8, without its line end.
 std::string SystemReason(unsigned long code);
+
+// UTF-8 of UTF-16 text and back (an unpaired surrogate or a byte that is not
+// UTF-8 becomes U+FFFD).
+std::string WideToUtf8(std::wstring_view wide);
+std::wstring Utf8ToWide(std::string_view utf8);
 #endif
 
 }  // namespace karvelo

@@ -6,6 +6,11 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 #define isatty _isatty
 #else
 #include <unistd.h>
@@ -18,11 +23,39 @@
 #include "tools/output.h"
 #include "tools/run_modes.h"
 
+#ifdef _WIN32
+namespace {
+
+// The command line in UTF-8, from the wide one: main's arguments come through
+// the ANSI code page, which cannot hold a Chinese file name on a Western
+// Windows and gives GBK bytes on a Chinese one.
+std::vector<std::string> Utf8Arguments() {
+    int argc = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc && wide; ++i) args.push_back(karvelo::WideToUtf8(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
     using namespace karvelo::cli;
 #ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);  // CSV rows end in CR LF already
+    // Bytes as they are: CSV rows end in CR LF already, and "line N: ..." on
+    // standard error ends in LF as on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
+    const std::vector<std::string> utf8Args = Utf8Arguments();
+    std::vector<const char*> utf8Argv;
+    for (const std::string& arg : utf8Args) utf8Argv.push_back(arg.c_str());
+    if (!utf8Argv.empty()) {
+        argc = static_cast<int>(utf8Argv.size());
+        argv = const_cast<char**>(utf8Argv.data());
+    }
 #endif
     karvelo::IgnoreFileSizeSignal();  // a file-size limit is then an io error like any other
     Output out(1, "standard output");

@@ -1,6 +1,7 @@
 // karvelo-calc run as a program in a temporary directory: its three modes, a
 // calculation that stops, and input it must refuse.
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +14,12 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
+#endif
 
 #include "calc/arith.h"
 #include "calc/calculation.h"
@@ -36,17 +42,61 @@ struct Result {
     std::string out, err;
 };
 
+constexpr const char* kPlainRedirect = "< input > stdout";
+
+// Runs the tool in `dir` with `args` (UTF-8, none quoted), standard input and
+// output as `redirect` says (a POSIX shell's redirections), standard error
+// into the file "stderr"; returns its exit status, or -1 when it did not end
+// normally.
+#ifdef _WIN32
+int RunTool(const fs::path& dir, const std::string& args, const std::string& redirect) {
+    // Through the wide API, as a user's shell starts it: the arguments reach
+    // the tool as they were typed, whatever the ANSI code page.
+    if (redirect != kPlainRedirect) ADD_FAILURE() << "only " << kPlainRedirect << " on Windows, not " << redirect;
+    const fs::path program = fs::absolute(KARVELO_CALC_PATH);
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    auto open = [&](const char* name, DWORD access, DWORD creation) {
+        return CreateFileW((dir / name).c_str(), access, FILE_SHARE_READ, &inherit, creation, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    };
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = open("input", GENERIC_READ, OPEN_EXISTING);
+    startup.hStdOutput = open("stdout", GENERIC_WRITE, CREATE_ALWAYS);
+    startup.hStdError = open("stderr", GENERIC_WRITE, CREATE_ALWAYS);
+    std::wstring commandLine = L"\"" + program.wstring() + L"\" " + Utf8ToWide(args);
+    PROCESS_INFORMATION process{};
+    DWORD status = static_cast<DWORD>(-1);
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(), &startup,
+                       &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        GetExitCodeProcess(process.hProcess, &status);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "cannot start " << testing::Utf8Name(program) << ": " << SystemReason(GetLastError());
+    }
+    for (HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) CloseHandle(h);
+    return static_cast<int>(status);
+}
+#else
+int RunTool(const fs::path& dir, const std::string& args, const std::string& redirect) {
+    std::string command =
+        "cd '" + dir.string() + "' && '" KARVELO_CALC_PATH "' " + args + " " + redirect + " 2> stderr";
+    int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+#endif
+
 class Cli : public testing::TempDirTest {
 protected:
     // Runs the tool in the test directory with `input` on standard input.
-    // `redirect` may send standard input or output elsewhere.
-    Result Run(const std::string& args, std::string_view input, const std::string& redirect = "< input > stdout") {
+    // `redirect` may send standard input or output elsewhere (not on Windows).
+    Result Run(const std::string& args, std::string_view input, const std::string& redirect = kPlainRedirect) {
         std::ofstream(dir_ / "input", std::ios::binary) << input;
-        std::string command = "cd '" + dir_.string() + "' && '" KARVELO_CALC_PATH "' " + args + " " + redirect +
-                              " 2> stderr";
-        int raw = std::system(command.c_str());
         Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.status = RunTool(dir_, args, redirect);
         r.out = ReadBytes(dir_ / "stdout");
         r.err = ReadBytes(dir_ / "stderr");
         return r;
@@ -125,6 +175,21 @@ TEST_F(Cli, StopNamesTheInputsBehindTheQuantity) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, c.error);
     }
+}
+
+// A file named in Chinese, named so on the command line: read on a Chinese
+// Windows and on a Western one alike, and named in UTF-8 when it is missing.
+TEST_F(Cli, ReadsAFileWithAChineseName) {
+    std::ofstream(dir_ / fs::path(u8"梁表.jsonl"), std::ios::binary) << "{}\n";
+    Result r = Run("梁表.jsonl", "");
+    TBaseRec base;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "bcf=762mm\n" + Calculated(base, TBaseInput{}).report);
+    EXPECT_TRUE(ReportWritten());
+
+    Result missing = Run("无此梁表.jsonl", "");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.starts_with("karvelo-calc: cannot open 无此梁表.jsonl: ")) << missing.err;
 }
 
 TEST_F(Cli, StoppedCalculationIsReportedAndTheRunGoesOn) {
@@ -272,6 +337,8 @@ TEST_F(Cli, NumberTextNotReadWholeIsCalculatedAndWarnedAbout) {
     EXPECT_EQ(csv.err, "line 2: warning: column \"MEdit\": \"1,200\" is not a whole number text; it is read as 1\n");
 }
 
+#ifndef _WIN32
+// Standard input from a directory, standard output to /dev/full: POSIX only.
 TEST_F(Cli, ReadErrorOnStandardInputIsNotEmptyInput) {
     Result r = Run("", "", "< / > stdout");
     EXPECT_EQ(r.status, 2);
@@ -290,6 +357,7 @@ TEST_F(Cli, FullOutputDeviceIsAnErrorWithAMessage) {
         EXPECT_EQ(r.err, "karvelo-calc: cannot write standard output: No space left on device\n");
     }
 }
+#endif
 
 struct EncodedCsv {
     const char* name;
@@ -357,14 +425,15 @@ TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
     EXPECT_EQ(object["caption"], "bcf=762mm");
     EXPECT_TRUE(object["report"].is_null());
     EXPECT_EQ(object["error"]["kind"], "io");
-    EXPECT_EQ(object["error"]["message"], CalcError(ErrorKind::Io, kReportFileName, "Is a directory").what());
+    const std::string isADirectory = testing::SystemText(EISDIR, testing::kWinAccessDenied);
+    EXPECT_EQ(object["error"]["message"], CalcError(ErrorKind::Io, kReportFileName, isADirectory).what());
 
     fs::create_directories(dir_ / "reports" / "2_L-1.txt");
     Result csv = Run("--csv --report-dir reports", "BaseNameEdit\nL-1\n");
     EXPECT_EQ(csv.status, 1);
     auto rows = SplitRows(csv.out);
     ASSERT_EQ(rows.size(), 2u) << csv.out;
-    const std::string message = CalcError(ErrorKind::Io, "reports/2_L-1.txt", "Is a directory").what();
+    const std::string message = CalcError(ErrorKind::Io, "reports/2_L-1.txt", isADirectory).what();
     std::string quoted = "\"";
     for (char c : message) quoted += c == '"' ? "\"\"" : std::string(1, c);
     EXPECT_EQ(rows[1], "L-1,bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0," + quoted + "\"");

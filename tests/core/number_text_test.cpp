@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <string>
 
 #include "calc/arith.h"
 #include "calc/number_text.h"
@@ -42,14 +43,37 @@ TEST(NumberRule, ReadsTextsAsTheWindowDoes) {
     }
 }
 
+// Sets the C locale of the whole program for the lifetime of the object.
+class ScopedLocale {
+public:
+    ScopedLocale() {
+        const char* current = std::setlocale(LC_ALL, nullptr);
+        saved_ = current ? current : "C";
+    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool Set(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
+
+private:
+    std::string saved_;
+};
+
 TEST(NumberRule, DecimalPointIsAlwaysADotWhateverTheLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C");  // use what the machine has
-    EXPECT_EQ(ParseNumber("2.55").value, 2.55);
-    EXPECT_EQ(ParseNumber("2,55").value, 2.0);
-    EXPECT_EQ(FormatFixed(2.55, 2), "2.55");
-    std::setlocale(LC_ALL, saved.c_str());
+    // German writes decimal commas. Its names on Linux (scripts/setup-debian.sh
+    // generates it), in the Windows C runtime (UCRT), in the older msvcrt.
+    ScopedLocale locale;
+    const char* used = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de-DE", "German_Germany.1252"})
+        if (locale.Set(name)) {
+            used = name;
+            break;
+        }
+    if (!used) GTEST_SKIP() << "no German locale here, so no decimal comma to test against";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << used;
+    EXPECT_EQ(ParseNumber("2.55").value, 2.55) << used;
+    EXPECT_EQ(ParseNumber("2,55").value, 2.0) << used;
+    EXPECT_FALSE(ParseNumber("2,55").full) << used;
+    EXPECT_EQ(FormatFixed(2.55, 2), "2.55") << used;
+    EXPECT_EQ(FormatFixed(1236.75, 1), "1236.8") << used;
 }
 
 TEST(IntegerRule, ReadsTheLayerCount) {

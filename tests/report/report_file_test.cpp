@@ -5,7 +5,11 @@
 #include <cstring>
 #include <map>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include "calc/arith.h"
 #include "report_support.h"
@@ -141,7 +145,7 @@ TEST_F(ReportFile, ArithmeticErrorLeavesCaptionFileAndMemo) {
 }
 
 // The Io error names the file and the operating system's reason.
-void ExpectIoError(const std::function<void()>& write, int errnoValue) {
+void ExpectIoError(const std::function<void()>& write, const std::string& reason) {
     try {
         write();
         ADD_FAILURE() << "no error raised";
@@ -149,7 +153,7 @@ void ExpectIoError(const std::function<void()>& write, int errnoValue) {
         EXPECT_EQ(e.kind(), ErrorKind::Io);
         std::string message = e.what();
         EXPECT_NE(message.find("碳纤维加固结果.txt"), std::string::npos) << message;
-        EXPECT_NE(message.find(std::strerror(errnoValue)), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message << "\nexpected reason: " << reason;
     }
 }
 
@@ -158,13 +162,14 @@ TEST_F(ReportFile, NameTakenByADirectoryFailsWithoutLeavingATemporaryFile) {
     std::filesystem::path inside = File() / "keep.txt";
     std::ofstream(inside) << "kept";
 
-    ExpectIoError([&] { Calculate(TBaseInput{}); }, EISDIR);
+    ExpectIoError([&] { Calculate(TBaseInput{}); }, SystemText(EISDIR, kWinAccessDenied));
     EXPECT_EQ(display_.captions, std::vector<std::string>{"bcf=762mm"});  // the caption is set first
     EXPECT_TRUE(display_.memos.empty());
     EXPECT_EQ(ReadBytes(inside), "kept");
     EXPECT_EQ(Entries(), std::vector<std::filesystem::path>{File().filename()});
 }
 
+#ifndef _WIN32
 // A file-size limit lets the new report be cut off half way; the previous
 // report must come through whole.
 TEST_F(ReportFile, WriteCutShortKeepsThePreviousReport) {
@@ -179,7 +184,7 @@ TEST_F(ReportFile, WriteCutShortKeepsThePreviousReport) {
     small.rlim_cur = 100;
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExpectIoError([&] { Calculate(TBaseInput{}); }, EFBIG);
+    ExpectIoError([&] { Calculate(TBaseInput{}); }, std::strerror(EFBIG));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -187,6 +192,30 @@ TEST_F(ReportFile, WriteCutShortKeepsThePreviousReport) {
     EXPECT_EQ(display_.memos.size(), 1u);
     EXPECT_EQ(Entries().size(), 1u) << "no temporary file may stay behind";
 }
+#endif
+
+#ifdef _WIN32
+// Another program holds the report open without sharing it (as a spreadsheet
+// program does while it shows the file): the replacement fails, and the
+// previous report must come through whole and be replaced once it is closed.
+TEST_F(ReportFile, ReportHeldOpenByAnotherProgramKeepsThePreviousReport) {
+    TBaseInput first;
+    first.BaseNameEdit = "first";
+    Calculate(first);
+    const std::string before = ReadBytes(File());
+
+    HANDLE held = CreateFileW(File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ExpectIoError([&] { Calculate(TBaseInput{}); }, SystemText(0, kWinAccessDenied));
+    CloseHandle(held);
+
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_EQ(display_.memos.size(), 1u);
+    EXPECT_EQ(Entries().size(), 1u) << "no temporary file may stay behind";
+    Calculate(TBaseInput{});
+    EXPECT_EQ(ReadBytes(File()).size(), 648u);
+}
+#endif
 
 }  // namespace
 }  // namespace karvelo::testing

@@ -1,6 +1,7 @@
 // Small helpers shared by the report tests.
 #pragma once
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "calc/base_input.h"
 #include "calc/calculation.h"
+#include "report/file_io.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
 
@@ -39,6 +41,26 @@ protected:
     }
     std::filesystem::path dir_;
 };
+
+// Windows error codes (winerror.h) that the tests expect.
+inline constexpr unsigned long kWinPathNotFound = 3;     // ERROR_PATH_NOT_FOUND
+inline constexpr unsigned long kWinAccessDenied = 5;     // ERROR_ACCESS_DENIED
+
+// The operating system's text for a failure that is `errnoValue` on POSIX
+// systems and `windowsCode` (a GetLastError value) on Windows.
+inline std::string SystemText([[maybe_unused]] int errnoValue, [[maybe_unused]] unsigned long windowsCode) {
+#ifdef _WIN32
+    return SystemReason(windowsCode);
+#else
+    return std::strerror(errnoValue);
+#endif
+}
+
+// A path's name in UTF-8, whatever the platform's own encoding of names.
+inline std::string Utf8Name(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return {name.begin(), name.end()};
+}
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -22,9 +22,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "calc/arith.h"
 #include "calc/base_input.h"
@@ -33,13 +35,15 @@
 #include "report/file_io.h"
 #include "report/run_calculation.h"
 #include "report/report.h"
+#include "tests/report/report_support.h"
 
 namespace karvelo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::SystemText;
 
-const std::string kFileName = kReportFileName;
+const fs::path kFileName = ReportFilePath({});  // the name alone, from UTF-8 on every platform
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -50,7 +54,7 @@ std::string ReadBytes(const fs::path& file) {
 std::map<std::string, std::optional<std::string>> Snapshot(const fs::path& root) {
     std::map<std::string, std::optional<std::string>> out;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        const std::string rel = fs::relative(e.path(), root).string();
+        const std::string rel = testing::Utf8Name(fs::relative(e.path(), root));
         out[rel] = e.is_regular_file() ? std::optional(ReadBytes(e.path())) : std::nullopt;
     }
     return out;
@@ -153,12 +157,12 @@ protected:
         return r;
     }
 
-    void ExpectIoError(const Outcome& o, int errnoValue) {
+    void ExpectIoError(const Outcome& o, const std::string& reason) {
         ASSERT_TRUE(o.stopped) << "the write did not fail";
         EXPECT_EQ(o.kind, ErrorKind::Io) << o.message;
-        EXPECT_NE(o.message.find(kFileName), std::string::npos) << "the file is not named: " << o.message;
-        EXPECT_NE(o.message.find(std::strerror(errnoValue)), std::string::npos)
-            << "the reason is not given: " << o.message;
+        EXPECT_NE(o.message.find(kReportFileName), std::string::npos) << "the file is not named: " << o.message;
+        EXPECT_NE(o.message.find(reason), std::string::npos)
+            << "the reason is not given: " << o.message << "\nexpected reason: " << reason;
     }
 
     fs::path root_, work_;
@@ -166,7 +170,8 @@ protected:
 
 struct DirectoryFault {
     const char* what;
-    int errnoValue;
+    int errnoValue;                 // the reason on POSIX systems
+    unsigned long windowsCode;      // and on Windows
     // Makes the report step fail; returns the directory to report into.
     std::function<fs::path(const fs::path& work)> apply;
     // Removes the fault again.
@@ -175,7 +180,7 @@ struct DirectoryFault {
 
 TEST_F(ReportFaults, FileSystemFaultsChangeNothingAndTheNextCalculationWorks) {
     const DirectoryFault faults[] = {
-        {"report name held by a directory", EISDIR,
+        {"report name held by a directory", EISDIR, testing::kWinAccessDenied,
          [](const fs::path& work) {
              // Next to the first report, which cannot share the name.
              fs::create_directories(work / "held" / kFileName);
@@ -183,9 +188,9 @@ TEST_F(ReportFaults, FileSystemFaultsChangeNothingAndTheNextCalculationWorks) {
              return work / "held";
          },
          [](const fs::path& target) { fs::remove_all(target / kFileName); }},
-        {"directory that does not exist", ENOENT, [](const fs::path& work) { return work / "missing"; },
+        {"directory that does not exist", ENOENT, testing::kWinPathNotFound, [](const fs::path& work) { return work / "missing"; },
          [](const fs::path& target) { fs::create_directory(target); }},
-        {"directory that is a regular file", ENOTDIR,
+        {"directory that is a regular file", ENOTDIR, testing::kWinPathNotFound,
          [](const fs::path& work) {
              std::ofstream(work / "plain") << "a file, not a directory";
              return work / "plain";
@@ -207,7 +212,7 @@ TEST_F(ReportFaults, FileSystemFaultsChangeNothingAndTheNextCalculationWorks) {
         const auto before = Snapshot(root_);
         const std::size_t memos = calc.display.memos.size();
 
-        ExpectIoError(calc.Run(SecondInput(), target), fault.errnoValue);
+        ExpectIoError(calc.Run(SecondInput(), target), SystemText(fault.errnoValue, fault.windowsCode));
         EXPECT_EQ(Snapshot(root_), before) << "the failed write changed the files";
         EXPECT_EQ(calc.display.memos.size(), memos) << "the memo changed";
         EXPECT_EQ(calc.display.captions.back(), expected.secondCaption) << "the caption shows the new result";
@@ -239,6 +244,7 @@ TEST_F(ReportFaults, ArithmeticErrorChangesNothingAndTheNextCalculationWorks) {
     EXPECT_EQ(ReadBytes(work_ / kFileName), expected.nextReport);
 }
 
+#ifndef _WIN32
 // The write runs in a child process under a file-size limit that cuts the
 // report off after 100 bytes (SIGXFSZ ignored as the programs ignore it, so
 // the write fails with EFBIG instead of killing the process). The child stops after the failed write
@@ -316,7 +322,7 @@ TEST_F(ReportFaults, FileSizeLimitHalfWayKeepsThePreviousReportAndTheNextCalcula
 
     const std::optional<Outcome> failed = channel.ReceiveOutcome();
     ASSERT_TRUE(failed.has_value()) << "the child ended early";
-    ExpectIoError(*failed, EFBIG);
+    ExpectIoError(*failed, std::strerror(EFBIG));
     EXPECT_EQ(ReadBytes(work_ / kFileName), expected.firstReport) << "the previous report was harmed";
     EXPECT_EQ(Snapshot(root_).size(), 2u) << "a temporary file stayed behind";  // work/ and the report
 
@@ -329,6 +335,7 @@ TEST_F(ReportFaults, FileSizeLimitHalfWayKeepsThePreviousReportAndTheNextCalcula
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadBytes(work_ / kFileName), expected.nextReport);
 }
+#endif
 
 // A member identifier with line breaks (possible from karvelo-calc's input)
 // still gives a report of exactly 14 lines; each CR and LF becomes "?".
