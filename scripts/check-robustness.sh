@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan), then each libFuzzer target (build-fuzz, clang) for a short
-# bounded time from its seed inputs. Any finding fails the script.
+# bounded time from its seed inputs, then the Windows build's tests under Wine
+# (scripts/check-windows.sh). Any finding fails the script.
 #
 #   FUZZ_SECONDS=N   seconds per fuzz target (default 30)
 set -euo pipefail
@@ -34,3 +35,7 @@ for target in number_text calculation report_format cli_input; do
     || { tail -60 build-fuzz/fuzz_$target.log; exit 1; }
   grep -E 'stat::number_of_executed_units|stat::new_units_added' build-fuzz/fuzz_$target.log
 done
+
+# The Windows build (mingw-w64) and its tests under Wine, as a Western and as
+# a Chinese Windows.
+bash scripts/check-windows.sh

@@ -10,18 +10,11 @@
 # without these, Wine's start-up races the tests, and runs flake or hang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup-debian.sh g++-mingw-w64-x86-64-posix wine wine64 locales
-
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.utf8'; then
-  echo "Generating the zh_CN.UTF-8 locale"
-  $SUDO localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
-fi
+bash scripts/setup-debian.sh g++-mingw-w64-x86-64-posix wine wine64  # and zh_CN.UTF-8
 
 build=build-windows
-cmake --preset windows-cross >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
-cmake --build --preset windows-cross -j2
+cmake --preset windows-cross
+timeout 1800 cmake --build --preset windows-cross -j2
 
 export WINEPREFIX="$PWD/$build/wine-prefix"
 export WINEARCH=win64
@@ -30,10 +23,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer at start
 unset DISPLAY WAYLAND_DISPLAY                # no dialogs
 mkdir -p "$WINEPREFIX"
 
-wineserver -p >/dev/null 2>&1
+wineserver -p >/dev/null 2>&1 || true  # one may already be up for this prefix
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 timeout 300 wineboot --init >/dev/null 2>&1 || { echo "wineboot --init failed or timed out"; exit 1; }
-
 
 run_tests() {
   local name=$1 locale=$2 codepage=$3
@@ -41,5 +33,7 @@ run_tests() {
   LANG=$locale LC_ALL=$locale KARVELO_EXPECT_ACP=$codepage \
     timeout 900 ctest --test-dir "$build" --output-on-failure -j2 --timeout 120
 }
-run_tests "Western Windows" C 1252
+# Wine stores file names in the Unix locale's encoding: C.UTF-8 rather than C,
+# so that the Chinese report name reaches the disk in the Western run too.
+run_tests "Western Windows" C.UTF-8 1252
 run_tests "Chinese Windows" zh_CN.UTF-8 936

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Karvelo needs, when
-# any is missing. Uses sudo when not run as root.
+# any is missing, and the locales the tests switch to. Packages named on the
+# command line are installed the same way (scripts/check-windows.sh names its
+# cross compiler and Wine). Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,7 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev file groff-base desktop-file-utils librsvg2-bin
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,10 +34,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The window tests also run in the locale of the program's users.
-if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'; then
-  echo "Generating the zh_CN.UTF-8 locale"
-  $SUDO sed -i 's/^# *\(zh_CN\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^zh_CN\.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
-  $SUDO locale-gen >/dev/null
-fi
+# German (a decimal comma, for the number tests) and Chinese (the users'
+# locale: the window tests run in it too, and the Windows runs under Wine).
+for name in de_DE zh_CN; do
+  locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" || $SUDO localedef -i "$name" -f UTF-8 "$name.UTF-8"
+done
