@@ -243,6 +243,12 @@ std::string SystemReason(unsigned long code) {
 // Every file is flushed on its own here; `durable` is not used.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            const std::string& displayName, bool /*durable*/) {
+    // A read-only report stays as it is, as on Linux (Windows refuses to
+    // replace it too; Wine would not).
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        throw CalcError(ErrorKind::Io, displayName, SystemReason(ERROR_ACCESS_DENIED));
     std::filesystem::path temp;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {

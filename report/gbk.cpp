@@ -225,18 +225,19 @@ std::string GbkToUtf8(std::string_view gbk) {
 
 std::optional<std::string> Gb18030ToUtf8(std::string_view gb18030) {
 #ifdef _WIN32
-    constexpr unsigned kGb18030CodePage = 54936;
+    // GB18030 is code page 54936. Where the system lacks it (Wine), code page
+    // 936 reads GBK, GB18030's two-byte part, which is all that Excel writes.
+    static const unsigned codePage = IsValidCodePage(54936) ? 54936 : kGbkCodePage;
     if (gb18030.empty()) return std::string();
-    const int n = MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, gb18030.data(),
-                                      static_cast<int>(gb18030.size()), nullptr, 0);
+    const int size = static_cast<int>(gb18030.size());
+    const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, gb18030.data(), size, nullptr, 0);
     if (n <= 0) {
         if (GetLastError() == ERROR_NO_UNICODE_TRANSLATION) return std::nullopt;
-        throw std::runtime_error("code page conversion failed");
+        throw std::runtime_error("no converter from code page " + std::to_string(codePage) + " to UTF-16");
     }
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, gb18030.data(), static_cast<int>(gb18030.size()),
-                        wide.data(), n);
-    return FromWide(wide, CP_UTF8);
+    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, gb18030.data(), size, wide.data(), n);
+    return WideToUtf8(wide);
 #else
     return FromGb18030().RunStrict(gb18030);
 #endif

@@ -56,6 +56,10 @@ InputSource::InputSource(const std::string& source, Ends ends) : ends_(ends) {
         name_ = source;
 #ifdef _WIN32
         const std::filesystem::path path(std::u8string(source.begin(), source.end()));
+        // Windows will not open a folder; Linux opens it and fails to read it.
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec))
+            throw InputFailure("cannot read " + source + ": " + std::strerror(EISDIR));
         fd_ = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY);
 #else
         fd_ = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #ifdef _WIN32
@@ -195,25 +196,47 @@ TEST_F(ReportFile, WriteCutShortKeepsThePreviousReport) {
 #endif
 
 #ifdef _WIN32
-// Another program holds the report open without sharing it (as a spreadsheet
-// program does while it shows the file): the replacement fails, and the
-// previous report must come through whole and be replaced once it is closed.
-TEST_F(ReportFile, ReportHeldOpenByAnotherProgramKeepsThePreviousReport) {
-    TBaseInput first;
-    first.BaseNameEdit = "first";
-    Calculate(first);
-    const std::string before = ReadBytes(File());
+// The report cannot be replaced while another program holds it open without
+// sharing it (as a spreadsheet program does while it shows the file), nor
+// while it is read-only: an Io error, the previous report whole, no temporary
+// file left, and the next calculation replaces it once the hold is lifted.
+TEST_F(ReportFile, ReportHeldByWindowsStaysWholeUntilReleased) {
+    struct Hold {
+        const char* what;
+        std::function<std::function<void()>(const std::filesystem::path&)> apply;  // returns the release
+    };
+    const Hold holds[] = {
+        {"open in another program without sharing",
+         [](const std::filesystem::path& file) -> std::function<void()> {
+             HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+             EXPECT_NE(h, INVALID_HANDLE_VALUE);
+             return [h] { CloseHandle(h); };
+         }},
+        {"read-only",
+         [](const std::filesystem::path& file) -> std::function<void()> {
+             EXPECT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+             return [file] { SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); };
+         }},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.what);
+        TBaseInput first;
+        first.BaseNameEdit = "first";
+        Calculate(first);
+        const std::string before = ReadBytes(File());
+        const std::size_t memos = display_.memos.size();
 
-    HANDLE held = CreateFileW(File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    ExpectIoError([&] { Calculate(TBaseInput{}); }, SystemText(0, kWinAccessDenied));
-    CloseHandle(held);
+        const std::function<void()> release = hold.apply(File());
+        ExpectIoError([&] { Calculate(TBaseInput{}); }, SystemText(0, kWinAccessDenied));
+        release();
 
-    EXPECT_EQ(ReadBytes(File()), before);
-    EXPECT_EQ(display_.memos.size(), 1u);
-    EXPECT_EQ(Entries().size(), 1u) << "no temporary file may stay behind";
-    Calculate(TBaseInput{});
-    EXPECT_EQ(ReadBytes(File()).size(), 648u);
+        EXPECT_EQ(ReadBytes(File()), before);
+        EXPECT_EQ(display_.memos.size(), memos);
+        EXPECT_EQ(Entries().size(), 1u) << "no temporary file may stay behind";
+        Calculate(TBaseInput{});
+        EXPECT_EQ(ReadBytes(File()).size(), 648u);
+    }
 }
 #endif
 
