@@ -9,6 +9,7 @@
 
 #include "calc/base_input.h"
 #include "report/file_io.h"
+#include "report/run_calculation.h"
 #include "report_support.h"
 
 namespace karvelo::testing {
@@ -57,8 +58,7 @@ class WindowsReportName : public TempDirTest {};
 TEST_F(WindowsReportName, FileCarriesTheChineseNameInTheWideApi) {
     TBaseRec base;
     RecordingDisplay display;
-    TCalcValues values = RunCalc(base, TBaseInput{});
-    WriteReport(base, values.flexure.ResultText, values.section.Ate, values.flexure.x, display, dir_);
+    WriteReport(RunCalculation(base, TBaseInput{}), display, dir_);
 
     WIN32_FIND_DATAW found{};
     const std::wstring pattern = dir_.wstring() + L"\\*.txt";
