@@ -84,7 +84,9 @@ TEST(InputCatalogue, KindsFitTheMembersAndEveryInputHasACaption) {
             break;
         case InputKind::CheckBox: EXPECT_TRUE(std::holds_alternative<bool TBaseInput::*>(spec.member)); break;
         }
-        if (spec.kind == InputKind::Number || spec.kind == InputKind::Integer) EXPECT_FALSE(spec.symbol.empty());
+        if (spec.kind == InputKind::Number || spec.kind == InputKind::Integer) {
+            EXPECT_FALSE(spec.symbol.empty());
+        }
     }
     for (const InputSpec& spec : kShownOnlyInputs) {
         EXPECT_EQ(FindInput(spec.name), &spec) << spec.name;
