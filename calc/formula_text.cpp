@@ -61,11 +61,17 @@ public:
     std::optional<double> Run() {
         auto v = Sum();
         if (!v || tok_.kind != Tok::End) return std::nullopt;
-        return v;
+        return failed_ ? std::optional<double>(NAN) : v;
     }
 
 private:
     void Advance() { tok_ = lex_.Next(); }
+    // As the checked arithmetic of the steps: an operation whose result is
+    // not finite stops the formula, whatever the operations after it would give.
+    double Checked(double r) {
+        if (!std::isfinite(r)) failed_ = true;
+        return r;
+    }
     bool AtOp(char c) const { return tok_.kind == Tok::Op && tok_.text[0] == c; }
 
     std::optional<double> Sum() {
@@ -75,7 +81,7 @@ private:
             Advance();
             auto r = Product();
             if (!r) return std::nullopt;
-            v = op == '+' ? *v + *r : *v - *r;
+            v = Checked(op == '+' ? *v + *r : *v - *r);
         }
         return v;
     }
@@ -86,7 +92,7 @@ private:
             Advance();
             auto r = Unary();
             if (!r) return std::nullopt;
-            v = op == '*' ? *v * *r : *v / *r;
+            v = Checked(op == '*' ? *v * *r : *v / *r);
         }
         return v;
     }
@@ -130,7 +136,7 @@ private:
             Advance();
             break;
         }
-        if (name == "sqrt") return args.size() == 1 ? std::optional<double>(std::sqrt(args[0])) : std::nullopt;
+        if (name == "sqrt") return args.size() == 1 ? std::optional<double>(Checked(std::sqrt(args[0]))) : std::nullopt;
         // min and max take the first argument and replace it, left to right,
         // by any later one strictly smaller (larger), as the steps do.
         double r = args[0];
@@ -142,6 +148,7 @@ private:
     Lexer lex_;
     const std::function<std::optional<double>(std::string_view)>& value_;
     Token tok_;
+    bool failed_ = false;
 };
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace karvelo {
 std::vector<std::string_view> FormulaOperands(std::string_view formula);
 
 // The formula's value in double arithmetic, evaluated left to right as C++
-// evaluates the same expression; nullopt for a text that is not a formula or
-// an operand that `value` does not know.
+// evaluates the same expression; NaN when an operation gives a value that is
+// not finite (the steps' checked arithmetic stops there); nullopt for a text
+// that is not a formula or an operand that `value` does not know.
 std::optional<double> EvaluateFormula(std::string_view formula,
                                       const std::function<std::optional<double>(std::string_view)>& value);
 

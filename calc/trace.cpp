@@ -26,7 +26,7 @@ std::optional<double> Reevaluate(const TraceEntry& entry) {
 bool AgreesWithFormula(const TraceEntry& entry) {
     const std::optional<double> value = Reevaluate(entry);
     if (!value) return false;
-    if (entry.error != ErrorKind::None) return !std::isfinite(*value);
+    if (entry.error != ErrorKind::None) return std::isnan(*value);
     const double scale = std::max(std::fabs(*value), std::fabs(entry.result));
     return *value == entry.result || std::fabs(*value - entry.result) <= 4 * DBL_EPSILON * scale;
 }

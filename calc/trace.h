@@ -35,7 +35,7 @@ std::optional<double> Reevaluate(const TraceEntry& entry);
 // Whether the formula text, read with the recorded operands, gives the value
 // the calculation stored (to a few units in the last place, as ξb is
 // evaluated in extended precision). An entry with an error agrees when the
-// text cannot give a finite value either.
+// text stops on a value that is not finite too.
 bool AgreesWithFormula(const TraceEntry& entry);
 
 // Evaluates the steps' formulas through the checked arithmetic, raising the

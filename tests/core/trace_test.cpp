@@ -58,6 +58,10 @@ TEST(FormulaText, OperandsValuesAndRendering) {
         {"(a", std::nullopt},        // not a formula
         {"a b", std::nullopt},
     };
+    // An operation that is not finite stops the formula, as the steps' checked
+    // arithmetic does, even where later operations would give a finite value.
+    EXPECT_TRUE(std::isnan(*EvaluateFormula("a / (b - 2)", values)));
+    EXPECT_TRUE(std::isnan(*EvaluateFormula("1 / (a * 1e308 * 1e308)", values)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(EvaluateFormula(c.text, values), c.value);
@@ -118,8 +122,9 @@ TEST(Trace, EveryFormulaReadsAsTheCodeComputesIt) {
         if (beam.error == ErrorKind::None) {
             // The last value traced for a record field is what the field holds.
             for (const RecordField& field : kRecordFields)
-                if (const TraceEntry* e = LastEntryFor(b.trace, field.name))
+                if (const TraceEntry* e = LastEntryFor(b.trace, field.name)) {
                     EXPECT_EQ(e->result, FieldValue(traced, field)) << field.name;
+                }
             EXPECT_EQ(LastEntryFor(b.trace, "x") ? LastEntryFor(b.trace, "x")->result : 0.0, b.values.flexure.x);
         } else {
             ASSERT_TRUE(b.Stopped());
@@ -131,7 +136,9 @@ TEST(Trace, EveryFormulaReadsAsTheCodeComputesIt) {
     }
     // The worked beams between them take every formula of the catalogue.
     for (const FormulaDef* f : kFormulas)
-        if (f != &formula::xib) EXPECT_TRUE(seen.count(f->id)) << f->id << " never traced by a worked beam";
+        if (f != &formula::xib) {
+            EXPECT_TRUE(seen.count(f->id)) << f->id << " never traced by a worked beam";
+        }
 }
 
 // ξb of a steel outside the table is the formula's, in extended precision.
