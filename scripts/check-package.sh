@@ -37,6 +37,7 @@ echo "package: $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 expected="./usr/bin/karvelo
 ./usr/bin/karvelo-calc
 ./usr/share/applications/karvelo.desktop
+./usr/share/doc/karvelo/copyright
 ./usr/share/icons/hicolor/scalable/apps/karvelo.svg
 ./usr/share/man/man1/karvelo-calc.1.gz
 ./usr/share/man/man1/karvelo.1.gz"

@@ -46,7 +46,7 @@ void SetUpFonts() {
     // database lists, so the choice is the same in every locale.
     const QStringList cjk = {"SimSun", "NSimSun", "WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC",
                              "Noto Serif CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
-                             "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"};
+                             "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "Droid Sans Fallback"};
     const auto listedName = [](const QString& family) {
         QFont font(family);
         font.setStyleStrategy(QFont::NoFontMerging);

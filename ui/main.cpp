@@ -4,10 +4,14 @@
 #include "report/file_io.h"
 #include "ui/basew.h"
 #include "ui/startup.h"
+#include "ui/work_folder.h"
 
 int main(int argc, char* argv[]) {
     karvelo::IgnoreFileSizeSignal();  // a full file-size limit is an io error of the report, not the end
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    EnterWorkFolder();  // not the program's folder: reports go to the user's Documents\Karvelo
+#endif
     SetUpApplication();
     CreateForms();
     Form1->show();

@@ -4,8 +4,10 @@
 #include "ui/Unit8.h"
 #include "ui/basew.h"
 #include "ui/form_kit.h"
+#include "ui/shipped_fonts.h"
 
 void SetUpApplication() {
+    LoadShippedFonts();  // before the faces are chosen: they may be among them
     kit::SetUpFonts();
     kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
 }

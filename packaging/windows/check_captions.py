@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""Checks a screenshot of Karvelo's main window (its client area, 546 x 374)
+for drawn Chinese text.
+
+  check_captions.py SHOT.png          the caption of 计  算 is two glyphs with
+                                      strokes inside them: not empty, and not
+                                      the hollow boxes of a font without them
+  check_captions.py --memo SHOT.png   the results memo holds lines of text
+
+Exit status 0 when the text is there, 1 (with the reason) when not.
+"""
+import sys
+
+from PIL import Image
+
+BUTTON1 = (464, 28, 63, 25)  # 计  算: x, y, width, height in the client area
+MEMO = (24, 40, 400, 300)  # the memo's inside on the results page, roughly
+
+
+def ink(image, box, threshold=110):
+    """The dark pixels of box (x, y, w, h) as a set of (x, y)."""
+    x0, y0, w, h = box
+    grey = image.convert("L")
+    return {(x, y) for x in range(x0, x0 + w) for y in range(y0, y0 + h)
+            if grey.getpixel((x, y)) < threshold}
+
+
+def glyph_boxes(dots):
+    """Clusters of ink separated by empty columns, as bounding boxes."""
+    columns = sorted({x for x, _ in dots})
+    groups, current = [], []
+    for x in columns:
+        if current and x > current[-1] + 2:
+            groups.append(current)
+            current = []
+        current.append(x)
+    if current:
+        groups.append(current)
+    boxes = []
+    for group in groups:
+        ys = [y for x, y in dots if group[0] <= x <= group[-1]]
+        boxes.append((group[0], min(ys), group[-1], max(ys)))
+    return boxes
+
+
+def check_button(image):
+    x, y, w, h = BUTTON1
+    dots = ink(image, (x + 3, y + 3, w - 6, h - 6))
+    boxes = [b for b in glyph_boxes(dots) if b[2] - b[0] >= 5 and b[3] - b[1] >= 5]
+    if len(boxes) != 2:
+        return f"expected the two glyphs of 计  算, found {len(boxes)} ink clusters"
+    for left, top, right, bottom in boxes:
+        inside = [d for d in dots
+                  if left + 1 < d[0] < right - 1 and top + 1 < d[1] < bottom - 1]
+        total = [d for d in dots if left <= d[0] <= right and top <= d[1] <= bottom]
+        # A box glyph is a hollow rectangle: its ink lies on its outline.
+        if len(inside) < 0.3 * len(total):
+            return f"a glyph at x {left}..{right} is hollow (a box): {len(inside)} of {len(total)} dots inside"
+    return None
+
+
+def check_memo(image):
+    dots = ink(image, MEMO, threshold=100)
+    rows = sorted({y for _, y in dots})
+    lines, last = 0, None
+    for y in rows:
+        if last is None or y > last + 1:
+            lines += 1
+        last = y
+    if lines < 10:
+        return f"the memo shows {lines} lines of text, not the report's 14"
+    return None
+
+
+def main(argv):
+    memo = argv[1:2] == ["--memo"]
+    path = argv[-1]
+    image = Image.open(path)
+    if image.size[0] < 546 or image.size[1] < 374:
+        print(f"{path}: {image.size[0]} x {image.size[1]}, smaller than the window's client area")
+        return 1
+    problem = check_memo(image) if memo else check_button(image)
+    if problem:
+        print(f"{path}: {problem}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Installs Karvelo's Windows installer silently into a fresh Wine prefix and
+# uses the installed programs as a user would, as a Western Windows (code page
+# 1252) and as a Chinese one (936):
+#   - karvelo.exe, started through its Start-menu shortcut on an X display
+#     (Xvfb) with Wine's own Windows platform: the window "Karvelo" appears, a
+#     click on 计  算 writes the default report in the shortcut's working folder
+#     (Documents\Karvelo) byte for byte as on Linux, the memo shows it, 关  于
+#     opens the About window; a screenshot of each is kept for review in
+#     build-windows/installer-test/, and the Chinese captions are checked to be
+#     drawn (not empty, not boxes);
+#   - karvelo-calc.exe --book writes a PDF whose text equals the Linux book's,
+#     with every font embedded;
+#   - the silent uninstaller leaves no file of the installation behind, and the
+#     user's reports where they were.
+#
+#   scripts/check-windows-installer.sh SETUP.exe
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -eq 1 ] || { echo "usage: $0 SETUP.exe" >&2; exit 2; }
+setup=$(realpath "$1")
+root=$PWD
+user=$(id -un)
+
+bash scripts/setup-debian.sh wine wine64 xdotool imagemagick python3-pil fonts-noto-cjk >&2
+# The Linux programs, for the reference report and book.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j2 --target karvelo-calc >/dev/null
+
+work=$root/build-windows/installer-test
+rm -rf "$work"
+mkdir -p "$work/home/Documents" "$work/linux"
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# The reference: the default beam's report and book on Linux.
+(cd "$work/linux" && echo '{}' | "$root/build/tools/karvelo-calc" >/dev/null &&
+   echo '{}' | "$root/build/tools/karvelo-calc" --book book.pdf - >/dev/null)
+report_name=碳纤维加固结果.txt
+[ -f "$work/linux/$report_name" ] || fail "no Linux reference report"
+
+# A fresh prefix whose user folders live in the scratch home, on its own X
+# display; Wine sees Debian's Noto CJK fonts and no others, as a Windows with
+# one Chinese font would.
+export HOME=$work/home
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"  # no Mono/Gecko, no desktop menus
+mkdir -p "$work/fonts"
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/opentype/noto</dir>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fontconfig-cache</cachedir>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$work/fonts.conf
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+timeout 300 wineboot --init >/dev/null 2>&1 || fail "wineboot --init"
+
+# Silent install, per user.
+timeout 300 wine "$setup" /S || fail "the silent install"
+wineserver -w
+inst_win='C:\users\'"$user"'\AppData\Local\Programs\Karvelo'
+inst=$(winepath -u "$inst_win" 2>/dev/null)
+[ -x "$inst/karvelo.exe" ] || [ -f "$inst/karvelo.exe" ] || fail "karvelo.exe not installed in $inst"
+version=$(sed -n 's/^"DisplayVersion"="\(.*\)"$/\1/p' "$WINEPREFIX/user.reg" | head -n 1)
+[ -n "$version" ] || fail "no entry in Apps & features"
+echo "installed Karvelo $version into $inst"
+startmenu=$(winepath -u 'C:\users\'"$user"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Karvelo')
+[ -f "$startmenu/Karvelo.lnk" ] || fail "no Start-menu shortcut"
+documents=$(winepath -u 'C:\users\'"$user"'\Documents')
+reports=$documents/Karvelo
+[ -d "$reports" ] || fail "the shortcut's working folder Documents\\Karvelo was not made"
+
+# The window, started through the shortcut, in each code page.
+window_run() {  # NAME LOCALE
+  local name=$1 locale=$2 wid shot
+  rm -f "$reports/$report_name"
+  LANG=$locale LC_ALL=$locale wine start /unix "$startmenu/Karvelo.lnk" >/dev/null 2>&1 &
+  wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Karvelo$' | head -n 1) ||
+    fail "$name: no window titled Karvelo"
+  sleep 2  # let it draw
+  shot=$work/karvelo-$name.png
+  import -window "$wid" "$shot"
+  python3 "$root/packaging/windows/check_captions.py" "$shot" || fail "$name: captions not drawn (see $shot)"
+  # 计  算 (its button at 464,28, 63 × 25 in the client area).
+  xdotool mousemove --window "$wid" 495 40 click 1
+  for _ in $(seq 100); do [ -f "$reports/$report_name" ] && break; sleep 0.1; done
+  [ -f "$reports/$report_name" ] || fail "$name: no report in Documents\\Karvelo after 计  算"
+  sleep 1
+  cmp "$work/linux/$report_name" "$reports/$report_name" || fail "$name: the report differs from Linux's"
+  import -window "$wid" "$work/karvelo-$name-result.png"
+  python3 "$root/packaging/windows/check_captions.py" --memo "$work/karvelo-$name-result.png" ||
+    fail "$name: the memo does not show the report (see $work/karvelo-$name-result.png)"
+  # 关  于 (at 464,108).
+  xdotool mousemove --window "$wid" 495 120 click 1
+  local about
+  about=$(timeout 30 xdotool search --sync --onlyvisible --name '^关于$' | head -n 1) ||
+    fail "$name: 关  于 opened no About window"
+  import -window "$about" "$work/about-$name.png"
+  xdotool key --window "$about" Escape
+  echo "$name: window, report (byte for byte), memo and About window"
+  wineserver -k >/dev/null 2>&1 || true
+  sleep 1
+}
+window_run C C.UTF-8
+window_run zh_CN zh_CN.UTF-8
+
+# The book from the installed karvelo-calc.exe.
+(cd "$work" && echo '{}' | wine "$inst/karvelo-calc.exe" --book book-windows.pdf - >/dev/null) ||
+  fail "karvelo-calc.exe --book"
+pdftotext -enc UTF-8 "$work/linux/book.pdf" "$work/book-linux.txt"
+pdftotext -enc UTF-8 "$work/book-windows.pdf" "$work/book-windows.txt"
+diff -u "$work/book-linux.txt" "$work/book-windows.txt" >"$work/book.diff" ||
+  fail "the Windows book's text differs from Linux's (see $work/book.diff)"
+pdffonts "$work/book-windows.pdf" | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
+  fail "a font of the Windows book is not embedded: $(pdffonts "$work/book-windows.pdf")"
+echo "karvelo-calc.exe --book: the same text as on Linux, fonts embedded"
+
+# Silent uninstall: it starts a copy of itself and returns at once.
+wine "$inst/uninstall.exe" /S
+for _ in $(seq 100); do [ -e "$inst" ] || break; sleep 0.2; done
+wineserver -w
+[ ! -e "$inst" ] || fail "left behind: $(cd "$inst" && find . -type f)"
+[ ! -e "$startmenu" ] || fail "Start-menu folder left behind"
+grep -q 'Uninstall\\\\Karvelo\]' "$WINEPREFIX/user.reg" && fail "the Apps & features entry is left"
+[ -f "$reports/$report_name" ] || fail "the uninstaller removed the user's report"
+echo "uninstalled: nothing of the installation left, the user's reports kept"
