@@ -92,15 +92,17 @@ window_run() {  # NAME LOCALE
   sleep 2  # let it draw
   shot=$work/karvelo-$name.png
   import -window "$wid" "$shot"
-  python3 "$root/packaging/windows/check_captions.py" "$shot" || fail "$name: captions not drawn (see $shot)"
+  /usr/bin/python3 "$root/packaging/windows/check_captions.py" "$shot" || fail "$name: captions not drawn (see $shot)"
   # 计  算 (its button at 464,28, 63 × 25 in the client area).
   xdotool mousemove --window "$wid" 495 40 click 1
   for _ in $(seq 100); do [ -f "$reports/$report_name" ] && break; sleep 0.1; done
   [ -f "$reports/$report_name" ] || fail "$name: no report in Documents\\Karvelo after 计  算"
   sleep 1
   cmp "$work/linux/$report_name" "$reports/$report_name" || fail "$name: the report differs from Linux's"
+  xdotool mousemove --window "$wid" 124 19 click 1  # the page 详细结果
+  sleep 1
   import -window "$wid" "$work/karvelo-$name-result.png"
-  python3 "$root/packaging/windows/check_captions.py" --memo "$work/karvelo-$name-result.png" ||
+  /usr/bin/python3 "$root/packaging/windows/check_captions.py" --memo "$work/karvelo-$name-result.png" ||
     fail "$name: the memo does not show the report (see $work/karvelo-$name-result.png)"
   # 关  于 (at 464,108).
   xdotool mousemove --window "$wid" 495 120 click 1
