@@ -28,6 +28,12 @@ hash=$(cat "$0" "${patches[@]}" cmake/mingw-w64-x86_64.cmake | sha256sum | cut -
 cache=${KARVELO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/karvelo}
 prefix=$cache/qt-$version-mingw64-$hash
 
+# One build at a time: a second caller (CI starts the build early, in the
+# background) waits here and then finds it done.
+mkdir -p "$cache"
+exec 9>"$prefix.lock"
+flock 9
+
 if [ -f "$prefix/.complete" ]; then
   log "reusing $prefix"
   echo "$prefix"
