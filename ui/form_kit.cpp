@@ -44,9 +44,15 @@ void SetUpFonts() {
     // under a Chinese locale, "WenQuanYi Zen Hei Mono" otherwise). hasFamily
     // knows every one of them; the family is then used under the name the
     // database lists, so the choice is the same in every locale.
-    const QStringList cjk = {"SimSun", "NSimSun", "WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC",
-                             "Noto Serif CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
-                             "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "Droid Sans Fallback"};
+    QStringList cjk = {"SimSun", "NSimSun", "WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC",
+                       "Noto Serif CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
+                       "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "Droid Sans Fallback"};
+#ifdef Q_OS_WIN
+    // Windows draws text with GDI, which honours WenQuanYi Zen Hei's gasp table
+    // (no grey-scale from 9 to 16 pixels): thin strokes drop out at the window's
+    // 14 px (于 looks like 丁). Noto, which the Windows folder ships, draws them whole.
+    cjk.move(cjk.indexOf(QStringLiteral("Noto Sans Mono CJK SC")), cjk.indexOf(QStringLiteral("WenQuanYi Zen Hei Mono")));
+#endif
     const auto listedName = [](const QString& family) {
         QFont font(family);
         font.setStyleStrategy(QFont::NoFontMerging);
