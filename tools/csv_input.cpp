@@ -62,7 +62,10 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
                                          std::string& identifier) {
     if (!headerRead_) {
         headerRead_ = true;
-        for (const std::string& name : record.fields) {
+        width_ = record.fields.size();
+        names_ = std::move(record.fields);
+        while (names_.size() > 1 && names_.back().empty()) names_.pop_back();
+        for (const std::string& name : names_) {
             const InputField* field = FindInputField(name);
             if (field == nullptr)
                 errors.push_back({record.line, "unknown column " + QuoteInput(name)});
@@ -79,6 +82,23 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
     auto rowIdentifier = [&] {
         identifier = identifierColumn_ < record.fields.size() ? record.fields[identifierColumn_] : "";
     };
+    if (!record.quoted &&
+        std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& f) { return f.empty(); }))
+        return Read::Skipped;
+    // Cells beyond the named columns, up to the header's width, are Excel's
+    // empty ones.
+    while (record.fields.size() > columns_.size() && record.fields.size() <= width_ && record.fields.back().empty())
+        record.fields.pop_back();
+    if (record.fields == names_) {
+        errors.push_back({record.line, "note: the header row again; skipped"});
+        return Read::Skipped;
+    }
+    for (std::size_t c = 0; c < record.fields.size(); ++c)
+        if (auto nul = record.fields[c].find('\0'); nul != std::string::npos) {
+            rowIdentifier();
+            errors.push_back({record.line, "a NUL byte in field " + std::to_string(c + 1)});
+            return Read::Unusable;
+        }
     if (record.fields.size() != columns_.size()) {
         rowIdentifier();
         errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
@@ -114,7 +134,11 @@ bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::functio
         CsvBeam beam;
         InputErrors& into = reader.HeaderRead() ? rowErrors : headerErrors;
         std::string identifier;
-        if (reader.Take(std::move(record), beam, into, identifier) == CsvBeamReader::Read::Beam) take(std::move(beam));
+        InputErrors got;
+        const CsvBeamReader::Read read = reader.Take(std::move(record), beam, got, identifier);
+        if (read == CsvBeamReader::Read::Skipped) return;  // its note is no error
+        into.insert(into.end(), got.begin(), got.end());
+        if (read == CsvBeamReader::Read::Beam) take(std::move(beam));
     });
     errors.insert(errors.end(), splitErrors.begin(), splitErrors.end());
     if (!reader.HeaderRead()) {

@@ -78,10 +78,11 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     const Result r = Calc("--csv --book b.pdf --figures figs --png in.csv");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    for (const char* f : {"1-section.svg", "1-strain.svg", "2-section.svg", "2-strain.svg", "1-section.png",
-                          "2-strain.png"})
+    // Named by line and identifier, as the reports of --report-dir are.
+    for (const char* f : {"2_A-section.svg", "2_A-strain.svg", "3_B-section.svg", "3_B-strain.svg", "2_A-section.png",
+                          "3_B-strain.png"})
         EXPECT_TRUE(fs::exists(dir_ / "figs" / f)) << f;
-    EXPECT_NE(Read(dir_ / "figs" / "1-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
+    EXPECT_NE(Read(dir_ / "figs" / "2_A-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
     const std::string text = PdfText("b.pdf");
     EXPECT_NE(text.find("封闭粘贴"), std::string::npos);
     EXPECT_NE(text.find("需粘贴抗剪条带"), std::string::npos);
@@ -89,8 +90,8 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     // Figures alone, no book, no PNG.
     const Result f = Calc("--csv --figures only in.csv");
     EXPECT_EQ(f.status, 0) << f.err;
-    EXPECT_TRUE(fs::exists(dir_ / "only" / "2-strain.svg"));
-    EXPECT_FALSE(fs::exists(dir_ / "only" / "2-strain.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "only" / "3_B-strain.svg"));
+    EXPECT_FALSE(fs::exists(dir_ / "only" / "3_B-strain.png"));
     EXPECT_FALSE(fs::exists(dir_ / "b2.pdf"));
 }
 
@@ -99,13 +100,17 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     struct Case {
         const char* args;
         const char* message;
+        int status;
     };
-    for (const Case& c : {Case{"--book", "--book needs a file or folder name"},
-                          Case{"--png --book b.pdf in.jsonl", "--png needs --figures"},
-                          Case{"--json --book b.pdf in.jsonl", "--book and --figures take no --json"},
-                          Case{"--book /nonexistent-dir/b.pdf in.jsonl", "cannot write /nonexistent-dir/b.pdf"}}) {
+    for (const Case& c : {Case{"--book", "--book needs a file name", 2},
+                          Case{"--png --book b.pdf in.jsonl", "--png needs --figures", 2},
+                          Case{"--json --book b.pdf in.jsonl", "--book and --figures take no --json", 2},
+                          Case{"--book a.pdf --book b.pdf in.jsonl", "--book is given twice", 2},
+                          Case{"--book /nonexistent-dir/b.pdf in.jsonl",
+                               "cannot write or read \"/nonexistent-dir/b.pdf\": No such file or directory", 3},
+                          Case{"--figures in.jsonl in.jsonl", "cannot use in.jsonl as the figures folder: it is not a folder", 3}}) {
         const Result r = Calc(c.args);
-        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
     Write("bad.jsonl", "{\"bEdit\": 5}\n");

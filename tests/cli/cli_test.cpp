@@ -269,11 +269,11 @@ TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     EXPECT_FALSE(ReportWritten());
     auto rows = SplitRows(r.out);
     ASSERT_EQ(rows.size(), 4u) << r.out;
-    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error");
-    EXPECT_EQ(rows[1], "\"L-1, \"\"east\"\"\",bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0,");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error,warnings");
+    EXPECT_EQ(rows[1], "\"L-1, \"\"east\"\"\",bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0,,");
     // The width of the row before does not carry over.
     EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,224.6,-1.0,0.0,")) << rows[2];
-    EXPECT_EQ(rows[3], "L-3,,,,,,,,," + cli::CsvField(stopped.error));
+    EXPECT_EQ(rows[3], "L-3,,,,,,,,," + cli::CsvField(stopped.error) + ",");
 }
 
 TEST_F(Cli, CsvQuotedEmptyIdentifierIsABeamAndAnEmptyLineIsNot) {
@@ -306,9 +306,9 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     auto rows = SplitRows(csv.out);
     ASSERT_EQ(rows.size(), 6u) << csv.out;
     EXPECT_TRUE(rows[1].starts_with("L-1,bcf=762mm,")) << rows[1];
-    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C30\"\" is not a 32-bit integer selection index\"");
-    EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field");
-    EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\"");
+    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C30\"\" is not a 32-bit integer selection index\",");
+    EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field,");
+    EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\",");
     EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
 }
 
@@ -409,7 +409,7 @@ TEST_F(Cli, ConventionsOfTheCommandLine) {
     std::ofstream(dir_ / "-beams") << "{}\n";
     Result dashed = Run("--json -- -beams", "");
     EXPECT_EQ(dashed.status, 0) << dashed.err;
-    EXPECT_TRUE(dashed.out.starts_with("{\"caption\":\"bcf=762mm\"")) << dashed.out;
+    EXPECT_TRUE(dashed.out.starts_with("{\"line\":1,\"caption\":\"bcf=762mm\"")) << dashed.out;
     Result unknown = Run("-beams", "");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.starts_with("karvelo-calc: unknown option -beams")) << unknown.err;
@@ -436,7 +436,7 @@ TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
     const std::string message = CalcError(ErrorKind::Io, "reports/2_L-1.txt", isADirectory).what();
     std::string quoted = "\"";
     for (char c : message) quoted += c == '"' ? "\"\"" : std::string(1, c);
-    EXPECT_EQ(rows[1], "L-1,bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0," + quoted + "\"");
+    EXPECT_EQ(rows[1], "L-1,bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0," + quoted + "\",");
     EXPECT_EQ(csv.err, "line 2: " + message + "\n");
 }
 
@@ -473,7 +473,10 @@ TEST_P(CliRefuses, WithStatusTwoAndNoCalculation) {
     Result r = Run(GetParam().args, GetParam().input);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.substr(0, std::strlen(GetParam().error)), GetParam().error) << r.err;
-    EXPECT_EQ(r.out, "");
+    if (std::string_view(GetParam().args) != "--json")
+        EXPECT_EQ(r.out, "");
+    else  // the unusable line's own object, in its place
+        EXPECT_TRUE(r.out.starts_with("{\"line\":1,\"caption\":null,\"report\":null,\"error\":{\"kind\":\"input\"")) << r.out;
     EXPECT_FALSE(ReportWritten());
 }
 
@@ -498,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ReadError", "-- .", "", "karvelo-calc: cannot read .: Is a directory"},
         BadInput{"CsvUnknownColumn", "--csv", "bEdit,Height\n1,2\n", "line 1: unknown column \"Height\""},
         BadInput{"CsvColumnWithControls", "--csv", "bEdit,\"H\te\x01\"\n1,2\n", "line 1: unknown column \"H\\te\\x01\"\n"},
-        BadInput{"CsvOpenQuoteInHeader", "--csv", "bEdit,\"hEdit\n500,600\n", "line 1: a quoted field is not closed"},
+        BadInput{"CsvOpenQuoteInHeader", "--csv", "bEdit,\"hEdit\n500,600\n", "line 1: a quoted field opened here is not closed"},
         BadInput{"CsvNoHeader", "--csv", "\r\n", "line 1: no header row"},
         BadInput{"CsvNeitherUtf8NorGbk", "--csv", "BaseNameEdit\r\nL-1\r\n\x80\xff\r\n", "line 3: the text is neither UTF-8 nor GBK"},
         BadInput{"BothModes", "--csv --json", "", "karvelo-calc: --json and --csv cannot be combined"},

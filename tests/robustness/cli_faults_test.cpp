@@ -244,7 +244,7 @@ TEST_F(CliFaults, OutOfMemoryNamesTheLineAndHasItsOwnStatus) {
     });
     EXPECT_EQ(f.status, 4);
     EXPECT_EQ(f.err, "karvelo-calc: line 2: out of memory\n");
-    EXPECT_TRUE(f.out.starts_with("{\"caption\":\"bcf=762mm\"")) << "the line before was printed";
+    EXPECT_TRUE(f.out.starts_with("{\"line\":1,\"caption\":\"bcf=762mm\"")) << "the line before was printed";
 #endif
 }
 
