@@ -7,6 +7,7 @@
 
 #include "tools/input_fields.h"
 #include "tools/input_text.h"
+#include "tools/list_entries.h"
 #include "tools/number_warnings.h"
 
 namespace karvelo::cli {
@@ -32,14 +33,22 @@ std::optional<bool> ParseFlag(std::string_view s) {
 }
 
 // Sets one member from a cell, or returns what is wrong with it.
-std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell) {
+std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell, bool& positionGiven) {
     auto column = [&] { return "column " + QuoteInput(field.name) + ": "; };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         input.*(*text) = std::move(cell);
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
+        // An entry's text first: the fibre masses are shown as numbers ("200").
+        if (auto position = EntryPosition(field, cell)) {
+            input.*(*index) = *position;
+            return std::nullopt;
+        }
         auto v = ParseIndex(cell);
-        if (!v) return column() + QuoteInput(cell) + " is not a 32-bit integer selection index";
+        if (!v)
+            return column() + QuoteInput(cell) + " is neither an entry of the list (" + EntryTexts(field) +
+                   ") nor a 32-bit integer position";
         input.*(*index) = *v;
+        positionGiven = true;
     } else {
         auto v = ParseFlag(cell);
         if (!v) return column() + QuoteInput(cell) + " is not true or false";
@@ -93,24 +102,25 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
         errors.push_back({record.line, "note: the header row again; skipped"});
         return Read::Skipped;
     }
-    for (std::size_t c = 0; c < record.fields.size(); ++c)
-        if (auto nul = record.fields[c].find('\0'); nul != std::string::npos) {
-            rowIdentifier();
-            errors.push_back({record.line, "a NUL byte in field " + std::to_string(c + 1)});
-            return Read::Unusable;
-        }
     if (record.fields.size() != columns_.size()) {
         rowIdentifier();
         errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
                                            Count(columns_.size())});
         return Read::Unusable;
     }
+    beam.notes.clear();
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-        if (auto problem = Assign(beam.input, *columns_[c], record.fields[c])) {
+        bool positionGiven = false;
+        if (auto problem = Assign(beam.input, *columns_[c], record.fields[c], positionGiven)) {
             if (identifierColumn_ > c) rowIdentifier();
             else identifier = identifierColumn_ < c ? beam.input.BaseNameEdit : "";
             errors.push_back({record.line, *problem});
             return Read::Unusable;
+        }
+        if (positionGiven) {
+            const auto index = std::get<std::int32_t TBaseInput::*>(columns_[c]->member);
+            beam.notes.push_back(
+                {record.line, PositionNote("column " + QuoteInput(columns_[c]->name) + ": ", *columns_[c], beam.input.*index)});
         }
         if (numbers_[c] != NumberText::None) {
             const std::string& text = beam.input.*std::get<std::string TBaseInput::*>(columns_[c]->member);

@@ -1,6 +1,7 @@
 // Beams from a CSV file (RFC 4180): a header row naming TBaseInput members,
 // then one row per beam. A missing column keeps the window's start value;
-// selection indexes are integers, check boxes true/false (or 1/0). Blank
+// a list's entry is its text ("C30") or its position as an integer, check
+// boxes true/false (or 1/0). Blank
 // lines, rows of empty cells and empty cells at the end of the header (all
 // as Excel writes them) are skipped, and so is the header row repeated (two
 // files joined), with a note; blanks around a cell are not part of it.
@@ -22,6 +23,7 @@ struct CsvBeam {
     long line = 0;  // where the row starts
     TBaseInput input;
     InputErrors warnings;  // number texts not read whole; the beam still runs
+    InputErrors notes;     // list positions given as numbers (--verbose)
 };
 
 std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors);

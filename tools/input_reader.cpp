@@ -1,8 +1,10 @@
 #include "tools/input_reader.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "calc/input_catalogue.h"
 #include "tools/json_input.h"
 
 namespace karvelo::cli {
@@ -10,11 +12,29 @@ namespace {
 
 std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
+// What makes a beam's texts unusable whatever the format: a NUL anywhere
+// (CSV's raw byte as JSON's \u0000), a control character in the identifier,
+// which heads the report and names its files.
+std::optional<std::string> TextFault(const TBaseInput& input) {
+    for (const InputSpec& spec : kInputs) {
+        const auto text = std::get_if<std::string TBaseInput::*>(&spec.member);
+        if (text == nullptr) continue;
+        const std::string& value = input.*(*text);
+        if (value.find('\0') != std::string::npos) return std::string(spec.name) + " holds a NUL character";
+        if (spec.kind == InputKind::Text)
+            for (char c : value)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                    return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 InputReader::InputReader(const Options& options, std::function<void()> beforeWaiting)
     : csv_(options.mode == OutputMode::Csv),
       strict_(options.strict),
+      verbose_(options.verbose),
       source_(options.source, csv_ ? InputSource::Ends::Any : InputSource::Ends::Lf) {
     source_.BeforeWaiting(std::move(beforeWaiting));
 }
@@ -35,12 +55,20 @@ std::string InputReader::EncodingNote() const {
 }
 
 void InputReader::Hand(const Handlers& handlers, InputItem& item) {
+    if (item.kind == InputItem::Kind::Beam)
+        if (auto fault = TextFault(item.input)) {
+            item.kind = InputItem::Kind::Unusable;
+            item.error = {item.line, *fault};
+            item.identifier = item.input.BaseNameEdit;
+        }
     if (item.kind == InputItem::Kind::Beam && strict_ && !item.warnings.empty()) {
         item.kind = InputItem::Kind::Unusable;
         item.error = {item.line, item.warnings.front().message + " (--strict)"};
         item.identifier = item.input.BaseNameEdit;
     }
     if (item.kind == InputItem::Kind::Unusable) unusable_ = true;
+    if (verbose_ && item.kind == InputItem::Kind::Beam)
+        for (const InputError& note : item.notes) handlers.message(note);
     handlers.item(item);
 }
 
@@ -74,6 +102,7 @@ void InputReader::ReadJsonLines(const Handlers& handlers) {
                 item.kind = step.reset ? InputItem::Kind::Reset : InputItem::Kind::Beam;
                 item.input = std::move(step.input);
                 item.warnings = std::move(step.warnings);
+                item.notes = std::move(step.notes);
                 break;
         }
         Hand(handlers, item);
@@ -123,6 +152,7 @@ void InputReader::ReadCsv(const Handlers& handlers) {
         item.line = beam.line;
         item.input = beam.input;
         item.warnings = beam.warnings;
+        item.notes = beam.notes;
         Hand(handlers, item);
     };
     // One record (a line, or more where a quoted field holds line breaks),

@@ -27,6 +27,7 @@ struct InputItem {
     long line = 0;
     TBaseInput input;         // Beam: the line's values over the start values (JSON) or a fresh row (CSV)
     InputErrors warnings;     // Beam: number texts read in part; the beam still runs
+    InputErrors notes;        // Beam: list positions given as numbers, for --verbose
     InputError error;         // Unusable: why
     std::string identifier;   // Unusable: the row's identifier, where one was read
 };
@@ -60,7 +61,7 @@ private:
     void Hand(const Handlers& handlers, InputItem& item);
     void Overlong(const Handlers& handlers, long line, std::size_t length);
 
-    bool csv_, strict_;
+    bool csv_, strict_, verbose_;
     InputSource source_;
     CsvTextDecoder decoder_;
     bool unusable_ = false, encodingNoted_ = false;

@@ -28,6 +28,7 @@
 #include "report/run_calculation.h"
 #include "report_support.h"
 #include "tools/csv_output.h"
+#include "tools/list_entries.h"
 #include "tools/run_calc.h"
 
 namespace karvelo {
@@ -298,15 +299,16 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_EQ(json.out, "bcf=762mm\n" + first.report + "\n截面不够\n" + second.report);
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), second.report);
 
-    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC30,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
+    const std::string kConcreteEntries = cli::EntryTexts(*FindInput("CStr"));
+    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC31,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
     EXPECT_EQ(csv.status, 2);
-    EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C30\" is not a 32-bit integer selection index\n"
+    EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C31\" is neither an entry of the list (" + kConcreteEntries + ") nor a 32-bit integer position\n"
                        "line 4: text after the closing quote of a field\n"
                        "line 5: the row has 3 fields, the header 2 fields\n");
     auto rows = SplitRows(csv.out);
     ASSERT_EQ(rows.size(), 6u) << csv.out;
     EXPECT_TRUE(rows[1].starts_with("L-1,bcf=762mm,")) << rows[1];
-    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C30\"\" is not a 32-bit integer selection index\",");
+    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C31\"\" is neither an entry of the list (" + kConcreteEntries + ") nor a 32-bit integer position\",");
     EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field,");
     EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\",");
     EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
@@ -394,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedCsv{"CrOnly", "BaseNameEdit,MEdit\rL-1,515\rL-2,700", "L-1", "ASCII (the same in UTF-8 and GBK)"},
         EncodedCsv{"FinalLoneCr", "BaseNameEdit,MEdit\nL-1,515\nL-2,700\r", "L-1", "ASCII (the same in UTF-8 and GBK)"},
         // Blanks around cells of every kind.
-        EncodedCsv{"BlanksAroundCells", "BaseNameEdit , MEdit,\tCStr , CheckBox1\n  L-1 , 515 , 4 , true\n L-2,700 ,4, 1 \n",
+        EncodedCsv{"BlanksAroundCells", "BaseNameEdit , MEdit,\tCStr , CheckBox1\n  L-1 , 515 , C30 , true\n L-2,700 ,C30, 1 \n",
                    "L-1", "ASCII (the same in UTF-8 and GBK)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -442,7 +444,7 @@ TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
 
 TEST_F(Cli, ReportFolderHoldsAGbkReportPerBeamUnderASafeName) {
     Result r = Run("--csv --report-dir out/reports",
-                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C30,\n");
+                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C31,\n");
     EXPECT_EQ(r.status, 2) << r.err;
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_ / "out" / "reports"))
@@ -487,10 +489,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotAnObject", "", "\n[1, 2]\n", "line 2: expected a JSON object, got array"},
         BadInput{"UnknownKey", "", "{\"bedit\": \"1\"}\n", "line 1: unknown key \"bedit\""},
         BadInput{"TextAsNumber", "", "{\"bEdit\": 500}\n", "line 1: key \"bEdit\": expected a string"},
-        BadInput{"IndexAsText", "", "{\"CStr\": \"4\"}\n", "line 1: key \"CStr\": expected an integer"},
-        BadInput{"IndexAsFraction", "", "{\"CStr\": 4.5}\n", "line 1: key \"CStr\": expected an integer"},
+        BadInput{"IndexAsText", "", "{\"CStr\": \"4\"}\n", "line 1: key \"CStr\": \"4\" is no entry of the list (C10, C15,"},
+        BadInput{"IndexAsFraction", "", "{\"CStr\": 4.5}\n", "line 1: key \"CStr\": expected an entry's text or an integer position"},
         BadInput{"IndexBeyond32Bits", "", "{\"WfStr\": 2147483648}\n", "line 1: key \"WfStr\": 2147483648 is outside"},
-        BadInput{"IndexHuge", "--json", "{\"WfStr\": -99999999999999999999}\n", "line 1: key \"WfStr\": expected an integer"},
+        BadInput{"IndexHuge", "--json", "{\"WfStr\": -99999999999999999999}\n", "line 1: key \"WfStr\": expected an entry's text or an integer position"},
         BadInput{"FlagAsNumber", "", "{\"CheckBox1\": 1}\n", "line 1: key \"CheckBox1\": expected true or false"},
         BadInput{"ResetFalse", "", "{\"reset\": false}\n", "line 1: key \"reset\""},
         BadInput{"BadUtf8", "", "{\"bEdit\": \"\xff\"}\n", "line 1: not valid JSON: "},
