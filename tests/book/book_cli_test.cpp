@@ -1,7 +1,9 @@
 // karvelo-calc --book and --figures, run as a user runs them: without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,9 +36,12 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    Result Calc(const std::string& args) {
-        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                KARVELO_CALC_PATH + "' " + args + " >out.txt 2>err.txt";
+    // `shell` goes in front of the program (limits, an environment);
+    // standard output goes to the file `out`.
+    Result Calc(const std::string& args, const std::string& shell = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+                const std::string& out = "out.txt") {
+        const std::string cmd = "cd '" + dir_.string() + "' && " + shell + " '" + KARVELO_CALC_PATH + "' " + args +
+                                " >" + out + " 2>err.txt";
         Result r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -117,6 +122,89 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     const Result bad = Calc("--book b.pdf bad.jsonl");
     EXPECT_EQ(bad.status, 2);
     EXPECT_FALSE(fs::exists(dir_ / "b.pdf"));
+}
+
+// The file names of a directory, sorted.
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A book that cannot be written whole leaves the one before as it was, and
+// no temporary file: a full disk (a file-size limit here), a read-only book
+// (also for root), an input without a calculation; output that cannot be
+// written is exit status 3 with the system's reason, as for the report.
+TEST_F(BookCli, AFailedBookLeavesTheBookBeforeWhole) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n{\"BaseNameEdit\": \"KL-2\"}\n");
+    Write("empty.jsonl", "\n");
+    ASSERT_EQ(Calc("--book b.pdf in.jsonl").status, 0);
+    const std::string before = Read(dir_ / "b.pdf");
+    struct Case {
+        const char* name;
+        std::string shell, args;
+        int status;
+        const char* error;
+        std::string out = "out.txt";
+    };
+    const std::string plain = "env -u DISPLAY";
+    for (const Case& c : {Case{"FileSizeLimit", "ulimit -f 20; " + plain, "--book b.pdf in.jsonl", 3,
+                               "karvelo-calc: cannot write or read \"b.pdf\": File too large\n"},
+                          Case{"ReadOnly", "chmod 444 b.pdf; " + plain, "--book b.pdf in.jsonl", 3,
+                               "karvelo-calc: cannot write or read \"b.pdf\": Permission denied\n"},
+                          Case{"FiguresFileSizeLimit", "ulimit -f 2; " + plain, "--figures figs in.jsonl", 3,
+                               "karvelo-calc: cannot write or read \"figs/1_KL-1-section.svg\": File too large\n"},
+                          Case{"NoCalculation", plain, "--book b.pdf empty.jsonl", 2,
+                               "karvelo-calc: no calculation in the input; nothing is written\n"},
+                          Case{"FullStandardOutput", plain, "--book - in.jsonl", 3,
+                               "karvelo-calc: cannot write standard output: No space left on device\n", "/dev/full"}}) {
+        SCOPED_TRACE(c.name);
+        const Result r = Calc(c.args, c.shell, c.out);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_EQ(Read(dir_ / "b.pdf"), before);
+        fs::permissions(dir_ / "b.pdf", fs::perms::owner_read | fs::perms::owner_write);
+        for (const std::string& name : Names(dir_)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        if (fs::exists(dir_ / "figs")) EXPECT_EQ(Names(dir_ / "figs"), std::vector<std::string>{});
+    }
+    // The book on standard output.
+    const Result out = Calc("--book - in.jsonl");
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_TRUE(out.out.starts_with("%PDF")) << out.out.substr(0, 20);
+    EXPECT_EQ(out.err, "karvelo-calc: book on standard output: 2 calculations\n");
+}
+
+// The book and the figures are drawn without a display and without the
+// user's runtime folder: a display named but out of reach (stale forwarding,
+// sudo, WSL) does not stop them, and nothing is left in the temporary folder.
+TEST_F(BookCli, NoDisplayAndNoRuntimeFolder) {
+    Write("in.jsonl", "{}\n");
+    fs::create_directories(dir_ / "tmp");
+    const Result r = Calc("--book b.pdf --figures figs in.jsonl",
+                          "env -u XDG_RUNTIME_DIR DISPLAY=:97 WAYLAND_DISPLAY=nowhere TMPDIR='" + (dir_ / "tmp").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::exists(dir_ / "b.pdf"));
+    EXPECT_EQ(Names(dir_ / "tmp"), std::vector<std::string>{});
+}
+
+// Every usable line is in the book, with the lines that were not calculated
+// listed and the values read in part marked; the figures of this run are
+// the only ones of their lines.
+TEST_F(BookCli, UnusableLinesAreListedAndTheOthersAreInTheBook) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\", \"As0Str\": \"3,437\"}\n{\"bEdit\": 5}\n"
+                      "{\"BaseNameEdit\": \"KL-3\", \"As0Str\": \"0\"}\n");
+    fs::create_directories(dir_ / "figs");
+    for (const char* earlier : {"2-section.svg", "3_KL-3-strain.svg", "1_KL-1-section.png"}) Write("figs/" + std::string(earlier), "old");
+    const Result r = Calc("--book b.pdf --figures figs in.jsonl");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "b.pdf: 2 calculations\n");
+    const std::string text = PdfText("b.pdf");
+    for (const char* shown : {"输入说明", "未计算的行", "key\"bEdit\":expectedastring", "部分读入的数值",
+                              "输入警告（第1行）", "1KL-1", "3KL-3"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(Names(dir_ / "figs"), (std::vector<std::string>{"1_KL-1-section.svg", "1_KL-1-strain.svg"}));
 }
 
 }  // namespace
