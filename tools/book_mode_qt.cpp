@@ -11,6 +11,7 @@
 #include "book/calc_run.h"
 #include "book/figures.h"
 #include "book/render/book_render.h"
+#include "book/render/page_flow.h"
 #include "tools/book_mode.h"
 #include "tools/input_reader.h"
 #include "tools/report_folder.h"
@@ -104,6 +105,27 @@ std::optional<book::Chapter> InputNotes(const std::string& encoding, const Input
     return chapter;
 }
 
+// A beam of the book: enough to calculate it again exactly as it ran (the
+// record as it was before it, for JSON Lines' shared record), not its
+// chapter, which is made again page by page when the book is drawn.
+struct BookBeam {
+    long line = 0;
+    TBaseInput input;
+    TBaseRec before;
+    InputErrors warnings;
+};
+
+// The chapter of `beam`, with its values read in part in red at its top.
+book::Chapter ChapterOf(const BookBeam& beam, const std::string& date) {
+    TBaseRec record = beam.before;
+    book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input), date);
+    std::vector<book::Block> marks;
+    for (const InputError& w : beam.warnings)
+        marks.push_back(book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message, false, true});
+    chapter.blocks.insert(chapter.blocks.begin() + (chapter.blocks.empty() ? 0 : 1), marks.begin(), marks.end());
+    return chapter;
+}
+
 }  // namespace
 
 int RunBook(const Options& options, Output& out, std::ostream& err) {
@@ -115,10 +137,11 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
     if (!options.figuresDir.empty()) figures.emplace(options.figuresDir, options.png);
 
     const std::string date = book::Today();
-    std::vector<book::Chapter> chapters;
+    std::vector<BookBeam> beams;
+    book::ChapterSource chapters;
     InputErrors skipped, warnings;
-    long calculations = 0;
     bool anyStopped = false;
+    std::size_t calculations = 0;
     TBaseRec Base;  // JSON Lines: one record for the whole run, as in one window
     auto take = [&](const InputItem& item) {
         switch (item.kind) {
@@ -133,7 +156,9 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         for (const InputError& w : item.warnings) err << Describe(w) << '\n';
         warnings.insert(warnings.end(), item.warnings.begin(), item.warnings.end());
         TBaseRec fresh;  // CSV: each beam on a fresh record
-        const book::BookCalc calc = book::RunForBook(csv ? fresh : Base, item.input);
+        TBaseRec& record = csv ? fresh : Base;
+        BookBeam beam{item.line, item.input, record, item.warnings};
+        const book::BookCalc calc = book::RunForBook(record, item.input);
         ++calculations;
         if (!calc.completed) {
             err << Describe({item.line, MessageNamingInputs(calc.errorMessage, calc.errorInputKeys)}) << '\n';
@@ -143,14 +168,8 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
             figures->Write(item.line, calc);
         }
         if (options.bookPath.empty()) return;
-        book::Chapter chapter = book::BuildChapter(calc, date);
-        // Values read in part, in red at the top of the beam's chapter.
-        std::vector<book::Block> marks;
-        for (const InputError& w : item.warnings)
-            marks.push_back(
-                book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message, false, true});
-        chapter.blocks.insert(chapter.blocks.begin() + (chapter.blocks.empty() ? 0 : 1), marks.begin(), marks.end());
-        chapters.push_back(std::move(chapter));
+        chapters.titles.push_back(book::BuildChapter(calc, date).title);
+        beams.push_back(std::move(beam));
     };
     reader.Read({nullptr, take, [&](const InputError& e) {
                      PrintMessage(err, e);
@@ -159,18 +178,21 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
     if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << reader.EncodingNote() << '\n';
     const int status = reader.Unusable() ? kUnusable : anyStopped ? kSomeStopped : kAllFinished;
 
-    if (calculations == 0) {  // an empty book would replace a good one: nothing is written
+    if (calculations == 0) {
+        // An empty book would replace a good one: nothing is written.
         err << "karvelo-calc: no calculation in the input; nothing is written\n";
         return kUnusable;
     }
     if (!options.bookPath.empty()) {
-        if (auto notes = InputNotes("输入文件" + reader.EncodingNote(), skipped, warnings))
-            chapters.insert(chapters.begin(), std::move(*notes));
-        const book::Document document = book::MakeDocument(std::move(chapters), date);
+        std::optional<book::Chapter> notes = InputNotes("输入文件" + reader.EncodingNote(), skipped, warnings);
+        if (notes) chapters.titles.insert(chapters.titles.begin(), notes->title);
+        const std::size_t first = notes ? 1 : 0;
+        chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date); };
+        const book::Document frame = book::MakeDocument({}, date);
         std::string error;
-        const bool written = bookToOutput ? book::WriteBookPdf(
-                                                document, [&out](std::string_view bytes) { out << bytes; }, error)
-                                          : book::WriteBookPdf(document, options.bookPath, error);
+        const bool written =
+            bookToOutput ? book::WriteBookPdf(frame, chapters, [&out](std::string_view bytes) { out << bytes; }, error)
+                         : book::WriteBookPdf(frame, chapters, options.bookPath, error);
         if (!written) throw OutputError(error);
         out.Flush();
         const std::string summary = (bookToOutput ? std::string("standard output") : options.bookPath) + ": " +

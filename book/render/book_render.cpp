@@ -30,23 +30,26 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 
 constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinate grid
 
-FlowResult Measure(const Document& doc, QPaintDevice* device, double unitsPerMm) {
+FlowResult Measure(const Document& doc, QPaintDevice* device, double unitsPerMm,
+                   const ChapterSource* chapters = nullptr) {
     FlowTarget t;
     t.device = device;
     t.unitsPerMm = unitsPerMm;
+    t.chapters = chapters;
     return FlowBook(doc, t);
 }
 
 // Measures, then draws every page on `device` through `painter`.
 void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, double unitsPerMm,
-             std::function<bool()> newPage) {
-    const FlowResult known = Measure(doc, device, unitsPerMm);
+             std::function<bool()> newPage, const ChapterSource* chapters = nullptr) {
+    const FlowResult known = Measure(doc, device, unitsPerMm, chapters);
     FlowTarget t;
     t.device = device;
     t.painter = &painter;
     t.unitsPerMm = unitsPerMm;
     t.newPage = std::move(newPage);
     t.known = &known;
+    t.chapters = chapters;
     FlowBook(doc, t);
 }
 
@@ -149,7 +152,12 @@ GuiApplicationScope::GuiApplicationScope() {
 
 GuiApplicationScope::~GuiApplicationScope() = default;
 
-bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view)>& write, std::string& error) {
+namespace {
+
+// The PDF of `doc`, its chapters from `chapters` where given, handed to
+// `write` piece by piece.
+bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::function<void(std::string_view)>& write,
+              std::string& error) {
     CheckedDevice device(write);
     {
         QPdfWriter pdf(&device);
@@ -163,7 +171,7 @@ bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view
             error = "cannot start the PDF";
             return false;
         }
-        DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); });
+        DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); }, chapters);
         painter.end();
     }
     if (device.Failure()) {
@@ -173,16 +181,36 @@ bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view
     return true;
 }
 
-bool WriteBookPdf(const Document& doc, const std::string& path, std::string& error) {
+// The same into the file `path`, replacing it only when complete.
+bool WritePdfFile(const Document& doc, const ChapterSource* chapters, const std::string& path, std::string& error) {
     try {
         AtomicFile file(FilePath(path), path);
-        if (!WriteBookPdf(doc, [&file](std::string_view bytes) { file.Write(bytes); }, error)) return false;
+        if (!WritePdf(doc, chapters, [&file](std::string_view bytes) { file.Write(bytes); }, error)) return false;
         file.Commit();
         return true;
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
+}
+
+}  // namespace
+
+bool WriteBookPdf(const Document& doc, const std::string& path, std::string& error) {
+    return WritePdfFile(doc, nullptr, path, error);
+}
+
+bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view)>& write, std::string& error) {
+    return WritePdf(doc, nullptr, write, error);
+}
+
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters, const std::string& path, std::string& error) {
+    return WritePdfFile(frame, &chapters, path, error);
+}
+
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
+                  const std::function<void(std::string_view)>& write, std::string& error) {
+    return WritePdf(frame, &chapters, write, error);
 }
 
 bool PrintBook(const Document& doc, QPrinter& printer, std::string& error) {

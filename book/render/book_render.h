@@ -44,6 +44,14 @@ bool WriteBookPdf(const Document& doc, const std::string& path, std::string& err
 // ends the book with false and its message in `error`.
 bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view)>& write, std::string& error);
 
+// The same two for a book whose chapters are made one at a time as the pages
+// are drawn (twice: once to measure, once to draw), so that memory does not
+// grow with the number of chapters; `frame` gives the title, program and date.
+struct ChapterSource;
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters, const std::string& path, std::string& error);
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
+                  const std::function<void(std::string_view)>& write, std::string& error);
+
 // The book on a printer set up by the caller (the print dialog).
 bool PrintBook(const Document& doc, QPrinter& printer, std::string& error);
 
