@@ -83,10 +83,10 @@ private:
 
 // The chapter in front of the calculations that says how the input was
 // read, which lines were not calculated and which values were read in part;
-// none where there is nothing to say.
-std::optional<book::Chapter> InputNotes(const std::string& encoding, const InputErrors& skipped,
+// none where there is nothing to say (UTF-8 or ASCII, every line used whole).
+std::optional<book::Chapter> InputNotes(const std::string& encoding, bool encodingNoted, const InputErrors& skipped,
                                         const InputErrors& warnings) {
-    if (skipped.empty() && warnings.empty()) return std::nullopt;
+    if (!encodingNoted && skipped.empty() && warnings.empty()) return std::nullopt;
     book::Chapter chapter;
     chapter.title = "输入说明";
     chapter.blocks.push_back(book::Heading{1, "输入说明"});
@@ -184,7 +184,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         return kUnusable;
     }
     if (!options.bookPath.empty()) {
-        std::optional<book::Chapter> notes = InputNotes("输入文件" + reader.EncodingNote(), skipped, warnings);
+        std::optional<book::Chapter> notes = InputNotes("输入文件" + reader.EncodingNote(), reader.EncodingNoted(), skipped, warnings);
         if (notes) chapters.titles.insert(chapters.titles.begin(), notes->title);
         const std::size_t first = notes ? 1 : 0;
         chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date); };

@@ -168,6 +168,15 @@ TEST_F(BookCli, AFailedBookLeavesTheBookBeforeWhole) {
         for (const std::string& name : Names(dir_)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
         if (fs::exists(dir_ / "figs")) EXPECT_EQ(Names(dir_ / "figs"), std::vector<std::string>{});
     }
+    // Interrupted while writing: a book of many beams cannot be done in half a
+    // second, and SIGTERM then leaves the one before as it was.
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "{\"BaseNameEdit\": \"L-" + std::to_string(i) + "\"}\n";
+    Write("many.jsonl", many);
+    const Result killed = Calc("--book b.pdf many.jsonl", "timeout -s TERM 0.5");
+    EXPECT_EQ(killed.status, 124) << "ended by the signal";
+    EXPECT_EQ(Read(dir_ / "b.pdf"), before);
+    for (const std::string& name : Names(dir_)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     // The book on standard output.
     const Result out = Calc("--book - in.jsonl");
     EXPECT_EQ(out.status, 0) << out.err;

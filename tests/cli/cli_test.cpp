@@ -479,6 +479,18 @@ TEST_F(Cli, ReadErrorOnStandardInputIsNotEmptyInput) {
     EXPECT_EQ(r.out, "");
 }
 
+// A folder for the reports that is a file, or a link to nothing, is named
+// as such, not with the system's "File exists".
+TEST_F(Cli, ReportFolderThatIsNoFolder) {
+    std::ofstream(dir_ / "file") << "x";
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    for (const auto& [folder, why] : {std::pair{"file", "it is not a folder"}, std::pair{"dangling", "it is a symbolic link to nothing"}}) {
+        Result r = Run("--csv --report-dir "s + folder, "BaseNameEdit\nL-1\n");
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, "karvelo-calc: cannot use "s + folder + " as the report folder: " + why + "\n");
+    }
+}
+
 // Output that cannot be written is never a success, in any mode.
 TEST_F(Cli, FullOutputDeviceIsAnErrorWithAMessage) {
     const std::pair<const char*, const char*> runs[] = {
