@@ -184,15 +184,17 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         return kUnusable;
     }
     if (!options.bookPath.empty()) {
-        std::optional<book::Chapter> notes = InputNotes("输入文件" + reader.EncodingNote(), reader.EncodingNoted(), skipped, warnings);
+        std::optional<book::Chapter> notes =
+            InputNotes("输入文件" + reader.EncodingNote(), reader.EncodingNoted(), skipped, warnings);
         if (notes) chapters.titles.insert(chapters.titles.begin(), notes->title);
         const std::size_t first = notes ? 1 : 0;
         chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date); };
         const book::Document frame = book::MakeDocument({}, date);
         std::string error;
-        const bool written =
-            bookToOutput ? book::WriteBookPdf(frame, chapters, [&out](std::string_view bytes) { out << bytes; }, error)
-                         : book::WriteBookPdf(frame, chapters, options.bookPath, error);
+        const bool written = bookToOutput
+                                 ? book::WriteBookPdf(
+                                       frame, chapters, [&out](std::string_view bytes) { out << bytes; }, error)
+                                 : book::WriteBookPdf(frame, chapters, options.bookPath, error);
         if (!written) throw OutputError(error);
         out.Flush();
         const std::string summary = (bookToOutput ? std::string("standard output") : options.bookPath) + ": " +

@@ -232,8 +232,7 @@ void InputReader::ReadCsv(const Handlers& handlers) {
             if (inQuotes) {
                 if (static_cast<long>(record.size()) > kMaxQuotedLines || recordBytes > kMaxLineBytes)
                     abandon("a quoted field opened here is not closed within " + std::to_string(kMaxQuotedLines) +
-                            " lines or " + Bytes(kMaxLineBytes) +
-                            "; this row is not calculated, the lines after it are");
+                            " lines or " + Bytes(kMaxLineBytes) + "; the lines after this one are read without it");
                 continue;
             }
             std::string text;
@@ -245,12 +244,9 @@ void InputReader::ReadCsv(const Handlers& handlers) {
             takeText(text, first);
         }
         if (stop || record.empty()) break;
-        // The input ended inside quotes: the lines after the opening one are read
-        // again.
-        abandon(
-            "a quoted field opened here is not closed by the end of the input; "
-            "this row is not calculated, "
-            "the lines after it are");
+        // The input ended inside quotes: the lines after the opening one are read again.
+        abandon("a quoted field opened here is not closed by the end of the input; the lines after this one are "
+                "read without it");
     }
     if (!stop && !reader.HeaderRead()) fatal({1, "no header row"});
 }

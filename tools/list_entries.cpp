@@ -63,8 +63,9 @@ std::string PositionNote(const std::string& what, const InputSpec& input, std::i
     const std::string_view text = EntryText(input, position);
     return "note: " + what + "position " + std::to_string(position) +
            (text.empty() ? " is no entry of the list"
-                         : " is \"" + std::string(text) + "\"; give the entry's text, which keeps its meaning "
-                                                           "when the list gains an entry");
+                         : " is \"" + std::string(text) +
+                               "\"; give the entry's text, which keeps its meaning "
+                               "when the list gains an entry");
 }
 
 }  // namespace karvelo::cli
