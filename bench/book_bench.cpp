@@ -1,7 +1,12 @@
-// The calculation book: one beam's book as a PDF (aim: under 50 ms), and a
-// book of 1 000 beams with its table of contents (aim: under 30 s), each from
-// the calculation to the file on disk.
+// The calculation book: one beam's book as a PDF (aim: under 50 ms), a book
+// of 1 000 beams with its table of contents (aim: under 30 s), each from the
+// calculation to the file on disk; and a book of 10 000 beams streamed as
+// karvelo-calc --book writes it, each chapter made as its pages are drawn,
+// with the process's peak memory (aim: under 100 MB) and the processor time
+// per beam. It runs first, so that its peak is its own.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "book/book_content.h"
 #include "book/calc_run.h"
 #include "book/render/book_render.h"
+#include "book/render/page_flow.h"
 #include "verification/worked_beams.h"
 
 namespace {
@@ -45,6 +51,36 @@ void Book(benchmark::State& state, std::size_t count) {
             state.SkipWithError(error.c_str());
     }
 }
+
+void BM_StreamedBookOf10000Beams(benchmark::State& state) {
+    TempDir dir;
+    const std::string path = (dir.path() / "book.pdf").string();
+    const std::vector<TBaseInput> beams = Beams(10000);
+    for (auto _ : state) {
+        // As karvelo-calc keeps a beam: its input and the record before it.
+        std::vector<TBaseRec> before;
+        book::ChapterSource chapters;
+        TBaseRec Base;
+        for (const TBaseInput& in : beams) {
+            before.push_back(Base);
+            chapters.titles.push_back(book::BuildChapter(book::RunForBook(Base, in), "2026-12-13").title);
+        }
+        chapters.make = [&](std::size_t i) {
+            TBaseRec record = before[i];
+            return book::BuildChapter(book::RunForBook(record, beams[i]), "2026-12-13");
+        };
+        std::string error;
+        if (!book::WriteBookPdf(book::MakeDocument({}, "2026-12-13"), chapters, path, error))
+            state.SkipWithError(error.c_str());
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["cpu_ms_per_beam"] = cpu * 1000 / static_cast<double>(beams.size());
+}
+BENCHMARK(BM_StreamedBookOf10000Beams)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_OneBeamBookPdf(benchmark::State& state) { Book(state, 1); }
 BENCHMARK(BM_OneBeamBookPdf)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "fuzz_check.h"
 #include "tools/csv_input.h"
 #include "tools/input_fields.h"
+#include "tools/list_entries.h"
 #include "tools/json_input.h"
 
 using namespace karvelo;
@@ -75,6 +76,7 @@ std::string CsvText(const std::vector<const InputField*>& columns, const std::ve
                     using T = std::decay_t<decltype(v)>;
                     if constexpr (std::is_same_v<T, std::string>) out += CsvCell(v);
                     else if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
+                    else if (const auto entry = EntryText(*columns[i], v); !entry.empty()) out += CsvCell(std::string(entry));
                     else out += std::to_string(v);
                 },
                 columns[i]->member);
@@ -117,7 +119,17 @@ void FuzzCsv(std::string_view text) {
     InputErrors ignored;
     std::vector<const InputField*> columns;
     const std::vector<CsvRecord> records = SplitCsv(text, ignored);
-    for (const std::string& name : records.front().fields) columns.push_back(FindInputField(name));
+    std::vector<std::string> names = records.front().fields;
+    while (names.size() > 1 && names.back().empty()) names.pop_back();  // Excel's empty header cells
+    for (const std::string& name : names) columns.push_back(FindInputField(name));
+    // A position whose digits are an entry's text ("200" of the fibre masses)
+    // reads back as that entry: CSV cannot say it.
+    for (const CsvBeam& beam : beams)
+        for (const InputField* column : columns)
+            if (auto index = std::get_if<std::int32_t TBaseInput::*>(&column->member))
+                if (EntryText(*column, beam.input.*(*index)).empty() &&
+                    EntryPosition(*column, std::to_string(beam.input.*(*index))))
+                    return;
     InputErrors again;
     const std::string written = CsvText(columns, beams);
     const std::vector<CsvBeam> back = ReadCsvBeams(written, again);

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -240,40 +241,73 @@ std::string SystemReason(unsigned long code) {
     return reason;
 }
 
-// Every file is flushed on its own here; `durable` is not used.
-void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName, bool /*durable*/) {
-    // A read-only report stays as it is, as on Linux (Windows refuses to
+struct AtomicFile::State {
+    std::filesystem::path target, temp;
+    std::string displayName;
+    HANDLE file = INVALID_HANDLE_VALUE;
+
+    [[noreturn]] void Fail(DWORD code) {
+        Discard();
+        throw CalcError(ErrorKind::Io, displayName, SystemReason(code));
+    }
+    void Discard() {
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+        if (!temp.empty()) DeleteFileW(temp.c_str());
+        temp.clear();
+    }
+};
+
+AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayName)
+    : state_(std::make_unique<State>()) {
+    state_->target = target;
+    state_->displayName = std::move(displayName);
+    // A read-only file stays as it is, as on Linux (Windows refuses to
     // replace it too; Wine would not).
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
         !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        throw CalcError(ErrorKind::Io, displayName, SystemReason(ERROR_ACCESS_DENIED));
-    std::filesystem::path temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
+        throw CalcError(ErrorKind::Io, state_->displayName, SystemReason(ERROR_ACCESS_DENIED));
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temp = TemporaryName(target);
-        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) break;
+        state_->temp = TemporaryName(target);
+        state_->file = CreateFileW(state_->temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr);
+        if (state_->file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (file == INVALID_HANDLE_VALUE) throw CalcError(ErrorKind::Io, displayName, SystemReason(GetLastError()));
-    auto fail = [&](DWORD code) {
-        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-        DeleteFileW(temp.c_str());
-        throw CalcError(ErrorKind::Io, displayName, SystemReason(code));
-    };
+    if (state_->file == INVALID_HANDLE_VALUE) {
+        state_->temp.clear();
+        throw CalcError(ErrorKind::Io, state_->displayName, SystemReason(GetLastError()));
+    }
+}
+
+AtomicFile::~AtomicFile() { state_->Discard(); }
+
+void AtomicFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
         DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) fail(GetLastError());
+        if (!WriteFile(state_->file, bytes.data(), chunk, &written, nullptr) || written == 0)
+            state_->Fail(GetLastError());
         bytes.remove_prefix(written);
     }
-    if (!FlushFileBuffers(file)) fail(GetLastError());
-    HANDLE closing = file;
-    file = INVALID_HANDLE_VALUE;
-    if (!CloseHandle(closing)) fail(GetLastError());
-    if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        fail(GetLastError());
+}
+
+// Every file is flushed on its own here; `durable` is not used.
+void AtomicFile::Commit(bool /*durable*/) {
+    if (!FlushFileBuffers(state_->file)) state_->Fail(GetLastError());
+    HANDLE closing = state_->file;
+    state_->file = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(closing)) state_->Fail(GetLastError());
+    if (!MoveFileExW(state_->temp.c_str(), state_->target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        state_->Fail(GetLastError());
+    state_->temp.clear();
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           const std::string& displayName, bool durable) {
+    AtomicFile file(target, displayName);
+    file.Write(bytes);
+    file.Commit(durable);
 }
 
 // Each file reached the disk when it was written.
@@ -284,8 +318,14 @@ void IgnoreFileSizeSignal() {}
 
 #else
 
-void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName, bool durable) {
+struct AtomicFile::State {
+    Descriptor dirFd;
+    std::string leaf;
+    std::unique_ptr<TemporaryFile> temp;
+};
+
+AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayName)
+    : state_(std::make_unique<State>()) {
     const std::filesystem::path file = ResolveLinks(target);
     if (file.empty()) Fail(displayName, errno);
     mode_t mode = 0666;  // less the umask, for a new file
@@ -304,25 +344,39 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
     }
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
-    Descriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.get() < 0) Fail(displayName, errno);
-    RemoveStaleTemporaries(dirFd.get(), dir);
+    state_->dirFd.reset(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (state_->dirFd.get() < 0) Fail(displayName, errno);
+    RemoveStaleTemporaries(state_->dirFd.get(), dir);
 
-    const std::string leaf = file.filename().string();
-    TemporaryFile temp(dirFd.get(), leaf, mode, displayName);
+    state_->leaf = file.filename().string();
+    state_->temp = std::make_unique<TemporaryFile>(state_->dirFd.get(), state_->leaf, mode, displayName);
     if (exists && S_ISREG(existing.st_mode)) {
-        ::fchmod(temp.fd(), mode);  // the umask had its say on the new file
+        ::fchmod(state_->temp->fd(), mode);  // the umask had its say on the new file
         if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
-            if (::fchown(temp.fd(), existing.st_uid, existing.st_gid) != 0) {
+            if (::fchown(state_->temp->fd(), existing.st_uid, existing.st_gid) != 0) {
                 // not permitted: the file becomes this user's, as a new one would
             }
     }
-    temp.Write(bytes);
-    if (durable) temp.Sync();
-    temp.RenameOver(leaf);
+}
+
+AtomicFile::~AtomicFile() = default;
+
+void AtomicFile::Write(std::string_view bytes) { state_->temp->Write(bytes); }
+
+void AtomicFile::Commit(bool durable) {
+    if (durable) state_->temp->Sync();
+    state_->temp->RenameOver(state_->leaf);
+    state_->temp.reset();
     // Makes the rename itself durable; a failure here loses nothing already
     // written, so it is not reported.
-    if (durable) ::fsync(dirFd.get());
+    if (durable) ::fsync(state_->dirFd.get());
+}
+
+void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           const std::string& displayName, bool durable) {
+    AtomicFile file(target, displayName);
+    file.Write(bytes);
+    file.Commit(durable);
 }
 
 void SyncFolder(const std::filesystem::path& directory, const std::string& displayName) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,26 @@ namespace karvelo {
 // stay as they were.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            const std::string& displayName, bool durable = true);
+
+// The same for a file written in parts (a PDF page by page): the target is
+// checked and the temporary file opened at construction, every Write is
+// checked, and Commit puts the file in place of `target`. Without Commit
+// (a failure, an exception on the way) the temporary file goes and `target`
+// stays as it was.
+class AtomicFile {
+public:
+    AtomicFile(const std::filesystem::path& target, std::string displayName);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit(bool durable = true);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Brings the files written into `directory` without `durable`, and the
 // directory itself, to disk.

@@ -1,131 +1,213 @@
 // karvelo-calc --book / --figures with the Qt renderer.
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "book/book_content.h"
 #include "book/calc_run.h"
 #include "book/figures.h"
 #include "book/render/book_render.h"
+#include "book/render/page_flow.h"
 #include "tools/book_mode.h"
+#include "tools/input_reader.h"
+#include "tools/report_folder.h"
 #include "tools/run_calc.h"
-#include "tools/csv_input.h"
-#include "tools/input_text.h"
-#include "tools/json_input.h"
 #include "tools/run_modes.h"
-#include "tools/text_encoding.h"
 
 namespace karvelo::cli {
 namespace {
 
-struct Run {
-    long line;
-    book::BookCalc calc;
+namespace fs = std::filesystem;
+
+// The figures folder: each calculation's figures named by its line and
+// identifier ("12_L-1-section.svg"), and the files an earlier run left for a
+// line whose calculation now stops or cannot be read removed, so that every
+// figure there belongs to this run's input.
+class FiguresFolder {
+public:
+    FiguresFolder(const std::string& name, bool png)
+        : name_(name), path_(EnsureFolder(name, "figures folder")), png_(png) {
+        // The earlier files by their line: one look at the folder, not one per
+        // line.
+        std::error_code ec;
+        for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string leaf = it->path().filename().string();
+            std::size_t digits = 0;
+            while (digits < leaf.size() && std::isdigit(static_cast<unsigned char>(leaf[digits]))) ++digits;
+            if (digits == 0 || digits > 18 || digits == leaf.size() || (leaf[digits] != '_' && leaf[digits] != '-'))
+                continue;
+            if (!leaf.ends_with(".svg") && !leaf.ends_with(".png")) continue;
+            earlier_[std::stol(leaf.substr(0, digits))].push_back(leaf);
+        }
+    }
+
+    void Write(long line, const book::BookCalc& calc) {
+        const std::string stem = FileStemFor(line, calc.input.BaseNameEdit);
+        std::vector<std::string> written;
+        for (const auto& figure : {book::SectionFigure(calc), book::StrainFigure(calc)}) {
+            if (!figure) continue;
+            std::string error;
+            const std::string leaf = stem + "-" + figure->id;
+            if (!book::WriteFigureSvg(*figure, Name(leaf + ".svg"), error) ||
+                (png_ && !book::WriteFigurePng(*figure, 200, Name(leaf + ".png"), error)))
+                throw OutputError(error);
+            written.push_back(leaf + ".svg");
+            if (png_) written.push_back(leaf + ".png");
+        }
+        RemoveEarlier(line, written);
+    }
+    void RemoveEarlier(long line, const std::vector<std::string>& keep = {}) {
+        const auto it = earlier_.find(line);
+        if (it == earlier_.end()) return;
+        for (const std::string& leaf : it->second) {
+            if (std::find(keep.begin(), keep.end(), leaf) != keep.end()) continue;
+            std::error_code ec;
+            fs::remove(path_ / leaf, ec);
+            if (ec) throw OutputError("cannot remove the earlier figure " + Name(leaf) + ": " + ec.message());
+        }
+        earlier_.erase(it);
+    }
+
+private:
+    std::string Name(const std::string& leaf) const { return name_ + "/" + leaf; }
+
+    std::string name_;
+    fs::path path_;
+    bool png_;
+    std::unordered_map<long, std::vector<std::string>> earlier_;
 };
 
-// File name of a calculation's figure: its number, zero-padded to the width
-// of the count, so that the files sort in input order.
-std::string FigureName(std::size_t number, std::size_t count, const std::string& id, const char* ext) {
-    const int width = static_cast<int>(std::to_string(count).size());
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*zu", width, number);
-    return std::string(buf) + "-" + id + "." + ext;
+// The chapter in front of the calculations that says how the input was
+// read, which lines were not calculated and which values were read in part;
+// none where there is nothing to say (UTF-8 or ASCII, every line used whole).
+std::optional<book::Chapter> InputNotes(const std::string& encoding, bool encodingNoted, const InputErrors& skipped,
+                                        const InputErrors& warnings) {
+    if (!encodingNoted && skipped.empty() && warnings.empty()) return std::nullopt;
+    book::Chapter chapter;
+    chapter.title = "输入说明";
+    chapter.blocks.push_back(book::Heading{1, "输入说明"});
+    chapter.blocks.push_back(book::Paragraph{encoding, true, false});
+    auto table = [&](const char* heading, const char* what, const InputErrors& lines) {
+        if (lines.empty()) return;
+        chapter.blocks.push_back(book::Heading{2, heading});
+        book::Table t;
+        t.header = {"行", what};
+        t.widths = {1, 9};
+        for (const InputError& e : lines) t.rows.push_back({std::to_string(e.line), e.message});
+        chapter.blocks.push_back(std::move(t));
+    };
+    table("未计算的行", "原因", skipped);
+    table("部分读入的数值", "警告", warnings);
+    return chapter;
 }
 
-// The whole input; a book is made of all of it at once.
-std::string ReadAll(const Options& options) {
-    InputSource source(options.source, options.mode == OutputMode::Csv ? InputSource::Ends::Any
-                                                                       : InputSource::Ends::Lf);
-    std::string text, line, ending;
-    while (source.NextLine(line, &ending)) {
-        text += line;
-        text += ending.empty() ? "\n" : ending;
-    }
-    return text;
+// A beam of the book: enough to calculate it again exactly as it ran (the
+// record as it was before it, for JSON Lines' shared record), not its
+// chapter, which is made again page by page when the book is drawn.
+struct BookBeam {
+    long line = 0;
+    TBaseInput input;
+    TBaseRec before;
+    InputErrors warnings;
+};
+
+// The chapter of `beam`, with its values read in part in red at its top.
+book::Chapter ChapterOf(const BookBeam& beam, const std::string& date) {
+    TBaseRec record = beam.before;
+    book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input), date);
+    std::vector<book::Block> marks;
+    for (const InputError& w : beam.warnings)
+        marks.push_back(book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message, false, true});
+    chapter.blocks.insert(chapter.blocks.begin() + (chapter.blocks.empty() ? 0 : 1), marks.begin(), marks.end());
+    return chapter;
 }
 
 }  // namespace
 
 int RunBook(const Options& options, Output& out, std::ostream& err) {
-    std::string input = ReadAll(options);
-    InputErrors errors;
-    std::vector<Run> runs;
-    if (options.mode == OutputMode::Csv) {
-        // UTF-8, or GBK as Excel saves it, decided for the whole file.
-        InputError decodeError;
-        bool fatal = false;
-        CsvTextDecoder decoder;
-        const std::optional<std::string_view> decoded = decoder.Decode(input, 1, {}, decodeError, fatal);
-        if (!decoded) {
-            err << Describe(decodeError) << '\n';
-            return kUnusable;
+    const book::GuiApplicationScope gui;
+    const bool csv = options.mode == OutputMode::Csv;
+    const bool bookToOutput = options.bookPath == "-";
+    InputReader reader(options, [] {});
+    std::optional<FiguresFolder> figures;
+    if (!options.figuresDir.empty()) figures.emplace(options.figuresDir, options.png);
+
+    const std::string date = book::Today();
+    std::vector<BookBeam> beams;
+    book::ChapterSource chapters;
+    InputErrors skipped, warnings;
+    bool anyStopped = false;
+    std::size_t calculations = 0;
+    TBaseRec Base;  // JSON Lines: one record for the whole run, as in one window
+    auto take = [&](const InputItem& item) {
+        switch (item.kind) {
+            case InputItem::Kind::Unusable:
+                err << Describe(item.error) << '\n';
+                skipped.push_back(item.error);
+                if (figures) figures->RemoveEarlier(item.line);
+                return;
+            case InputItem::Kind::Reset: Base = TBaseRec{}; return;
+            case InputItem::Kind::Beam: break;
         }
-        ReadCsvBeams(*decoded, errors, [&](CsvBeam&& beam) {
-            TBaseRec Base;  // each beam on a fresh record
-            runs.push_back({beam.line, book::RunForBook(Base, beam.input)});
-        });
-    } else {
-        std::vector<JsonStep> steps = ReadJsonLines(input, errors);
-        if (errors.empty()) {
-            TBaseRec Base;  // one record for the whole run, as in one window
-            for (const JsonStep& step : steps) {
-                if (step.reset)
-                    Base = TBaseRec{};
-                else
-                    runs.push_back({step.line, book::RunForBook(Base, step.input)});
-            }
+        for (const InputError& w : item.warnings) err << Describe(w) << '\n';
+        warnings.insert(warnings.end(), item.warnings.begin(), item.warnings.end());
+        TBaseRec fresh;  // CSV: each beam on a fresh record
+        TBaseRec& record = csv ? fresh : Base;
+        BookBeam beam{item.line, item.input, record, item.warnings};
+        const book::BookCalc calc = book::RunForBook(record, item.input);
+        ++calculations;
+        if (!calc.completed) {
+            err << Describe({item.line, MessageNamingInputs(calc.errorMessage, calc.errorInputKeys)}) << '\n';
+            anyStopped = true;
+            if (figures) figures->RemoveEarlier(item.line);
+        } else if (figures) {
+            figures->Write(item.line, calc);
         }
-    }
-    if (!errors.empty()) {
-        for (const InputError& e : errors) err << Describe(e) << '\n';
+        if (options.bookPath.empty()) return;
+        chapters.titles.push_back(book::BuildChapter(calc, date).title);
+        beams.push_back(std::move(beam));
+    };
+    reader.Read({nullptr, take, [&](const InputError& e) {
+                     PrintMessage(err, e);
+                     if (e.line > 0) skipped.push_back(e);
+                 }});
+    if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << reader.EncodingNote() << '\n';
+    const int status = reader.Unusable() ? kUnusable : anyStopped ? kSomeStopped : kAllFinished;
+
+    if (calculations == 0) {
+        // An empty book would replace a good one: nothing is written.
+        err << "karvelo-calc: no calculation in the input; nothing is written\n";
         return kUnusable;
     }
-
-    const book::GuiApplicationScope gui;
-    bool anyStopped = false;
-    const std::string date = book::Today();
-    std::vector<book::Chapter> chapters;
-    for (const Run& r : runs) {
-        if (!r.calc.completed) {
-            err << Describe({r.line, MessageNamingInputs(r.calc.errorMessage, r.calc.errorInputKeys)}) << '\n';
-            anyStopped = true;
-        }
-        if (!options.bookPath.empty()) chapters.push_back(book::BuildChapter(r.calc, date));
-    }
-
-    std::string error;
-    if (!options.figuresDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.figuresDir, ec);
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (!runs[i].calc.completed) continue;  // a stopped calculation has no result to draw
-            for (auto figure : {book::SectionFigure(runs[i].calc), book::StrainFigure(runs[i].calc)}) {
-                if (!figure) continue;
-                const auto base = std::filesystem::path(options.figuresDir);
-                const std::string svg = (base / FigureName(i + 1, runs.size(), figure->id, "svg")).string();
-                bool ok = book::WriteFigureSvg(*figure, svg, error);
-                if (ok && options.png)
-                    ok = book::WriteFigurePng(*figure, 200,
-                                              (base / FigureName(i + 1, runs.size(), figure->id, "png")).string(),
-                                              error);
-                if (!ok) {
-                    err << "karvelo-calc: " << error << '\n';
-                    return kUnusable;
-                }
-            }
-        }
-    }
     if (!options.bookPath.empty()) {
-        if (!book::WriteBookPdf(book::MakeDocument(std::move(chapters), date), options.bookPath, error)) {
-            err << "karvelo-calc: " << error << '\n';
-            return kUnusable;
-        }
-        out << options.bookPath << ": " << std::to_string(runs.size())
-            << (runs.size() == 1 ? " calculation\n" : " calculations\n");
+        std::optional<book::Chapter> notes =
+            InputNotes("输入文件" + reader.EncodingNote(), reader.EncodingNoted(), skipped, warnings);
+        if (notes) chapters.titles.insert(chapters.titles.begin(), notes->title);
+        const std::size_t first = notes ? 1 : 0;
+        chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date); };
+        const book::Document frame = book::MakeDocument({}, date);
+        std::string error;
+        const bool written = bookToOutput
+                                 ? book::WriteBookPdf(
+                                       frame, chapters, [&out](std::string_view bytes) { out << bytes; }, error)
+                                 : book::WriteBookPdf(frame, chapters, options.bookPath, error);
+        if (!written) throw OutputError(error);
         out.Flush();
+        const std::string summary = (bookToOutput ? std::string("standard output") : options.bookPath) + ": " +
+                                    std::to_string(calculations) +
+                                    (calculations == 1 ? " calculation\n" : " calculations\n");
+        if (bookToOutput) {
+            err << "karvelo-calc: book on " << summary;
+        } else {
+            out << summary;
+            out.Flush();
+        }
     }
-    return anyStopped ? kSomeStopped : kAllFinished;
+    return status;
 }
 
 }  // namespace karvelo::cli

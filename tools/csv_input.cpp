@@ -7,6 +7,7 @@
 
 #include "tools/input_fields.h"
 #include "tools/input_text.h"
+#include "tools/list_entries.h"
 #include "tools/number_warnings.h"
 
 namespace karvelo::cli {
@@ -32,14 +33,22 @@ std::optional<bool> ParseFlag(std::string_view s) {
 }
 
 // Sets one member from a cell, or returns what is wrong with it.
-std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell) {
+std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell, bool& positionGiven) {
     auto column = [&] { return "column " + QuoteInput(field.name) + ": "; };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         input.*(*text) = std::move(cell);
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
+        // An entry's text first: the fibre masses are shown as numbers ("200").
+        if (auto position = EntryPosition(field, cell)) {
+            input.*(*index) = *position;
+            return std::nullopt;
+        }
         auto v = ParseIndex(cell);
-        if (!v) return column() + QuoteInput(cell) + " is not a 32-bit integer selection index";
+        if (!v)
+            return column() + QuoteInput(cell) + " is neither an entry of the list (" + EntryTexts(field) +
+                   ") nor a 32-bit integer position";
         input.*(*index) = *v;
+        positionGiven = true;
     } else {
         auto v = ParseFlag(cell);
         if (!v) return column() + QuoteInput(cell) + " is not true or false";
@@ -62,7 +71,10 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
                                          std::string& identifier) {
     if (!headerRead_) {
         headerRead_ = true;
-        for (const std::string& name : record.fields) {
+        width_ = record.fields.size();
+        names_ = std::move(record.fields);
+        while (names_.size() > 1 && names_.back().empty()) names_.pop_back();
+        for (const std::string& name : names_) {
             const InputField* field = FindInputField(name);
             if (field == nullptr)
                 errors.push_back({record.line, "unknown column " + QuoteInput(name)});
@@ -79,18 +91,36 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
     auto rowIdentifier = [&] {
         identifier = identifierColumn_ < record.fields.size() ? record.fields[identifierColumn_] : "";
     };
+    if (!record.quoted &&
+        std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& f) { return f.empty(); }))
+        return Read::Skipped;
+    // Cells beyond the named columns, up to the header's width, are Excel's
+    // empty ones.
+    while (record.fields.size() > columns_.size() && record.fields.size() <= width_ && record.fields.back().empty())
+        record.fields.pop_back();
+    if (record.fields == names_) {
+        errors.push_back({record.line, "note: the header row again; skipped"});
+        return Read::Skipped;
+    }
     if (record.fields.size() != columns_.size()) {
         rowIdentifier();
         errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
                                            Count(columns_.size())});
         return Read::Unusable;
     }
+    beam.notes.clear();
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-        if (auto problem = Assign(beam.input, *columns_[c], record.fields[c])) {
+        bool positionGiven = false;
+        if (auto problem = Assign(beam.input, *columns_[c], record.fields[c], positionGiven)) {
             if (identifierColumn_ > c) rowIdentifier();
             else identifier = identifierColumn_ < c ? beam.input.BaseNameEdit : "";
             errors.push_back({record.line, *problem});
             return Read::Unusable;
+        }
+        if (positionGiven) {
+            const auto index = std::get<std::int32_t TBaseInput::*>(columns_[c]->member);
+            beam.notes.push_back(
+                {record.line, PositionNote("column " + QuoteInput(columns_[c]->name) + ": ", *columns_[c], beam.input.*index)});
         }
         if (numbers_[c] != NumberText::None) {
             const std::string& text = beam.input.*std::get<std::string TBaseInput::*>(columns_[c]->member);
@@ -114,7 +144,11 @@ bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::functio
         CsvBeam beam;
         InputErrors& into = reader.HeaderRead() ? rowErrors : headerErrors;
         std::string identifier;
-        if (reader.Take(std::move(record), beam, into, identifier) == CsvBeamReader::Read::Beam) take(std::move(beam));
+        InputErrors got;
+        const CsvBeamReader::Read read = reader.Take(std::move(record), beam, got, identifier);
+        if (read == CsvBeamReader::Read::Skipped) return;  // its note is no error
+        into.insert(into.end(), got.begin(), got.end());
+        if (read == CsvBeamReader::Read::Beam) take(std::move(beam));
     });
     errors.insert(errors.end(), splitErrors.begin(), splitErrors.end());
     if (!reader.HeaderRead()) {

@@ -1,7 +1,10 @@
 // Beams from a CSV file (RFC 4180): a header row naming TBaseInput members,
 // then one row per beam. A missing column keeps the window's start value;
-// selection indexes are integers, check boxes true/false (or 1/0). Blank
-// lines are skipped; blanks around a cell are not part of it.
+// a list's entry is its text ("C30") or its position as an integer, check
+// boxes true/false (or 1/0). Blank
+// lines, rows of empty cells and empty cells at the end of the header (all
+// as Excel writes them) are skipped, and so is the header row repeated (two
+// files joined), with a note; blanks around a cell are not part of it.
 #pragma once
 
 #include <functional>
@@ -20,6 +23,7 @@ struct CsvBeam {
     long line = 0;  // where the row starts
     TBaseInput input;
     InputErrors warnings;  // number texts not read whole; the beam still runs
+    InputErrors notes;     // list positions given as numbers (--verbose)
 };
 
 std::vector<CsvBeam> ReadCsvBeams(std::string_view text, InputErrors& errors);
@@ -34,6 +38,7 @@ bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::functio
 struct CsvRecord {
     long line = 0;
     std::vector<std::string> fields;
+    bool quoted = false;  // some field is in quotes: a row of "" is a value, not Excel's empty row
 };
 
 // The beams of a CSV file one record at a time, the first record being the
@@ -44,6 +49,7 @@ public:
         Header,    // the header; `errors` holds what makes it unusable, if anything
         Beam,      // `beam` holds a usable row
         Unusable,  // `errors` holds why; `identifier` the row's identifier, if it has one
+        Skipped,   // a row of empty cells, or the header again (`errors` then holds a note saying so)
     };
     // A row sets the members of the header's columns in `beam.input` and
     // leaves the others as they are: a caller that keeps one beam for a whole
@@ -54,6 +60,8 @@ public:
 
 private:
     bool headerRead_ = false;
+    std::vector<std::string> names_;  // the header's cells, without the empty ones Excel adds at its end
+    std::size_t width_ = 0;           // the header's cells, those included
     std::vector<const InputField*> columns_;
     std::vector<NumberText> numbers_;  // of each column
     std::size_t identifierColumn_ = static_cast<std::size_t>(-1);  // none
@@ -65,10 +73,15 @@ std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors);
 // The same, handing each record to `take` as soon as it is split.
 // `firstLine` is the number of the text's first line in the whole input.
 void SplitCsv(std::string_view text, InputErrors& errors, const std::function<void(CsvRecord&&)>& take,
-              long firstLine = 1);
+              long firstLine = 1, char separator = ',');
 
 // Whether a record that is inside quotes (`inQuotes`) at the start of `line`
 // is still inside them at its end, so that the line end belongs to a field.
-bool CsvRecordGoesOn(std::string_view line, bool inQuotes);
+bool CsvRecordGoesOn(std::string_view line, bool inQuotes, char separator = ',');
+
+// The separator a header line shows: the tab (Excel's "Unicode text") or ";"
+// (Excel where "," is the decimal comma) where it occurs more often than ",",
+// otherwise ",".
+char CsvSeparatorOf(std::string_view header);
 
 }  // namespace karvelo::cli

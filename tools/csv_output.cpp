@@ -33,21 +33,33 @@ const std::string kEmptyValues(kValueColumns.size(), ',');
 std::string CsvHeader() {
     std::string header = "BaseName,ResultText";
     for (const ReportSegment* column : kValueColumns) header += "," + std::string(column->quantity);
-    return header + ",error\r\n";
+    return header + ",error,warnings\r\n";
 }
 
-std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base) {
+namespace {
+
+std::string WarningsField(const InputErrors& warnings) {
+    std::string text;
+    for (const InputError& w : warnings) text += (text.empty() ? "" : "; ") + w.message;
+    return CsvField(text);
+}
+
+}  // namespace
+
+std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base,
+                   const InputErrors& warnings) {
+    const std::string end = "," + WarningsField(warnings) + "\r\n";
     std::string row = CsvField(identifier) + ",";
-    if (!outcome.Finished()) return row + kEmptyValues + "," + CsvField(outcome.errorMessage) + "\r\n";
+    if (!outcome.Finished()) return row + kEmptyValues + "," + CsvField(outcome.errorMessage) + end;
     // The report has printed these already, so none of them raises here.
     row += CsvField(outcome.values.flexure.ResultText);
     for (const ReportSegment* column : kValueColumns)
         row += "," + SegmentText(*column, Base, outcome.values.section.Ate, outcome.values.flexure.x);
-    return row + "," + CsvField(outcome.errorMessage) + "\r\n";
+    return row + "," + CsvField(outcome.errorMessage) + end;
 }
 
 std::string CsvUnusableRow(const std::string& identifier, const std::string& reason) {
-    return CsvField(identifier) + "," + kEmptyValues + "," + CsvField("unusable input: " + reason) + "\r\n";
+    return CsvField(identifier) + "," + kEmptyValues + "," + CsvField("unusable input: " + reason) + ",\r\n";
 }
 
 }  // namespace karvelo::cli

@@ -1,5 +1,6 @@
 // One CSV row per beam: identifier, result text, x, Acf, bcf, Ld, Vbrc, Wscf,
-// Vbcf (in the report's number formats) and the error message if any.
+// Vbcf (in the report's number formats), the error message if any and the
+// warnings of its input row ("; " between them).
 // RFC 4180: CR LF line ends, a field with ",", '"', CR or LF in quotes.
 // UTF-8 with a byte-order mark in front of the header: Excel on Chinese
 // Windows then opens it by double-click without turning the Chinese texts into
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "calc/base_rec.h"
+#include "tools/input_error.h"
 #include "tools/run_calc.h"
 
 namespace karvelo::cli {
@@ -23,7 +25,8 @@ std::string CsvHeader();
 
 // A calculation that finished keeps its values even when its report file
 // could not be written; the error column then says why.
-std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base);
+std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base,
+                   const InputErrors& warnings = {});
 
 // The row of an input row that cannot be used: no values, the reason.
 std::string CsvUnusableRow(const std::string& identifier, const std::string& reason);

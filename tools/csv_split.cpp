@@ -1,13 +1,14 @@
-// RFC 4180 records: fields separated by ",", records by CR LF, LF or a CR
-// alone; a field in double quotes may hold ",", line breaks and "" for a
-// quote. Blanks (spaces, tabs) around a field are not part of it, whether it
-// is quoted or not; inside the quotes they are.
+// RFC 4180 records: fields separated by "," (or the tab or ";" that the
+// header shows), records by CR LF, LF or a CR alone; a field in double quotes
+// may hold the separator, line breaks and "" for a quote. Blanks (spaces, and
+// tabs where the tab does not separate) around a field are not part of it,
+// whether it is quoted or not; inside the quotes they are.
 #include "tools/csv_input.h"
 
 namespace karvelo::cli {
 namespace {
 
-bool Blank(char c) { return c == ' ' || c == '\t'; }
+bool Blank(char c, char separator) { return c == ' ' || (c == '\t' && separator != '\t'); }
 bool LineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // Steps over the line end at `i` (CR LF, LF or CR), counting it.
@@ -26,7 +27,7 @@ std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors) {
 }
 
 void SplitCsv(std::string_view text, InputErrors& errors, const std::function<void(CsvRecord&&)>& take,
-              long firstLine) {
+              long firstLine, char separator) {
     std::size_t width = 0;  // fields of the last record, to reserve room for the next
     long line = firstLine;
     std::size_t i = 0;
@@ -38,7 +39,7 @@ void SplitCsv(std::string_view text, InputErrors& errors, const std::function<vo
         bool quoted = false;  // a quoted empty field ("") is a value, not a blank line
         for (;;) {  // one field per turn
             field.clear();
-            while (i < text.size() && Blank(text[i])) ++i;
+            while (i < text.size() && Blank(text[i], separator)) ++i;
             if (i < text.size() && text[i] == '"') {
                 quoted = true;
                 ++i;
@@ -64,20 +65,20 @@ void SplitCsv(std::string_view text, InputErrors& errors, const std::function<vo
                     errors.push_back({record.line, "a quoted field is not closed"});
                     return;
                 }
-                while (i < text.size() && Blank(text[i])) ++i;
-                if (i < text.size() && text[i] != ',' && !LineEnd(text[i]) && !bad) {
+                while (i < text.size() && Blank(text[i], separator)) ++i;
+                if (i < text.size() && text[i] != separator && !LineEnd(text[i]) && !bad) {
                     errors.push_back({line, "text after the closing quote of a field"});
                     bad = true;
                 }
             }
             std::size_t end = i;
-            while (end < text.size() && text[end] != ',' && !LineEnd(text[end])) ++end;
+            while (end < text.size() && text[end] != separator && !LineEnd(text[end])) ++end;
             std::size_t last = end;
-            while (last > i && Blank(text[last - 1])) --last;
+            while (last > i && Blank(text[last - 1], separator)) --last;
             field.append(text, i, last - i);
             i = end;
             record.fields.push_back(std::move(field));
-            if (i < text.size() && text[i] == ',') {
+            if (i < text.size() && text[i] == separator) {
                 ++i;
                 continue;
             }
@@ -87,12 +88,13 @@ void SplitCsv(std::string_view text, InputErrors& errors, const std::function<vo
         bool blank = record.fields.size() == 1 && record.fields[0].empty() && !quoted;
         if (!bad && !blank) {
             width = record.fields.size();
+            record.quoted = quoted;
             take(std::move(record));
         }
     }
 }
 
-bool CsvRecordGoesOn(std::string_view line, bool inQuotes) {
+bool CsvRecordGoesOn(std::string_view line, bool inQuotes, char separator) {
     std::size_t i = 0;
     if (!inQuotes && line.find('"') == std::string_view::npos) return false;
     // The quoting state at the end of the line: a quote opens a field only
@@ -103,10 +105,10 @@ bool CsvRecordGoesOn(std::string_view line, bool inQuotes) {
         switch (state) {
             case FieldStart:
                 if (c == '"') state = Quoted;
-                else if (c != ',' && !Blank(c)) state = Unquoted;
+                else if (c != separator && !Blank(c, separator)) state = Unquoted;
                 break;
             case Unquoted:
-                if (c == ',') state = FieldStart;
+                if (c == separator) state = FieldStart;
                 break;
             case Quoted:
                 if (c == '"') {
@@ -117,6 +119,25 @@ bool CsvRecordGoesOn(std::string_view line, bool inQuotes) {
         }
     }
     return state == Quoted;
+}
+
+}  // namespace karvelo::cli
+
+namespace karvelo::cli {
+
+char CsvSeparatorOf(std::string_view header) {
+    std::size_t commas = 0, tabs = 0, semicolons = 0;
+    bool quoted = false;
+    for (char c : header) {
+        if (c == '"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (c == ',') ++commas;
+        else if (c == '\t') ++tabs;
+        else if (c == ';') ++semicolons;
+    }
+    if (tabs > commas && tabs >= semicolons) return '\t';
+    if (semicolons > commas && semicolons > tabs) return ';';
+    return ',';
 }
 
 }  // namespace karvelo::cli

@@ -9,6 +9,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -78,6 +79,80 @@ InputSource::~InputSource() {
 #endif
 }
 
+std::size_t InputSource::ReadSome(char* into, std::size_t room) {
+    for (;;) {
+#ifdef _WIN32
+        const int n = ::_read(fd_, into, static_cast<unsigned>(room));
+#else
+        const ssize_t n = ::read(fd_, into, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {  // not ready yet: wait for it
+            pollfd ready{fd_, POLLIN, 0};
+            ::poll(&ready, 1, -1);
+            continue;
+        }
+#endif
+        if (n < 0) throw InputFailure("cannot read " + name_ + ": " + std::strerror(errno));
+        return static_cast<std::size_t>(n);
+    }
+}
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+void InputSource::ConvertUtf16(bool last) {
+    const bool le = utf16_ == Utf16Order::Le;
+    auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(raw_[i]), b = static_cast<unsigned char>(raw_[i + 1]);
+        return static_cast<char32_t>(le ? a | b << 8 : a << 8 | b);
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i + 2 <= raw_.size()) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00) {  // a high surrogate: its pair follows
+            if (i + 4 > raw_.size() && !last) break;
+            const char32_t low = i + 4 <= raw_.size() ? unit(i + 2) : 0;
+            if (low >= 0xDC00 && low < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 4;
+                continue;
+            }
+            AppendUtf8(out, 0xFFFD);
+        } else {
+            AppendUtf8(out, u >= 0xDC00 && u < 0xE000 ? char32_t{0xFFFD} : u);
+        }
+        i += 2;
+    }
+    if (last && i < raw_.size()) {  // an odd byte at the end
+        AppendUtf8(out, 0xFFFD);
+        i = raw_.size();
+    }
+    raw_.erase(0, i);
+    if (buffer_.size() < end_ + out.size()) buffer_.resize(end_ + out.size());
+    std::memcpy(buffer_.data() + end_, out.data(), out.size());
+    end_ += out.size();
+}
+
 bool InputSource::Fill() {
     if (eof_) return false;
     if (beforeWaiting_) beforeWaiting_();
@@ -86,21 +161,24 @@ bool InputSource::Fill() {
     std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
     end_ -= pos_;
     pos_ = 0;
-    for (;;) {
-#ifdef _WIN32
-        const int n = ::_read(fd_, buffer_.data() + end_, static_cast<unsigned>(buffer_.size() - end_));
-#else
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (n < 0 && errno == EINTR) continue;
-#endif
-        if (n < 0) throw InputFailure("cannot read " + name_ + ": " + std::strerror(errno));
-        if (n == 0) {
-            eof_ = true;
-            return end_ > pos_;
+    if (utf16_ != Utf16Order::None) {
+        for (;;) {
+            char chunk[kBlock / 2];
+            const std::size_t n = ReadSome(chunk, sizeof chunk);
+            if (n == 0) eof_ = true;
+            raw_.append(chunk, n);
+            const std::size_t before = end_;
+            ConvertUtf16(eof_);
+            if (end_ > before || eof_) return end_ > pos_;
         }
-        end_ += static_cast<std::size_t>(n);
-        return true;
     }
+    const std::size_t n = ReadSome(buffer_.data() + end_, buffer_.size() - end_);
+    if (n == 0) {
+        eof_ = true;
+        return end_ > pos_;
+    }
+    end_ += n;
+    return true;
 }
 
 bool InputSource::NextLine(std::string& line, std::string* ending) {
@@ -113,8 +191,26 @@ bool InputSource::NextLine(std::string& line, std::string* ending) {
         if (Ahead().starts_with("\xEF\xBB\xBF")) {
             pos_ += 3;
             bom_ = true;
+        } else if (Ahead().starts_with("\xFF\xFE") || Ahead().starts_with("\xFE\xFF")) {
+            utf16_ = buffer_[pos_] == '\xFF' ? Utf16Order::Le : Utf16Order::Be;
+            bom_ = true;
+            raw_.assign(buffer_.data() + pos_ + 2, end_ - pos_ - 2);
+            end_ = pos_;
+            ConvertUtf16(eof_);
         }
     }
+    overlong_ = 0;
+    std::size_t length = 0;  // of the line, also beyond what is kept
+    auto keep = [&](const char* from, std::size_t n) {
+        length += n;
+        if (length > kMaxLineBytes) {
+            overlong_ = length;
+            line.clear();
+            line.shrink_to_fit();
+        } else {
+            line.append(from, n);
+        }
+    };
     bool any = false;
     for (;;) {
         if (pos_ == end_ && !Fill()) break;
@@ -128,11 +224,11 @@ bool InputSource::NextLine(std::string& line, std::string* ending) {
         }
         any = true;
         if (!stop) {
-            line.append(from, size);
+            keep(from, size);
             pos_ = end_;
             continue;
         }
-        line.append(from, static_cast<std::size_t>(stop - from));
+        keep(from, static_cast<std::size_t>(stop - from));
         pos_ += static_cast<std::size_t>(stop - from) + 1;
         if (*stop == '\n') {
             if (ending) *ending = "\n";

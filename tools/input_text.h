@@ -15,6 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The longest line read: a longer one is an unusable line, named with its
+// length, and is not held in memory.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{16} << 20;
+
 class InputSource {
 public:
     // Where lines end: JSON Lines at LF (a CR before it, or at the very end,
@@ -29,10 +33,18 @@ public:
 
     // The next line without its end (its end in `ending`, empty for a last
     // line without one); false once the input is used up. A leading UTF-8
-    // byte-order mark is dropped. Raises InputFailure on a read error.
+    // byte-order mark is dropped; after a UTF-16 one (LE or BE) the input is
+    // read as UTF-16 and returned as UTF-8. A line longer than kMaxLineBytes
+    // comes back empty, its length in Overlong(). Raises InputFailure on a
+    // read error; input that is not ready yet (a non-blocking descriptor) is
+    // waited for.
     bool NextLine(std::string& line, std::string* ending = nullptr);
 
     long LineNumber() const { return line_; }  // of the line returned last
+    // The length of the line returned last when it was too long, else 0.
+    std::size_t Overlong() const { return overlong_; }
+    // "UTF-16 LE" or "UTF-16 BE" after such a byte-order mark, else empty.
+    const char* Utf16() const { return utf16_ == Utf16Order::None ? "" : utf16_ == Utf16Order::Le ? "UTF-16 LE" : "UTF-16 BE"; }
     // Bytes read from the system and not returned yet (a look ahead, for
     // deciding the encoding of a file).
     std::string_view Ahead() const { return {buffer_.data() + pos_, end_ - pos_}; }
@@ -44,7 +56,12 @@ public:
     void BeforeWaiting(std::function<void()> hook) { beforeWaiting_ = std::move(hook); }
 
 private:
+    enum class Utf16Order { None, Le, Be };
     bool Fill();
+    // Reads what the system has (waiting for it); 0 at the end.
+    std::size_t ReadSome(char* into, std::size_t room);
+    // UTF-16 bytes of `raw_` as UTF-8 at the buffer's end; `last` at the input's end.
+    void ConvertUtf16(bool last);
 
     std::string name_;
     Ends ends_;
@@ -54,6 +71,9 @@ private:
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false, started_ = false, bom_ = false;
     long line_ = 0;
+    std::size_t overlong_ = 0;
+    Utf16Order utf16_ = Utf16Order::None;
+    std::string raw_;  // UTF-16 bytes not converted yet
     std::function<void()> beforeWaiting_;
 };
 

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/input_fields.h"
 #include "tools/input_text.h"
+#include "tools/list_entries.h"
 #include "tools/number_warnings.h"
 
 namespace karvelo::cli {
@@ -33,7 +35,15 @@ std::optional<std::string> Assign(TBaseInput& input, const InputField& field, co
         if (!value.is_string()) return key + "expected a string, got " + value.type_name();
         input.*(*text) = value.get<std::string>();
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
-        if (!value.is_number_integer()) return key + "expected an integer selection index, got " + value.type_name();
+        if (value.is_string() && !EntryTexts(field).empty()) {  // an entry by its text
+            const auto position = EntryPosition(field, value.get_ref<const std::string&>());
+            if (!position)
+                return key + Quoted(value.get_ref<const std::string&>()) + " is no entry of the list (" +
+                       EntryTexts(field) + ")";
+            input.*(*index) = *position;
+            return std::nullopt;
+        }
+        if (!value.is_number_integer()) return key + "expected an entry's text or an integer position, got " + value.type_name();
         constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
         bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t{kMax}
@@ -48,7 +58,9 @@ std::optional<std::string> Assign(TBaseInput& input, const InputField& field, co
     return std::nullopt;
 }
 
-// Notes the first key that appears twice in one object, at any depth.
+// Notes the first key that appears twice in one object, at any depth; each
+// object's keys in a hash set, so that a line of many keys costs in
+// proportion to its length.
 class DuplicateKeys {
 public:
     json::parser_callback_t Callback() {
@@ -59,10 +71,7 @@ public:
                 if (!open_.empty()) open_.pop_back();
             } else if (event == json::parse_event_t::key && !open_.empty() && !twice_) {
                 const std::string& key = parsed.get_ref<const std::string&>();
-                auto& keys = open_.back();
-                for (const std::string& seen : keys)
-                    if (seen == key) twice_ = key;
-                keys.push_back(key);
+                if (!open_.back().insert(key).second) twice_ = key;
             }
             return true;
         };
@@ -70,7 +79,7 @@ public:
     const std::optional<std::string>& First() const { return twice_; }
 
 private:
-    std::vector<std::vector<std::string>> open_;  // the keys of each object being read
+    std::vector<std::unordered_set<std::string>> open_;  // the keys of each object being read
     std::optional<std::string> twice_;
 };
 
@@ -96,14 +105,16 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     if (object.contains("reset")) {
         if (object.size() != 1 || object.at("reset") != true)
             return unusable("key \"reset\": a reset line is exactly {\"reset\": true}");
-        step = {number, true, {}, {}};
+        step = {number, true, {}, {}, {}};
         return LineRead::Step;
     }
-    step = {number, false, {}, {}};
+    step = {number, false, {}, {}, {}};
     for (const auto& [key, value] : object.items()) {
         const InputField* field = FindInputField(key);
         if (field == nullptr) return unusable("unknown key " + Quoted(key));
         if (auto problem = Assign(step.input, *field, value)) return unusable(std::move(*problem));
+        if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field->member); index && value.is_number())
+            step.notes.push_back({number, PositionNote("key " + Quoted(key) + ": ", *field, step.input.*(*index))});
         if (auto text = std::get_if<std::string TBaseInput::*>(&field->member))
             if (auto read = ValueReadInPart(NumberTextOf(*field), step.input.*(*text)))
                 step.warnings.push_back({number, NumberWarning("key " + Quoted(key) + ": ", step.input.*(*text), *read)});

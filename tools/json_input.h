@@ -1,6 +1,6 @@
 // Input sets as JSON Lines: one object per line whose keys are TBaseInput
-// members (texts as strings, selection indexes as integers, check boxes as
-// booleans); a missing key keeps the window's start value. The line
+// members (texts as strings, list entries by their text or their position,
+// check boxes as booleans); a missing key keeps the window's start value. The line
 // {"reset": true} starts a new, zeroed record. Blank lines are skipped. A line
 // with a NUL byte or with a key given twice is unusable.
 #pragma once
@@ -18,6 +18,7 @@ struct JsonStep {
     bool reset = false;  // otherwise: calculate `input`
     TBaseInput input;
     InputErrors warnings;  // number texts not read whole; the step still runs
+    InputErrors notes;     // list positions given as numbers (--verbose)
 };
 
 enum class LineRead { Blank, Step, Unusable };

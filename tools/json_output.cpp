@@ -50,4 +50,27 @@ std::string OutcomeJson(const CalcOutcome& outcome, const TBaseRec& Base) {
     return out;
 }
 
+namespace {
+
+std::string WarningsJson(const InputErrors& warnings) {
+    std::string out = "[";
+    for (const InputError& w : warnings) out += (out.size() > 1 ? "," : "") + JsonString(w.message);
+    return out + "]";
+}
+
+}  // namespace
+
+std::string LineJson(long line, const CalcOutcome& outcome, const TBaseRec& Base, const InputErrors& warnings) {
+    const std::string object = OutcomeJson(outcome, Base);
+    return "{\"line\":" + std::to_string(line) + "," + object.substr(1, object.size() - 2) +
+           ",\"warnings\":" + WarningsJson(warnings) + "}";
+}
+
+std::string UnusableLineJson(long line, const std::string& message) {
+    return "{\"line\":" + std::to_string(line) + ",\"caption\":null,\"report\":null,\"error\":{\"kind\":\"input\"," +
+           "\"message\":" + JsonString(message) + "},\"warnings\":[]}";
+}
+
+std::string ResetLineJson(long line) { return "{\"line\":" + std::to_string(line) + ",\"reset\":true}"; }
+
 }  // namespace karvelo::cli

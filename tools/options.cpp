@@ -1,14 +1,16 @@
 #include "tools/options.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace karvelo::cli {
 
 const char* const kVersion = "karvelo-calc " KARVELO_VERSION "\n";
 
 const char* const kUsage =
-    "usage: karvelo-calc [--json [--write-report] | --csv] [--report-dir DIR] [--verbose] [--] [FILE|-]\n"
-    "       karvelo-calc [--csv] [--book OUT.pdf] [--figures DIR [--png]] [--] [FILE|-]\n"
+    "usage: karvelo-calc [--json [--write-report] | --csv] [--report-dir DIR] [--strict] [--verbose] [--] [FILE|-]\n"
+    "       karvelo-calc [--csv] [--book OUT.pdf|-] [--figures DIR [--png]] [--strict] [--] [FILE|-]\n"
     "       karvelo-calc --help | --version\n"
     "\n"
     "Runs the beam calculation for each input set of FILE (standard input when\n"
@@ -19,92 +21,138 @@ const char* const kUsage =
     "                    like pressing Calculate again and again; {\"reset\": true}\n"
     "                    starts a zeroed record. Prints each result text and report\n"
     "                    and writes the report file in the current directory.\n"
-    "  --json            JSON Lines in, one JSON object per calculation out.\n"
+    "  --json            JSON Lines in, one JSON object per input line out, with its\n"
+    "                    \"line\" and \"warnings\" (an unusable line: its \"error\").\n"
     "  --write-report    with --json: write the report file as well.\n"
-    "  --csv             CSV in (UTF-8 or GBK; a header row of input members, one\n"
-    "                    beam per row, each on a fresh record), one CSV row per beam\n"
-    "                    out (UTF-8 with byte-order mark, as Excel opens it).\n"
+    "  --csv             CSV in (UTF-8, GBK or UTF-16 with its mark; \",\", tab or \";\"\n"
+    "                    between cells; a header row of input members, one beam per\n"
+    "                    row, each on a fresh record), one CSV row per beam out\n"
+    "                    (UTF-8 with byte-order mark, as Excel opens it).\n"
     "  --report-dir DIR  a GBK report per calculation in DIR, named by line and\n"
     "                    identifier (\"12_L-1.txt\"), instead of the report file.\n"
-    "  --verbose         say on standard error which encoding a CSV file was read in.\n"
-    "  --book OUT.pdf    write the calculation book: one chapter per calculation of\n"
-    "                    the input (JSON Lines, or CSV with --csv), with a table of\n"
-    "                    contents when there is more than one.\n"
+    "  --strict          a number read only in part (\"3,437\" as 3) makes its line\n"
+    "                    unusable instead of a warning.\n"
+    "  --verbose         say which encoding the input was read in, and note list\n"
+    "                    entries given by position (\"CStr\": \"C30\" keeps its meaning).\n"
+    "  --book OUT.pdf    write the calculation book (\"-\": to standard output): one\n"
+    "                    chapter per calculation, the lines not calculated listed.\n"
     "  --figures DIR     write each calculation's section and strain figures as SVG\n"
-    "                    (and as PNG with --png) into DIR.\n"
+    "                    (and as PNG with --png) into DIR (\"12_L-1-section.svg\").\n"
     "  --                the next argument is the file, even if it starts with \"-\".\n"
+    "Options take their value as \"--book F\" or \"--book=F\"; each is given once.\n"
+    "Every file is written whole or not at all; a line over 16 MiB is unusable.\n"
     "\n"
     "Examples:\n"
-    "  echo '{\"MEdit\": \"600\"}' | karvelo-calc\n"
+    "  echo '{\"MEdit\": \"600\", \"CStr\": \"C30\"}' | karvelo-calc\n"
     "  karvelo-calc --json beams.jsonl > results.jsonl\n"
     "  karvelo-calc --csv floor.csv > results.csv\n"
     "  karvelo-calc --csv --report-dir reports floor.csv > results.csv\n"
+    "  karvelo-calc --csv --book floor.pdf floor.csv\n"
     "\n"
     "Exit status: 0 all calculations finished; 1 some stopped with an error\n"
     "(\"line N: message\" on standard error); 2 unusable input or command line\n"
     "(usable lines still run); 3 the output could not be written; 4 out of memory.\n";
 
+namespace {
+
+// The options of the command line: those that take a value name it.
+struct OptionSpec {
+    std::string_view name, shortName;
+    const char* value;  // what the value is, for "--x needs …"; nullptr for none
+};
+constexpr OptionSpec kOptionSpecs[] = {
+    {"--json", "", nullptr},         {"--csv", "", nullptr},
+    {"--write-report", "", nullptr}, {"--report-dir", "", "a directory"},
+    {"--verbose", "-v", nullptr},    {"--strict", "", nullptr},
+    {"--book", "", "a file name"},   {"--figures", "", "a folder name"},
+    {"--png", "", nullptr},          {"--help", "-h", nullptr},
+    {"--version", "", nullptr},
+};
+
+}  // namespace
+
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
     bool sourceGiven = false, optionsEnd = false;
     bool json = false, csv = false;
+    std::vector<std::string_view> seen;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "--") {
-                optionsEnd = true;
-            } else if (arg == "--json") {
-                json = true;
-            } else if (arg == "--csv") {
-                csv = true;
-            } else if (arg == "--write-report") {
-                options.writeReport = true;
-            } else if (arg == "--report-dir" || arg.starts_with("--report-dir=")) {
-                if (arg == "--report-dir") {
-                    if (++i == argc) {
-                        error = "--report-dir needs a directory";
-                        return std::nullopt;
-                    }
-                    options.reportDir = argv[i];
-                } else {
-                    options.reportDir = std::string(arg.substr(std::string_view("--report-dir=").size()));
-                }
-                if (options.reportDir->empty()) {
-                    error = "--report-dir needs a directory";
-                    return std::nullopt;
-                }
-            } else if (arg == "--verbose" || arg == "-v") {
-                options.verbose = true;
-            } else if (arg == "--book" || arg == "--figures") {
-                if (++i == argc || std::string_view(argv[i]).empty()) {
-                    error = std::string(arg) + " needs a file or folder name";
-                    return std::nullopt;
-                }
-                (arg == "--book" ? options.bookPath : options.figuresDir) = argv[i];
-            } else if (arg == "--png") {
-                options.png = true;
-            } else if (arg == "--help" || arg == "-h") {
-                options.help = true;
-            } else if (arg == "--version") {
-                options.version = true;
-            } else {
-                error = "unknown option " + std::string(arg);
+        if (optionsEnd || arg.size() <= 1 || arg[0] != '-') {
+            if (sourceGiven) {
+                error = "more than one input file";
                 return std::nullopt;
             }
-        } else if (sourceGiven) {
-            error = "more than one input file";
-            return std::nullopt;
-        } else {
             options.source = arg;
             sourceGiven = true;
+            continue;
         }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        // "--name=value" or "--name value"
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : kOptionSpecs)
+            if (name == s.name || (!s.shortName.empty() && name == s.shortName)) spec = &s;
+        if (spec == nullptr) {
+            error = "unknown option " + std::string(name);
+            return std::nullopt;
+        }
+        if (std::find(seen.begin(), seen.end(), spec->name) != seen.end()) {
+            error = std::string(spec->name) + " is given twice";
+            return std::nullopt;
+        }
+        seen.push_back(spec->name);
+        std::string value;
+        if (spec->value != nullptr) {
+            if (equals != std::string_view::npos) {
+                value = std::string(arg.substr(equals + 1));
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            }
+            if (value.empty()) {
+                error = std::string(spec->name) + " needs " + spec->value;
+                return std::nullopt;
+            }
+        } else if (equals != std::string_view::npos) {
+            error = std::string(spec->name) + " takes no value";
+            return std::nullopt;
+        }
+        const std::string_view n = spec->name;
+        if (n == "--json")
+            json = true;
+        else if (n == "--csv")
+            csv = true;
+        else if (n == "--write-report")
+            options.writeReport = true;
+        else if (n == "--report-dir")
+            options.reportDir = value;
+        else if (n == "--verbose")
+            options.verbose = true;
+        else if (n == "--strict")
+            options.strict = true;
+        else if (n == "--book")
+            options.bookPath = value;
+        else if (n == "--figures")
+            options.figuresDir = value;
+        else if (n == "--png")
+            options.png = true;
+        else if (n == "--help")
+            options.help = true;
+        else if (n == "--version")
+            options.version = true;
     }
     if (json && csv) {
         error = "--json and --csv cannot be combined";
         return std::nullopt;
     }
     if (options.writeReport && csv) {
-        error = "--write-report goes with --json only; --report-dir DIR writes a report per beam";
+        error =
+            "--write-report goes with --json only; --report-dir DIR writes a "
+            "report per beam";
         return std::nullopt;
     }
     if (options.writeReport && options.reportDir) {

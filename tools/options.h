@@ -13,10 +13,11 @@ struct Options {
     bool writeReport = false;  // --write-report (with --json); the text mode always writes the report file
     std::optional<std::string> reportDir;  // --report-dir DIR: a report per calculation there instead
     bool verbose = false;
+    bool strict = false;       // --strict: a number read in part makes its line unusable
     bool help = false;
     bool version = false;
     std::string source = "-";  // a file name, or "-" for standard input
-    std::string bookPath;      // --book OUT.pdf
+    std::string bookPath;      // --book OUT.pdf; "-" for standard output
     std::string figuresDir;    // --figures DIR
     bool png = false;          // --png: the figures as PNG as well
 };

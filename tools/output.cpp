@@ -6,6 +6,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -32,6 +33,11 @@ void Output::WriteAll(std::string_view bytes) {
 #else
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {  // a non-blocking descriptor that is full: wait
+            pollfd ready{fd_, POLLOUT, 0};
+            ::poll(&ready, 1, -1);
+            continue;
+        }
 #endif
         if (n <= 0) {
             const int err = n < 0 ? errno : EIO;

@@ -15,7 +15,7 @@ std::filesystem::path PathOf(std::string_view utf8) {
 
 }  // namespace
 
-std::string ReportFileNameFor(long line, std::string_view identifier) {
+std::string FileStemFor(long line, std::string_view identifier) {
     constexpr std::size_t kMaxIdentifier = 120;
     std::string safe;
     for (char c : identifier) {
@@ -28,14 +28,28 @@ std::string ReportFileNameFor(long line, std::string_view identifier) {
         while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
         safe.resize(cut);
     }
-    return std::to_string(line) + (safe.empty() ? "" : "_" + safe) + ".txt";
+    return std::to_string(line) + (safe.empty() ? "" : "_" + safe);
 }
 
-ReportFolder::ReportFolder(const std::string& folder) : name_(folder), path_(PathOf(folder)) {
+std::string ReportFileNameFor(long line, std::string_view identifier) { return FileStemFor(line, identifier) + ".txt"; }
+
+std::filesystem::path EnsureFolder(const std::string& folder, const std::string& what) {
+    const std::filesystem::path path = PathOf(folder);
     std::error_code ec;
-    std::filesystem::create_directories(path_, ec);
-    if (ec) throw OutputError("cannot create the report folder " + folder + ": " + ec.message());
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_directory(status))
+            throw OutputError("cannot use " + folder + " as the " + what + ": it is not a folder");
+        return path;
+    }
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+        throw OutputError("cannot use " + folder + " as the " + what + ": it is a symbolic link to nothing");
+    std::filesystem::create_directories(path, ec);
+    if (ec) throw OutputError("cannot create the " + what + " " + folder + ": " + ec.message());
+    return path;
 }
+
+ReportFolder::ReportFolder(const std::string& folder) : name_(folder), path_(EnsureFolder(folder, "report folder")) {}
 
 ReportRequest ReportFolder::For(long line, std::string_view identifier, bool keepText) const {
     const std::string name = ReportFileNameFor(line, identifier);
@@ -45,6 +59,13 @@ ReportRequest ReportFolder::For(long line, std::string_view identifier, bool kee
     request.fileName = name_ + "/" + name;
     request.durable = false;
     return request;
+}
+
+void ReportFolder::RemoveStale(long line, std::string_view identifier) const {
+    const std::string name = ReportFileNameFor(line, identifier);
+    std::error_code ec;
+    std::filesystem::remove(path_ / PathOf(name), ec);
+    if (ec) throw OutputError("cannot remove the earlier report " + name_ + "/" + name + ": " + ec.message());
 }
 
 void ReportFolder::Sync() const {

@@ -16,6 +16,14 @@ namespace karvelo::cli {
 // makes every name of a run different (also where case does not count) and
 // keeps device names such as "CON" from standing alone.
 std::string ReportFileNameFor(long line, std::string_view identifier);
+// The same name without ".txt": "12_L-1", the start of the figures' names.
+std::string FileStemFor(long line, std::string_view identifier);
+
+// The folder `folder` (UTF-8 on Windows, bytes as given elsewhere), created
+// if missing, `what` naming it in messages ("report folder"). Raises
+// OutputError when it cannot be created, is not a folder, or is a symbolic
+// link to nothing.
+std::filesystem::path EnsureFolder(const std::string& folder, const std::string& what);
 
 class ReportFolder {
 public:
@@ -25,6 +33,12 @@ public:
     // The request that writes the report of line `line` there; the files
     // reach the disk together at Sync.
     ReportRequest For(long line, std::string_view identifier, bool keepText) const;
+
+    // Removes the report of line `line` that an earlier run left, where this
+    // run writes none (its calculation stopped, or its row is unusable), so
+    // that no file looks like a result of this run. Raises OutputError when
+    // it cannot.
+    void RemoveStale(long line, std::string_view identifier) const;
 
     // Brings every report written to disk; raises OutputError on failure.
     void Sync() const;

@@ -25,4 +25,9 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err);
 // CSV in, CSV out.
 int RunCsv(const Options& options, Output& out, std::ostream& err);
 
+// A reader's message on standard error: "line N: …", or "karvelo-calc: …"
+// for one about the whole input (its encoding).
+struct InputError;
+void PrintMessage(std::ostream& err, const InputError& message);
+
 }  // namespace karvelo::cli

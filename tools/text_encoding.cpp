@@ -29,6 +29,56 @@ std::string_view WholeLines(std::string_view text) {
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
+// How much GBK bytes look like Chinese text: the sum over their characters
+// beyond ASCII of 1 for a common hanzi (GB2312's first level), 1/2 for a
+// rarer one (its second level) or one of its punctuation marks and symbols,
+// 0 for the rest (GBK's extensions, GB18030's four-byte forms).
+double ChineseWeight(std::string_view gbk) {
+    double weight = 0;
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(gbk[i]);
+        if (lead < 0x81 || i + 1 >= gbk.size()) continue;
+        const auto trail = static_cast<unsigned char>(gbk[i + 1]);
+        if (trail >= 0x30 && trail <= 0x39) {  // four bytes
+            i += 3;
+            continue;
+        }
+        ++i;
+        if (trail < 0xA1 || trail == 0xFF) continue;
+        if (lead >= 0xB0 && lead <= 0xD7) weight += 1;
+        else if ((lead >= 0xD8 && lead <= 0xF7) || (lead >= 0xA1 && lead <= 0xA9)) weight += 0.5;
+    }
+    return weight;
+}
+
+// Characters beyond ASCII: UTF-8 lead bytes, or GBK / GB18030 sequences.
+std::size_t Utf8Characters(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char c : utf8) n += static_cast<unsigned char>(c) >= 0xC0;
+    return n;
+}
+std::size_t GbkCharacters(std::string_view gbk) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        if (static_cast<unsigned char>(gbk[i]) < 0x81) continue;
+        ++n;
+        const bool four = i + 1 < gbk.size() && gbk[i + 1] >= '0' && gbk[i + 1] <= '9';
+        i += four ? 3 : 1;
+    }
+    return n;
+}
+
+// Bytes that are both UTF-8 and GB18030 (楼 and 路 in GBK read as "¥" and
+// "·" in UTF-8): GBK only where that reading is the more plausible Chinese
+// text, measured on each reading's GBK form; a tie is UTF-8.
+bool ReadsBetterAsGbk(std::string_view bytes) {
+    const std::size_t asUtf8 = Utf8Characters(bytes), asGbk = GbkCharacters(bytes);
+    if (asUtf8 == 0 || asGbk == 0) return false;
+    const double utf8 = ChineseWeight(Utf8ToGbk(bytes)) / static_cast<double>(asUtf8);
+    const double gbk = ChineseWeight(bytes) / static_cast<double>(asGbk);
+    return gbk > utf8;
+}
+
 const char* Name(CsvTextDecoder::Encoding e) {
     return e == CsvTextDecoder::Encoding::Utf8 ? "UTF-8" : "GBK (GB18030)";
 }
@@ -78,7 +128,7 @@ std::optional<std::string_view> CsvTextDecoder::Decode(std::string_view record, 
         if (!sample.empty() && sample.back() != '\n' && sample.back() != '\r') sample += '\n';  // a line given without its end
         sample += WholeLines(ahead);
         if (IsUtf8(sample)) {
-            encoding_ = Encoding::Utf8;
+            encoding_ = IsGb18030(sample) && ReadsBetterAsGbk(sample) ? Encoding::Gb18030 : Encoding::Utf8;
         } else if (IsGb18030(sample)) {
             encoding_ = Encoding::Gb18030;
         } else {

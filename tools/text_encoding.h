@@ -20,7 +20,8 @@ public:
     // `record` (starting on line `line`) as UTF-8. The first record with a
     // byte beyond ASCII decides the encoding, together with `ahead`, the
     // input that follows it as far as it has been read: UTF-8 when all of it
-    // is UTF-8, otherwise GB18030 when all of it is that. A record that is
+    // is UTF-8 and not only GB18030 too but the more plausible Chinese text in
+    // GB18030, otherwise GB18030 when all of it is that. A record that is
     // not in the file's encoding gives nullopt and the reason in `error`;
     // `fatal` tells that no encoding fits the file at all.
     // The text returned lives until the next call.

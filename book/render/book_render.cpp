@@ -10,7 +10,15 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <cstdlib>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+#include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "report/file_io.h"
 
 #include "book/render/page_flow.h"
 #include "book/render/paint_figure.h"
@@ -22,27 +30,81 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 
 constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinate grid
 
-FlowResult Measure(const Document& doc, QPaintDevice* device, double unitsPerMm) {
+FlowResult Measure(const Document& doc, QPaintDevice* device, double unitsPerMm,
+                   const ChapterSource* chapters = nullptr) {
     FlowTarget t;
     t.device = device;
     t.unitsPerMm = unitsPerMm;
+    t.chapters = chapters;
     return FlowBook(doc, t);
 }
 
 // Measures, then draws every page on `device` through `painter`.
 void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, double unitsPerMm,
-             std::function<bool()> newPage) {
-    const FlowResult known = Measure(doc, device, unitsPerMm);
+             std::function<bool()> newPage, const ChapterSource* chapters = nullptr) {
+    const FlowResult known = Measure(doc, device, unitsPerMm, chapters);
     FlowTarget t;
     t.device = device;
     t.painter = &painter;
     t.unitsPerMm = unitsPerMm;
     t.newPage = std::move(newPage);
     t.known = &known;
+    t.chapters = chapters;
     FlowBook(doc, t);
 }
 
 double UnitsPerMm(const QPaintDevice& d) { return d.logicalDpiX() / 25.4; }
+
+// A file name as the system takes it: the bytes as given on Linux (a name
+// that is not UTF-8 stays as it is), UTF-8 on Windows.
+std::filesystem::path FilePath(const std::string& name) {
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+#else
+    return std::filesystem::path(name);
+#endif
+}
+
+// Qt's writers write through this device (into an AtomicFile, or onto
+// standard output): every write is checked, and the first failure is kept
+// for the caller to report.
+class CheckedDevice : public QIODevice {
+public:
+    explicit CheckedDevice(std::function<void(std::string_view)> write) : write_(std::move(write)) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    const std::optional<std::string>& Failure() const { return failure_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failure_) return -1;
+        try {
+            write_(std::string_view(data, static_cast<std::size_t>(size)));
+            return size;
+        } catch (const std::exception& e) {
+            failure_ = e.what();
+            return -1;
+        }
+    }
+
+private:
+    std::function<void(std::string_view)> write_;
+    std::optional<std::string> failure_;
+};
+
+// `bytes` as the file `path`, replacing it whole or not at all.
+bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error) {
+    try {
+        ReplaceFileAtomically(FilePath(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                              path);
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
 
 // Qt's note that it picks a runtime folder of its own is no concern of a
 // command-line user; everything else goes to the usual handler.
@@ -57,24 +119,48 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 GuiApplicationScope::GuiApplicationScope() {
     if (QCoreApplication::instance()) return;
     previousHandler = qInstallMessageHandler(QuietHandler);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts and painting need no display: a display named but out of reach
+    // (stale forwarding, sudo, WSL) must not stop a program that draws into
+    // files, so the offscreen platform is taken whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;  // QGuiApplication keeps references to both
     static char name[] = "karvelo";
     static char* argv[] = {name, nullptr};
+#ifndef _WIN32
+    // Starting, Qt looks for a file in the user's runtime folder and, where
+    // XDG_RUNTIME_DIR is unset, creates /tmp/runtime-USER for that; it is
+    // shown a private folder of this process's own instead, gone again once
+    // Qt has started.
+    std::string runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/karvelo-XXXXXX";
+        if (::mkdtemp(pattern.data())) {
+            runtime = pattern;
+            qputenv("XDG_RUNTIME_DIR", QByteArray(runtime.c_str()));
+        }
+    }
     app_ = std::make_unique<QGuiApplication>(argc, argv);
+    if (!runtime.empty()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        ::rmdir(runtime.c_str());
+    }
+#else
+    app_ = std::make_unique<QGuiApplication>(argc, argv);
+#endif
 }
 
 GuiApplicationScope::~GuiApplicationScope() = default;
 
-bool WriteBookPdf(const Document& doc, const std::string& path, std::string& error) {
-    QFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
-    }
+namespace {
+
+// The PDF of `doc`, its chapters from `chapters` where given, handed to
+// `write` piece by piece.
+bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::function<void(std::string_view)>& write,
+              std::string& error) {
+    CheckedDevice device(write);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&device);
         pdf.setResolution(kPdfResolution);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -82,18 +168,49 @@ bool WriteBookPdf(const Document& doc, const std::string& path, std::string& err
         pdf.setCreator(Q(doc.program));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            error = "cannot start the PDF " + path;
+            error = "cannot start the PDF";
             return false;
         }
-        DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); });
+        DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); }, chapters);
         painter.end();
     }
-    if (file.error() != QFileDevice::NoError || !file.flush()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
+    if (device.Failure()) {
+        error = *device.Failure();
         return false;
     }
-    file.close();
     return true;
+}
+
+// The same into the file `path`, replacing it only when complete.
+bool WritePdfFile(const Document& doc, const ChapterSource* chapters, const std::string& path, std::string& error) {
+    try {
+        AtomicFile file(FilePath(path), path);
+        if (!WritePdf(doc, chapters, [&file](std::string_view bytes) { file.Write(bytes); }, error)) return false;
+        file.Commit();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+}  // namespace
+
+bool WriteBookPdf(const Document& doc, const std::string& path, std::string& error) {
+    return WritePdfFile(doc, nullptr, path, error);
+}
+
+bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view)>& write, std::string& error) {
+    return WritePdf(doc, nullptr, write, error);
+}
+
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters, const std::string& path, std::string& error) {
+    return WritePdfFile(frame, &chapters, path, error);
+}
+
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
+                  const std::function<void(std::string_view)>& write, std::string& error) {
+    return WritePdf(frame, &chapters, write, error);
 }
 
 bool PrintBook(const Document& doc, QPrinter& printer, std::string& error) {
@@ -135,34 +252,36 @@ bool WritePagePng(const Document& doc, int page, int dpi, const std::string& pat
     t.known = &known;
     FlowBook(doc, t);
     painter.end();
-    if (!image.save(Q(path), "PNG")) {
-        error = "cannot write " + path;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        error = "cannot encode page " + std::to_string(page + 1) + " as PNG";
         return false;
     }
-    return true;
+    return ReplaceFile(path, buffer.data(), error);
 }
 
 bool WriteFigureSvg(const Figure& figure, const std::string& path, std::string& error) {
     constexpr int dpi = 254;  // ten units per millimetre
     const double u = dpi / 25.4;
-    QSvgGenerator svg;
-    svg.setFileName(Q(path));
-    svg.setResolution(dpi);
-    svg.setSize(QSize(static_cast<int>(figure.width * u + 0.5), static_cast<int>(figure.height * u + 0.5)));
-    svg.setViewBox(QRectF(0, 0, figure.width * u, figure.height * u));
-    svg.setTitle(Q(figure.caption));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        error = "cannot write " + path;
-        return false;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(dpi);
+        svg.setSize(QSize(static_cast<int>(figure.width * u + 0.5), static_cast<int>(figure.height * u + 0.5)));
+        svg.setViewBox(QRectF(0, 0, figure.width * u, figure.height * u));
+        svg.setTitle(Q(figure.caption));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            error = "cannot draw the figure " + path;
+            return false;
+        }
+        PaintFigure(painter, figure, QPointF(0, 0), u);
+        painter.end();
     }
-    PaintFigure(painter, figure, QPointF(0, 0), u);
-    painter.end();
-    if (!QFile::exists(Q(path))) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, buffer.data(), error);
 }
 
 bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std::string& error) {
@@ -175,11 +294,13 @@ bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std:
     QPainter painter(&image);
     PaintFigure(painter, figure, QPointF(0, 0), u);
     painter.end();
-    if (!image.save(Q(path), "PNG")) {
-        error = "cannot write " + path;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        error = "cannot encode the figure " + path + " as PNG";
         return false;
     }
-    return true;
+    return ReplaceFile(path, buffer.data(), error);
 }
 
 }  // namespace karvelo::book

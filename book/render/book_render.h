@@ -2,7 +2,9 @@
 // drawing routine for the PDF file, the printer and page pictures.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <string>
 
 #include "book/document.h"
@@ -13,8 +15,8 @@ class QPrinter;
 namespace karvelo::book {
 
 // Makes sure a QGuiApplication exists while it lives (fonts and painting need
-// one): without one already, it starts one, on the offscreen platform when
-// there is no display, and ends it again, so that Qt's fonts are released
+// one): without one already, it starts one, always on the offscreen platform
+// (a display is never used, nor needed), and ends it again, so that Qt's fonts are released
 // before the program exits. For programs without a window of their own, such
 // as karvelo-calc.
 class GuiApplicationScope {
@@ -30,9 +32,25 @@ private:
 
 // The whole book as an A4 PDF: page header and footer with page numbers, a
 // table of contents when there is more than one chapter, vector figures,
-// selectable text with the CJK face embedded. False and `error` when the file
-// cannot be written.
+// selectable text with the CJK face embedded, written page by page to a
+// temporary file that replaces `path` only when complete (see AtomicFile).
+// False and `error` (the system's reason) when the file cannot be written;
+// `path` is then as it was. The figure and page writers replace their files
+// the same way.
 bool WriteBookPdf(const Document& doc, const std::string& path, std::string& error);
+
+// The same PDF handed to `write` piece by piece as it is made (standard
+// output, say); `write` raises std::exception when it cannot go on, which
+// ends the book with false and its message in `error`.
+bool WriteBookPdf(const Document& doc, const std::function<void(std::string_view)>& write, std::string& error);
+
+// The same two for a book whose chapters are made one at a time as the pages
+// are drawn (twice: once to measure, once to draw), so that memory does not
+// grow with the number of chapters; `frame` gives the title, program and date.
+struct ChapterSource;
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters, const std::string& path, std::string& error);
+bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
+                  const std::function<void(std::string_view)>& write, std::string& error);
 
 // The book on a printer set up by the caller (the print dialog).
 bool PrintBook(const Document& doc, QPrinter& printer, std::string& error);

@@ -21,11 +21,18 @@ public:
     Flow(const Document& doc, FlowTarget& t) : doc_(doc), t_(t) {}
 
     FlowResult Run() {
-        const bool toc = doc_.chapters.size() > 1;
-        const int tocPages = toc ? static_cast<int>((doc_.chapters.size() + kTocPerPage - 1) / kTocPerPage) : 0;
+        const std::size_t count = t_.chapters ? t_.chapters->titles.size() : doc_.chapters.size();
+        const bool toc = count > 1;
+        const int tocPages = toc ? static_cast<int>((count + kTocPerPage - 1) / kTocPerPage) : 0;
         if (toc) Contents(tocPages);
-        for (std::size_t i = 0; i < doc_.chapters.size(); ++i) {
-            chapter_ = &doc_.chapters[i];
+        Chapter made;  // the one chapter held at a time, from a chapter source
+        for (std::size_t i = 0; i < count; ++i) {
+            if (t_.chapters) {
+                made = t_.chapters->make(i);
+                chapter_ = &made;
+            } else {
+                chapter_ = &doc_.chapters[i];
+            }
             if (started_) NextPage();
             BeginPageIfNeeded();
             result_.chapterPages.push_back(page_ + 1);
@@ -106,9 +113,11 @@ private:
         y_ += 10;
         const QFont body = BookFont(kBodyEm);
         const double lh = LineHeight(body) + 1;
-        for (std::size_t i = 0; i < doc_.chapters.size(); ++i) {
+        const std::size_t count = t_.chapters ? t_.chapters->titles.size() : doc_.chapters.size();
+        for (std::size_t i = 0; i < count; ++i) {
             Need(lh);
-            const QString entry = QStringLiteral("%1　%2").arg(i + 1).arg(Q(doc_.chapters[i].title));
+            const std::string& title = t_.chapters ? t_.chapters->titles[i] : doc_.chapters[i].title;
+            const QString entry = QStringLiteral("%1　%2").arg(i + 1).arg(Q(title));
             DrawWrapped(entry, body, kMarginLeft, y_, kContentWidth - 20, lh);
             if (t_.known && i < t_.known->chapterPages.size())
                 DrawWrapped(QString::number(t_.known->chapterPages[i]), body, kMarginLeft, y_, kContentWidth, lh,

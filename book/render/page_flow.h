@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "book/document.h"
@@ -18,6 +19,14 @@ struct FlowResult {
     std::vector<int> chapterPages;  // first page (1-based) of each chapter
 };
 
+// The chapters of a book made one at a time, as they are laid out, so that a
+// book of thousands of calculations is never held whole: the titles (for the
+// contents) and the maker of chapter i (called once per pass over the book).
+struct ChapterSource {
+    std::vector<std::string> titles;
+    std::function<Chapter(std::size_t)> make;
+};
+
 struct FlowTarget {
     QPaintDevice* device = nullptr;  // for the font metrics
     QPainter* painter = nullptr;     // null: measure only
@@ -25,6 +34,7 @@ struct FlowTarget {
     int onlyPage = -1;                   // 0-based page to draw, or -1 for all
     std::function<bool()> newPage;       // advance the device to a fresh page (all pages drawn)
     const FlowResult* known = nullptr;   // the measured result: total pages and the contents' entries
+    const ChapterSource* chapters = nullptr;  // instead of the document's own chapters
 };
 
 // Runs the flow over the whole document and returns its page count and the

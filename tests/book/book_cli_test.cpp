@@ -1,7 +1,9 @@
 // karvelo-calc --book and --figures, run as a user runs them: without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,9 +36,12 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    Result Calc(const std::string& args) {
-        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                KARVELO_CALC_PATH + "' " + args + " >out.txt 2>err.txt";
+    // `shell` goes in front of the program (limits, an environment);
+    // standard output goes to the file `out`.
+    Result Calc(const std::string& args, const std::string& shell = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+                const std::string& out = "out.txt") {
+        const std::string cmd = "cd '" + dir_.string() + "' && " + shell + " '" + KARVELO_CALC_PATH + "' " + args +
+                                " >" + out + " 2>err.txt";
         Result r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -78,10 +83,11 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     const Result r = Calc("--csv --book b.pdf --figures figs --png in.csv");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    for (const char* f : {"1-section.svg", "1-strain.svg", "2-section.svg", "2-strain.svg", "1-section.png",
-                          "2-strain.png"})
+    // Named by line and identifier, as the reports of --report-dir are.
+    for (const char* f : {"2_A-section.svg", "2_A-strain.svg", "3_B-section.svg", "3_B-strain.svg", "2_A-section.png",
+                          "3_B-strain.png"})
         EXPECT_TRUE(fs::exists(dir_ / "figs" / f)) << f;
-    EXPECT_NE(Read(dir_ / "figs" / "1-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
+    EXPECT_NE(Read(dir_ / "figs" / "2_A-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
     const std::string text = PdfText("b.pdf");
     EXPECT_NE(text.find("封闭粘贴"), std::string::npos);
     EXPECT_NE(text.find("需粘贴抗剪条带"), std::string::npos);
@@ -89,8 +95,8 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     // Figures alone, no book, no PNG.
     const Result f = Calc("--csv --figures only in.csv");
     EXPECT_EQ(f.status, 0) << f.err;
-    EXPECT_TRUE(fs::exists(dir_ / "only" / "2-strain.svg"));
-    EXPECT_FALSE(fs::exists(dir_ / "only" / "2-strain.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "only" / "3_B-strain.svg"));
+    EXPECT_FALSE(fs::exists(dir_ / "only" / "3_B-strain.png"));
     EXPECT_FALSE(fs::exists(dir_ / "b2.pdf"));
 }
 
@@ -99,19 +105,115 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     struct Case {
         const char* args;
         const char* message;
+        int status;
     };
-    for (const Case& c : {Case{"--book", "--book needs a file or folder name"},
-                          Case{"--png --book b.pdf in.jsonl", "--png needs --figures"},
-                          Case{"--json --book b.pdf in.jsonl", "--book and --figures take no --json"},
-                          Case{"--book /nonexistent-dir/b.pdf in.jsonl", "cannot write /nonexistent-dir/b.pdf"}}) {
+    for (const Case& c : {Case{"--book", "--book needs a file name", 2},
+                          Case{"--png --book b.pdf in.jsonl", "--png needs --figures", 2},
+                          Case{"--json --book b.pdf in.jsonl", "--book and --figures take no --json", 2},
+                          Case{"--book a.pdf --book b.pdf in.jsonl", "--book is given twice", 2},
+                          Case{"--book /nonexistent-dir/b.pdf in.jsonl",
+                               "cannot write or read \"/nonexistent-dir/b.pdf\": No such file or directory", 3},
+                          Case{"--figures in.jsonl in.jsonl", "cannot use in.jsonl as the figures folder: it is not a folder", 3}}) {
         const Result r = Calc(c.args);
-        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
     Write("bad.jsonl", "{\"bEdit\": 5}\n");
     const Result bad = Calc("--book b.pdf bad.jsonl");
     EXPECT_EQ(bad.status, 2);
     EXPECT_FALSE(fs::exists(dir_ / "b.pdf"));
+}
+
+// The file names of a directory, sorted.
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A book that cannot be written whole leaves the one before as it was, and
+// no temporary file: a full disk (a file-size limit here), a read-only book
+// (also for root), an input without a calculation; output that cannot be
+// written is exit status 3 with the system's reason, as for the report.
+TEST_F(BookCli, AFailedBookLeavesTheBookBeforeWhole) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n{\"BaseNameEdit\": \"KL-2\"}\n");
+    Write("empty.jsonl", "\n");
+    ASSERT_EQ(Calc("--book b.pdf in.jsonl").status, 0);
+    const std::string before = Read(dir_ / "b.pdf");
+    struct Case {
+        const char* name;
+        std::string shell, args;
+        int status;
+        const char* error;
+        std::string out = "out.txt";
+    };
+    const std::string plain = "env -u DISPLAY";
+    for (const Case& c : {Case{"FileSizeLimit", "ulimit -f 20; " + plain, "--book b.pdf in.jsonl", 3,
+                               "karvelo-calc: cannot write or read \"b.pdf\": File too large\n"},
+                          Case{"ReadOnly", "chmod 444 b.pdf; " + plain, "--book b.pdf in.jsonl", 3,
+                               "karvelo-calc: cannot write or read \"b.pdf\": Permission denied\n"},
+                          Case{"FiguresFileSizeLimit", "ulimit -f 2; " + plain, "--figures figs in.jsonl", 3,
+                               "karvelo-calc: cannot write or read \"figs/1_KL-1-section.svg\": File too large\n"},
+                          Case{"NoCalculation", plain, "--book b.pdf empty.jsonl", 2,
+                               "karvelo-calc: no calculation in the input; nothing is written\n"},
+                          Case{"FullStandardOutput", plain, "--book - in.jsonl", 3,
+                               "karvelo-calc: cannot write standard output: No space left on device\n", "/dev/full"}}) {
+        SCOPED_TRACE(c.name);
+        const Result r = Calc(c.args, c.shell, c.out);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_EQ(Read(dir_ / "b.pdf"), before);
+        fs::permissions(dir_ / "b.pdf", fs::perms::owner_read | fs::perms::owner_write);
+        for (const std::string& name : Names(dir_)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        if (fs::exists(dir_ / "figs")) EXPECT_EQ(Names(dir_ / "figs"), std::vector<std::string>{});
+    }
+    // Interrupted while writing: a book of many beams cannot be done in half a
+    // second, and SIGTERM then leaves the one before as it was.
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "{\"BaseNameEdit\": \"L-" + std::to_string(i) + "\"}\n";
+    Write("many.jsonl", many);
+    const Result killed = Calc("--book b.pdf many.jsonl", "timeout -s TERM 0.5");
+    EXPECT_EQ(killed.status, 124) << "ended by the signal";
+    EXPECT_EQ(Read(dir_ / "b.pdf"), before);
+    for (const std::string& name : Names(dir_)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    // The book on standard output.
+    const Result out = Calc("--book - in.jsonl");
+    EXPECT_EQ(out.status, 0) << out.err;
+    EXPECT_TRUE(out.out.starts_with("%PDF")) << out.out.substr(0, 20);
+    EXPECT_EQ(out.err, "karvelo-calc: book on standard output: 2 calculations\n");
+}
+
+// The book and the figures are drawn without a display and without the
+// user's runtime folder: a display named but out of reach (stale forwarding,
+// sudo, WSL) does not stop them, and nothing is left in the temporary folder.
+TEST_F(BookCli, NoDisplayAndNoRuntimeFolder) {
+    Write("in.jsonl", "{}\n");
+    fs::create_directories(dir_ / "tmp");
+    const Result r = Calc("--book b.pdf --figures figs in.jsonl",
+                          "env -u XDG_RUNTIME_DIR DISPLAY=:97 WAYLAND_DISPLAY=nowhere TMPDIR='" + (dir_ / "tmp").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::exists(dir_ / "b.pdf"));
+    EXPECT_EQ(Names(dir_ / "tmp"), std::vector<std::string>{});
+}
+
+// Every usable line is in the book, with the lines that were not calculated
+// listed and the values read in part marked; the figures of this run are
+// the only ones of their lines.
+TEST_F(BookCli, UnusableLinesAreListedAndTheOthersAreInTheBook) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\", \"As0Str\": \"3,437\"}\n{\"bEdit\": 5}\n"
+                      "{\"BaseNameEdit\": \"KL-3\", \"As0Str\": \"0\"}\n");
+    fs::create_directories(dir_ / "figs");
+    for (const char* earlier : {"2-section.svg", "3_KL-3-strain.svg", "1_KL-1-section.png"}) Write("figs/" + std::string(earlier), "old");
+    const Result r = Calc("--book b.pdf --figures figs in.jsonl");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "b.pdf: 2 calculations\n");
+    const std::string text = PdfText("b.pdf");
+    for (const char* shown : {"输入说明", "未计算的行", "key\"bEdit\":expectedastring", "部分读入的数值",
+                              "输入警告（第1行）", "1KL-1", "3KL-3"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(Names(dir_ / "figs"), (std::vector<std::string>{"1_KL-1-section.svg", "1_KL-1-strain.svg"}));
 }
 
 }  // namespace

@@ -23,11 +23,14 @@
 
 #include "calc/arith.h"
 #include "calc/calculation.h"
+#include "calc/input_catalogue.h"
 #include "calc/record_fields.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
 #include "report_support.h"
 #include "tools/csv_output.h"
+#include "tools/input_reader.h"
+#include "tools/list_entries.h"
 #include "tools/run_calc.h"
 
 namespace karvelo {
@@ -269,11 +272,11 @@ TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     EXPECT_FALSE(ReportWritten());
     auto rows = SplitRows(r.out);
     ASSERT_EQ(rows.size(), 4u) << r.out;
-    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error");
-    EXPECT_EQ(rows[1], "\"L-1, \"\"east\"\"\",bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0,");
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error,warnings");
+    EXPECT_EQ(rows[1], "\"L-1, \"\"east\"\"\",bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0,,");
     // The width of the row before does not carry over.
     EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,224.6,-1.0,0.0,")) << rows[2];
-    EXPECT_EQ(rows[3], "L-3,,,,,,,,," + cli::CsvField(stopped.error));
+    EXPECT_EQ(rows[3], "L-3,,,,,,,,," + cli::CsvField(stopped.error) + ",");
 }
 
 TEST_F(Cli, CsvQuotedEmptyIdentifierIsABeamAndAnEmptyLineIsNot) {
@@ -298,17 +301,18 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_EQ(json.out, "bcf=762mm\n" + first.report + "\n截面不够\n" + second.report);
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), second.report);
 
-    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC30,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
+    const std::string kConcreteEntries = cli::EntryTexts(*FindInput("CStr"));
+    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC31,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
     EXPECT_EQ(csv.status, 2);
-    EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C30\" is not a 32-bit integer selection index\n"
+    EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C31\" is neither an entry of the list (" + kConcreteEntries + ") nor a 32-bit integer position\n"
                        "line 4: text after the closing quote of a field\n"
                        "line 5: the row has 3 fields, the header 2 fields\n");
     auto rows = SplitRows(csv.out);
     ASSERT_EQ(rows.size(), 6u) << csv.out;
     EXPECT_TRUE(rows[1].starts_with("L-1,bcf=762mm,")) << rows[1];
-    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C30\"\" is not a 32-bit integer selection index\"");
-    EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field");
-    EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\"");
+    EXPECT_EQ(rows[2], "L-2,,,,,,,,,\"unusable input: column \"\"CStr\"\": \"\"C31\"\" is neither an entry of the list (" + kConcreteEntries + ") nor a 32-bit integer position\",");
+    EXPECT_EQ(rows[3], ",,,,,,,,,unusable input: text after the closing quote of a field,");
+    EXPECT_EQ(rows[4], "L-4,,,,,,,,,\"unusable input: the row has 3 fields, the header 2 fields\",");
     EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
 }
 
@@ -332,9 +336,138 @@ TEST_F(Cli, NumberTextNotReadWholeIsCalculatedAndWarnedAbout) {
     EXPECT_EQ(object["record"]["b"], 0.0);
     EXPECT_EQ(object["record"]["ncf"], 2);
 
-    Result csv = Run("--csv", "BaseNameEdit,MEdit\n\"1,5\",\"1,200\"\n");
+    // The warnings travel with the result: the JSON object's array, the CSV row's last column.
+    EXPECT_EQ(object["warnings"].size(), 3u);
+    EXPECT_EQ(object["warnings"][0], "warning: key \"MEdit\": \"1,200\" is not a whole number text; it is read as 1");
+
+    Result csv = Run("--csv", "BaseNameEdit,MEdit\n\"1,5\",\"1,200\"\nL-2,700\n");
     EXPECT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(csv.err, "line 2: warning: column \"MEdit\": \"1,200\" is not a whole number text; it is read as 1\n");
+    const std::string warning = "warning: column \"MEdit\": \"1,200\" is not a whole number text; it is read as 1";
+    EXPECT_EQ(csv.err, "line 2: " + warning + "\n");
+    auto rows = SplitRows(csv.out);
+    ASSERT_EQ(rows.size(), 3u) << csv.out;
+    EXPECT_TRUE(rows[1].ends_with("," + cli::CsvField(warning))) << rows[1];
+    EXPECT_TRUE(rows[2].ends_with("0.0,,")) << "no error, no warning: " << rows[2];
+
+    // --strict: such a line is unusable, the others still run.
+    Result strict = Run("--csv --strict", "BaseNameEdit,MEdit\n\"1,5\",\"1,200\"\nL-2,700\n");
+    EXPECT_EQ(strict.status, 2);
+    rows = SplitRows(strict.out);
+    ASSERT_EQ(rows.size(), 3u) << strict.out;
+    EXPECT_TRUE(rows[1].starts_with("\"1,5\",,,,,,,,,\"unusable input: warning: column \"\"MEdit\"\"")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,")) << rows[2];
+}
+
+// Every JSON line has its object, in input order and carrying its line
+// number, so that a script pairs each result with its line.
+TEST_F(Cli, EveryJsonLineHasItsObjectWithItsLineNumber) {
+    Result r = Run("--json", "{\"BaseNameEdit\": \"A\"}\n{\"bEdit\": 5}\n{\"reset\": true}\n\n{\"CStr\": \"C30\"}\n");
+    EXPECT_EQ(r.status, 2);
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 4u) << "none for the blank line 4: " << r.out;
+    EXPECT_EQ(objects[0]["line"], 1);
+    EXPECT_EQ(objects[0]["caption"], "bcf=762mm");
+    EXPECT_EQ(objects[1]["line"], 2);
+    EXPECT_EQ(objects[1]["error"]["kind"], "input");
+    EXPECT_EQ(objects[1]["error"]["message"], "key \"bEdit\": expected a string, got number");
+    EXPECT_EQ(objects[2], nlohmann::json::parse("{\"line\": 3, \"reset\": true}"));
+    EXPECT_EQ(objects[3]["line"], 5);
+    EXPECT_TRUE(objects[3]["warnings"].empty());
+}
+
+// A list entry by its text means what its position means; a position given
+// as a number is noted with --verbose, for the entry's text keeps its meaning
+// when a list gains an entry.
+TEST_F(Cli, ListEntriesByTheirText) {
+    const InputSpec& concrete = *FindInput("CStr");
+    const InputSpec& wrap = *FindInput("RadioGroup1");
+    const std::string position = std::to_string(concrete.startPosition);
+    Result byText = Run("--json", "{\"CStr\": \"C30\", \"RadioGroup1\": \"U形粘贴\", \"MEdit\": \"600\"}\n");
+    Result byPosition = Run("--json --verbose", "{\"CStr\": " + position + ", \"RadioGroup1\": " +
+                                                    std::to_string(wrap.startPosition) + ", \"MEdit\": \"600\"}\n");
+    EXPECT_EQ(byText.status, 0) << byText.err;
+    EXPECT_EQ(byText.out, byPosition.out);
+    EXPECT_TRUE(byPosition.err.starts_with("line 1: note: key \"CStr\": position " + position +
+                                           " is \"C30\"; give the entry's text")) << byPosition.err;
+    Result csv = Run("--csv", "BaseNameEdit,CStr,WfStr\nL-1,C30,200\nL-2," + position + ",0\n");
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    auto rows = SplitRows(csv.out);
+    ASSERT_EQ(rows.size(), 3u) << csv.out;
+    EXPECT_EQ(rows[1].substr(3), rows[2].substr(3)) << "the fibre mass \"200\" is the entry, not position 200";
+}
+
+// What the command line itself must take or refuse, case by case.
+TEST_F(Cli, OptionsWithTheirValueAfterAnEqualsSignAndGivenOnce) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* error;  // standard error starts with this
+    };
+    for (const Case& c : {Case{"--csv --report-dir=reports", 0, ""},
+                          Case{"--csv --report-dir reports --report-dir other", 2,
+                               "karvelo-calc: --report-dir is given twice"},
+                          Case{"--csv --csv", 2, "karvelo-calc: --csv is given twice"},
+                          Case{"--csv --strict=yes", 2, "karvelo-calc: --strict takes no value"},
+                          Case{"--csv --report-dir=", 2, "karvelo-calc: --report-dir needs a directory"}}) {
+        Result r = Run(c.args, "BaseNameEdit\nL-1\n");
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+        EXPECT_TRUE(r.err.starts_with(c.error)) << c.args << ": " << r.err;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "reports" / "2_L-1.txt"));
+}
+
+// Lines that cannot be used whatever their format, and the lines after
+// them, which still run: a NUL or a control character in a text, a line
+// beyond the length cap, a quoted field that never closes.
+TEST_F(Cli, UnusableLinesOfAnyLengthAndTheLinesAfterThem) {
+    struct Case {
+        const char* name;
+        const char* args;
+        std::string input;
+        const char* error;  // of the unusable line, on standard error
+        std::size_t rows;   // CSV rows out, header included
+    };
+    const std::string longLine = "{\"BaseNameEdit\": \"" + std::string(cli::kMaxLineBytes, 'x') + "\"}";
+    std::string manyLines = "BaseNameEdit,MEdit\n\"L-1,600\n";
+    for (long i = 0; i < cli::kMaxQuotedLines + 5; ++i) manyLines += "L-" + std::to_string(i + 2) + ",600\n";
+    for (const Case& c :
+         {Case{"CsvNul", "--csv", "BaseNameEdit\nA\0B\nL-2\n"s, "line 2: BaseNameEdit holds a NUL character", 3},
+          Case{"JsonEscapedNul", "", "{\"BaseNameEdit\": \"A\\u0000B\"}\n{}\n", "line 1: BaseNameEdit holds a NUL character", 0},
+          Case{"JsonLineBreak", "", "{\"BaseNameEdit\": \"A\\nB\"}\n{}\n",
+               "line 1: BaseNameEdit holds the control character \"\\n\"", 0},
+          Case{"CsvLineBreakInIdentifier", "--csv", "BaseNameEdit\n\"A\nB\"\nL-2\n",
+               "line 2: BaseNameEdit holds the control character \"\\n\"", 3},
+          Case{"JsonTooLong", "", longLine + "\n{}\n",
+               "line 1: the line is 16777236 bytes long; a line may hold at most 16777216 bytes", 0},
+          Case{"CsvQuoteNotClosed", "--csv", "BaseNameEdit,MEdit\nL-1,600\n\"L-2,600\nL-3,600\n",
+               "line 3: a quoted field opened here is not closed by the end of the input", 4},
+          Case{"CsvQuoteRunsOn", "--csv", manyLines,
+               "line 2: a quoted field opened here is not closed within 1000 lines", 2 + 1005}}) {
+        SCOPED_TRACE(c.name);
+        Result r = Run(c.args, c.input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.starts_with(c.error)) << r.err.substr(0, 300);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one message: " << r.err.substr(0, 300);
+        if (c.rows == 0) {
+            EXPECT_NE(r.out.find("bcf=762mm"), std::string::npos) << "the line after it ran";
+        } else {
+            EXPECT_EQ(SplitRows(r.out).size(), c.rows);
+        }
+    }
+}
+
+// A beam that stops, or a row that cannot be used, leaves no report of an
+// earlier run under its name.
+TEST_F(Cli, ReportFolderKeepsNoEarlierReportOfABeamThatStops) {
+    fs::create_directories(dir_ / "reports");
+    for (const char* name : {"2_L-1.txt", "3_L-2.txt", "4_L-3.txt"}) std::ofstream(dir_ / "reports" / name) << "old";
+    Result r = Run("--csv --report-dir reports", "BaseNameEdit,CStr,EcStr\nL-1,4,\nL-2,11,\nL-3,C31,\n");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(ReadBytes(dir_ / "reports" / "2_L-1.txt"), "old");
+    EXPECT_FALSE(fs::exists(dir_ / "reports" / "3_L-2.txt")) << "its calculation stopped";
+    EXPECT_FALSE(fs::exists(dir_ / "reports" / "4_L-3.txt")) << "its row is unusable";
 }
 
 #ifndef _WIN32
@@ -344,6 +477,18 @@ TEST_F(Cli, ReadErrorOnStandardInputIsNotEmptyInput) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "karvelo-calc: cannot read standard input: Is a directory\n");
     EXPECT_EQ(r.out, "");
+}
+
+// A folder for the reports that is a file, or a link to nothing, is named
+// as such, not with the system's "File exists".
+TEST_F(Cli, ReportFolderThatIsNoFolder) {
+    std::ofstream(dir_ / "file") << "x";
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    for (const auto& [folder, why] : {std::pair{"file", "it is not a folder"}, std::pair{"dangling", "it is a symbolic link to nothing"}}) {
+        Result r = Run("--csv --report-dir "s + folder, "BaseNameEdit\nL-1\n");
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, "karvelo-calc: cannot use "s + folder + " as the report folder: " + why + "\n");
+    }
 }
 
 // Output that cannot be written is never a success, in any mode.
@@ -364,7 +509,20 @@ struct EncodedCsv {
     std::string_view bytes;
     const char* firstCell;  // of the first beam's row
     const char* readAs;
+    const char* notes = "";  // on standard error before the encoding
 };
+
+// UTF-16 with its byte-order mark, as Excel saves "Unicode text".
+std::string Utf16(std::u16string_view text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t u : text) {
+        const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+const std::string kUnicodeTextLe = Utf16(u"BaseNameEdit\tMEdit\r\n框架梁KL-1\t515\r\nL-2\t700\r\n", true);
+const std::string kUnicodeTextBe = Utf16(u"BaseNameEdit\tMEdit\r\n框架梁KL-1\t515\r\nL-2\t700\r\n", false);
 
 void PrintTo(const EncodedCsv& c, std::ostream* os) { *os << c.name; }
 
@@ -373,7 +531,7 @@ class CliReadsCsv : public Cli, public ::testing::WithParamInterface<EncodedCsv>
 TEST_P(CliReadsCsv, InTheEncodingAndLineEndsItWasSavedIn) {
     Result r = Run("--csv --verbose", GetParam().bytes);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "karvelo-calc: standard input read as "s + GetParam().readAs + "\n");
+    EXPECT_EQ(r.err, GetParam().notes + "karvelo-calc: standard input read as "s + GetParam().readAs + "\n");
     auto rows = SplitRows(r.out);
     ASSERT_EQ(rows.size(), 3u) << r.out;
     EXPECT_TRUE(rows[0].starts_with("\xEF\xBB\xBF" "BaseName,")) << "UTF-8 with its mark, as Excel opens it";
@@ -394,8 +552,21 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedCsv{"CrOnly", "BaseNameEdit,MEdit\rL-1,515\rL-2,700", "L-1", "ASCII (the same in UTF-8 and GBK)"},
         EncodedCsv{"FinalLoneCr", "BaseNameEdit,MEdit\nL-1,515\nL-2,700\r", "L-1", "ASCII (the same in UTF-8 and GBK)"},
         // Blanks around cells of every kind.
-        EncodedCsv{"BlanksAroundCells", "BaseNameEdit , MEdit,\tCStr , CheckBox1\n  L-1 , 515 , 4 , true\n L-2,700 ,4, 1 \n",
-                   "L-1", "ASCII (the same in UTF-8 and GBK)"}),
+        EncodedCsv{"BlanksAroundCells", "BaseNameEdit , MEdit,\tCStr , CheckBox1\n  L-1 , 515 , C30 , true\n L-2,700 ,C30, 1 \n",
+                   "L-1", "ASCII (the same in UTF-8 and GBK)"},
+        // GBK bytes that are UTF-8 too: 楼路 would read as "¥·".
+        EncodedCsv{"GbkThatIsUtf8Too", "BaseNameEdit,MEdit\r\n\xc2\xa5\xc2\xb7KL-1,515\r\nL-2,700\r\n", "楼路KL-1",
+                   "GBK (GB18030)"},
+        EncodedCsv{"Utf8ThatIsGbkToo", "BaseNameEdit,MEdit\n楼路KL-1,515\nL-2,700\n", "楼路KL-1", "UTF-8"},
+        // Excel's "Unicode text": UTF-16 with its mark, tab-separated.
+        EncodedCsv{"UnicodeTextLe", kUnicodeTextLe, "框架梁KL-1", "UTF-16 LE with byte-order mark"},
+        EncodedCsv{"UnicodeTextBe", kUnicodeTextBe, "框架梁KL-1", "UTF-16 BE with byte-order mark"},
+        // Where "," is the decimal comma, Excel separates by ";".
+        EncodedCsv{"Semicolons", "BaseNameEdit;MEdit\nL-1;515\nL-2;\"700\"\n", "L-1", "ASCII (the same in UTF-8 and GBK)"},
+        // Excel's empty header cells and rows, and two files joined.
+        EncodedCsv{"ExcelEmptyCellsAndRepeatedHeader",
+                   "BaseNameEdit,MEdit,,\r\nL-1,515,,\r\n,,,\r\nBaseNameEdit,MEdit,,\r\nL-2,700,,\r\n,,,\r\n", "L-1",
+                   "ASCII (the same in UTF-8 and GBK)", "line 4: note: the header row again; skipped\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cli, ConventionsOfTheCommandLine) {
@@ -409,7 +580,7 @@ TEST_F(Cli, ConventionsOfTheCommandLine) {
     std::ofstream(dir_ / "-beams") << "{}\n";
     Result dashed = Run("--json -- -beams", "");
     EXPECT_EQ(dashed.status, 0) << dashed.err;
-    EXPECT_TRUE(dashed.out.starts_with("{\"caption\":\"bcf=762mm\"")) << dashed.out;
+    EXPECT_TRUE(dashed.out.starts_with("{\"line\":1,\"caption\":\"bcf=762mm\"")) << dashed.out;
     Result unknown = Run("-beams", "");
     EXPECT_EQ(unknown.status, 2);
     EXPECT_TRUE(unknown.err.starts_with("karvelo-calc: unknown option -beams")) << unknown.err;
@@ -436,13 +607,13 @@ TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
     const std::string message = CalcError(ErrorKind::Io, "reports/2_L-1.txt", isADirectory).what();
     std::string quoted = "\"";
     for (char c : message) quoted += c == '"' ? "\"\"" : std::string(1, c);
-    EXPECT_EQ(rows[1], "L-1,bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0," + quoted + "\"");
+    EXPECT_EQ(rows[1], "L-1,bcf=762mm,156.0,84.6,762.4,275,525.1,0.000,0.0," + quoted + "\",");
     EXPECT_EQ(csv.err, "line 2: " + message + "\n");
 }
 
 TEST_F(Cli, ReportFolderHoldsAGbkReportPerBeamUnderASafeName) {
     Result r = Run("--csv --report-dir out/reports",
-                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C30,\n");
+                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C31,\n");
     EXPECT_EQ(r.status, 2) << r.err;
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_ / "out" / "reports"))
@@ -473,7 +644,10 @@ TEST_P(CliRefuses, WithStatusTwoAndNoCalculation) {
     Result r = Run(GetParam().args, GetParam().input);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.substr(0, std::strlen(GetParam().error)), GetParam().error) << r.err;
-    EXPECT_EQ(r.out, "");
+    if (std::string_view(GetParam().args) != "--json")
+        EXPECT_EQ(r.out, "");
+    else  // the unusable line's own object, in its place
+        EXPECT_TRUE(r.out.starts_with("{\"line\":1,\"caption\":null,\"report\":null,\"error\":{\"kind\":\"input\"")) << r.out;
     EXPECT_FALSE(ReportWritten());
 }
 
@@ -484,10 +658,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotAnObject", "", "\n[1, 2]\n", "line 2: expected a JSON object, got array"},
         BadInput{"UnknownKey", "", "{\"bedit\": \"1\"}\n", "line 1: unknown key \"bedit\""},
         BadInput{"TextAsNumber", "", "{\"bEdit\": 500}\n", "line 1: key \"bEdit\": expected a string"},
-        BadInput{"IndexAsText", "", "{\"CStr\": \"4\"}\n", "line 1: key \"CStr\": expected an integer"},
-        BadInput{"IndexAsFraction", "", "{\"CStr\": 4.5}\n", "line 1: key \"CStr\": expected an integer"},
+        BadInput{"IndexAsText", "", "{\"CStr\": \"4\"}\n", "line 1: key \"CStr\": \"4\" is no entry of the list (C10, C15,"},
+        BadInput{"IndexAsFraction", "", "{\"CStr\": 4.5}\n", "line 1: key \"CStr\": expected an entry's text or an integer position"},
         BadInput{"IndexBeyond32Bits", "", "{\"WfStr\": 2147483648}\n", "line 1: key \"WfStr\": 2147483648 is outside"},
-        BadInput{"IndexHuge", "--json", "{\"WfStr\": -99999999999999999999}\n", "line 1: key \"WfStr\": expected an integer"},
+        BadInput{"IndexHuge", "--json", "{\"WfStr\": -99999999999999999999}\n", "line 1: key \"WfStr\": expected an entry's text or an integer position"},
         BadInput{"FlagAsNumber", "", "{\"CheckBox1\": 1}\n", "line 1: key \"CheckBox1\": expected true or false"},
         BadInput{"ResetFalse", "", "{\"reset\": false}\n", "line 1: key \"reset\""},
         BadInput{"BadUtf8", "", "{\"bEdit\": \"\xff\"}\n", "line 1: not valid JSON: "},
@@ -498,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ReadError", "-- .", "", "karvelo-calc: cannot read .: Is a directory"},
         BadInput{"CsvUnknownColumn", "--csv", "bEdit,Height\n1,2\n", "line 1: unknown column \"Height\""},
         BadInput{"CsvColumnWithControls", "--csv", "bEdit,\"H\te\x01\"\n1,2\n", "line 1: unknown column \"H\\te\\x01\"\n"},
-        BadInput{"CsvOpenQuoteInHeader", "--csv", "bEdit,\"hEdit\n500,600\n", "line 1: a quoted field is not closed"},
+        BadInput{"CsvOpenQuoteInHeader", "--csv", "bEdit,\"hEdit\n500,600\n", "line 1: a quoted field opened here is not closed"},
         BadInput{"CsvNoHeader", "--csv", "\r\n", "line 1: no header row"},
         BadInput{"CsvNeitherUtf8NorGbk", "--csv", "BaseNameEdit\r\nL-1\r\n\x80\xff\r\n", "line 3: the text is neither UTF-8 nor GBK"},
         BadInput{"BothModes", "--csv --json", "", "karvelo-calc: --json and --csv cannot be combined"},

@@ -39,9 +39,9 @@ void ExpectColumnsAsReported(const TBaseRec& Base, const CalcOutcome& outcome) {
     const std::vector<std::string> row = Split(CsvRow("B", outcome, Base), ",");
     ASSERT_EQ(header.size(), row.size());
     const std::string report = FormatReport(Base, outcome.values.section.Ate, outcome.values.flexure.x);
-    // Between the identifier and result text in front and the error behind.
-    ASSERT_GT(header.size(), 3u);
-    for (std::size_t c = 2; c + 1 < header.size(); ++c) {
+    // Between the identifier and result text in front and the error and warnings behind.
+    ASSERT_GT(header.size(), 4u);
+    for (std::size_t c = 2; c + 2 < header.size(); ++c) {
         SCOPED_TRACE(header[c]);
         EXPECT_EQ(row[c], ReportValue(report, header[c]));
     }

@@ -244,43 +244,50 @@ TEST_F(CliFaults, OutOfMemoryNamesTheLineAndHasItsOwnStatus) {
     });
     EXPECT_EQ(f.status, 4);
     EXPECT_EQ(f.err, "karvelo-calc: line 2: out of memory\n");
-    EXPECT_TRUE(f.out.starts_with("{\"caption\":\"bcf=762mm\"")) << "the line before was printed";
+    EXPECT_TRUE(f.out.starts_with("{\"line\":1,\"caption\":\"bcf=762mm\"")) << "the line before was printed";
 #endif
 }
 
-// Each result comes out while the next line has not been written yet.
+// Each result comes out while the next line has not been written yet, also
+// where standard input and output are non-blocking (a descriptor that is not
+// ready is waited for, not a read or write error).
 TEST_F(CliFaults, ResultsComeOutAsTheirLinesComeIn) {
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    ASSERT_EQ(::pipe(fromChild), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(toChild[0], 0), ::dup2(fromChild[1], 1);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
-        if (::chdir(dir_.c_str()) != 0) ::_exit(127);
-        ::execl(KARVELO_CALC_PATH, KARVELO_CALC_PATH, "--json", static_cast<char*>(nullptr));
-        ::_exit(127);
+    for (const bool nonBlocking : {false, true}) {
+        SCOPED_TRACE(nonBlocking ? "non-blocking" : "blocking");
+        int toChild[2], fromChild[2];
+        ASSERT_EQ(::pipe(toChild), 0);
+        ASSERT_EQ(::pipe(fromChild), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::dup2(toChild[0], 0), ::dup2(fromChild[1], 1);
+            for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+            if (nonBlocking)
+                for (int fd : {0, 1}) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            if (::chdir(dir_.c_str()) != 0) ::_exit(127);
+            ::execl(KARVELO_CALC_PATH, KARVELO_CALC_PATH, "--json", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(toChild[0]), ::close(fromChild[1]);
+        auto readLine = [&] {
+            std::string line;
+            char c = 0;
+            pollfd p{fromChild[0], POLLIN, 0};
+            while (::poll(&p, 1, 20000) == 1 && ::read(fromChild[0], &c, 1) == 1 && c != '\n') line += c;
+            return line;
+        };
+        for (const char* name : {"first", "second"}) {
+            const std::string line = std::string("{\"BaseNameEdit\": \"") + name + "\"}\n";
+            ASSERT_EQ(::write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            const std::string result = readLine();
+            EXPECT_NE(result.find(std::string("\"BaseName\":\"") + name + "\""), std::string::npos) << result;
+        }
+        ::close(toChild[1]);
+        int raw = 0;
+        ::waitpid(pid, &raw, 0);
+        ::close(fromChild[0]);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
     }
-    ::close(toChild[0]), ::close(fromChild[1]);
-    auto readLine = [&] {
-        std::string line;
-        char c = 0;
-        pollfd p{fromChild[0], POLLIN, 0};
-        while (::poll(&p, 1, 20000) == 1 && ::read(fromChild[0], &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    };
-    for (const char* name : {"first", "second"}) {
-        const std::string line = std::string("{\"BaseNameEdit\": \"") + name + "\"}\n";
-        ASSERT_EQ(::write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-        const std::string result = readLine();
-        EXPECT_NE(result.find(std::string("\"BaseName\":\"") + name + "\""), std::string::npos) << result;
-    }
-    ::close(toChild[1]);
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    ::close(fromChild[0]);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
 }
 
 // Memory stays the same whatever the length of the input: ten times the lines

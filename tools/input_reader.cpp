@@ -1,0 +1,254 @@
+#include "tools/input_reader.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "calc/input_catalogue.h"
+#include "tools/json_input.h"
+
+namespace karvelo::cli {
+namespace {
+
+std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+// What makes a beam's texts unusable whatever the format: a NUL anywhere
+// (CSV's raw byte as JSON's \u0000), a control character in the identifier,
+// which heads the report and names its files.
+std::optional<std::string> TextFault(const TBaseInput& input) {
+    for (const InputSpec& spec : kInputs) {
+        const auto text = std::get_if<std::string TBaseInput::*>(&spec.member);
+        if (text == nullptr) continue;
+        const std::string& value = input.*(*text);
+        if (value.find('\0') != std::string::npos) return std::string(spec.name) + " holds a NUL character";
+        if (spec.kind == InputKind::Text)
+            for (char c : value)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                    return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+InputReader::InputReader(const Options& options, std::function<void()> beforeWaiting)
+    : csv_(options.mode == OutputMode::Csv),
+      strict_(options.strict),
+      verbose_(options.verbose),
+      source_(options.source, csv_ ? InputSource::Ends::Any : InputSource::Ends::Lf) {
+    source_.BeforeWaiting(std::move(beforeWaiting));
+}
+
+void InputReader::Read(const Handlers& handlers) {
+    if (csv_)
+        ReadCsv(handlers);
+    else
+        ReadJsonLines(handlers);
+}
+
+std::string InputReader::EncodingNote() const {
+    const std::string encoding = *source_.Utf16()             ? std::string(source_.Utf16()) + " with byte-order mark"
+                                 : csv_                       ? decoder_.Describe(source_.HadByteOrderMark())
+                                 : source_.HadByteOrderMark() ? "UTF-8 with byte-order mark"
+                                                              : "UTF-8";
+    return source_.Name() + " read as " + encoding;
+}
+
+void InputReader::Hand(const Handlers& handlers, InputItem& item) {
+    if (item.kind == InputItem::Kind::Beam)
+        if (auto fault = TextFault(item.input)) {
+            item.kind = InputItem::Kind::Unusable;
+            item.error = {item.line, *fault};
+            item.identifier = item.input.BaseNameEdit;
+        }
+    if (item.kind == InputItem::Kind::Beam && strict_ && !item.warnings.empty()) {
+        item.kind = InputItem::Kind::Unusable;
+        item.error = {item.line, item.warnings.front().message + " (--strict)"};
+        item.identifier = item.input.BaseNameEdit;
+    }
+    if (item.kind == InputItem::Kind::Unusable) unusable_ = true;
+    if (verbose_ && item.kind == InputItem::Kind::Beam)
+        for (const InputError& note : item.notes) handlers.message(note);
+    handlers.item(item);
+}
+
+void InputReader::Overlong(const Handlers& handlers, long line, std::size_t length) {
+    InputItem item;
+    item.kind = InputItem::Kind::Unusable;
+    item.line = line;
+    item.error = {line, "the line is " + Bytes(length) + " long; a line may hold at most " + Bytes(kMaxLineBytes)};
+    Hand(handlers, item);
+}
+
+void InputReader::ReadJsonLines(const Handlers& handlers) {
+    std::string line;
+    while (source_.NextLine(line)) {
+        const long number = source_.LineNumber();
+        if (!encodingNoted_ && *source_.Utf16()) {
+            encodingNoted_ = true;
+            handlers.message({0, EncodingNote()});
+        }
+        if (source_.Overlong()) {
+            Overlong(handlers, number, source_.Overlong());
+            continue;
+        }
+        JsonStep step;
+        InputItem item;
+        item.line = number;
+        switch (ReadJsonLine(number, line, step, item.error)) {
+            case LineRead::Blank: continue;
+            case LineRead::Unusable: item.kind = InputItem::Kind::Unusable; break;
+            case LineRead::Step:
+                item.kind = step.reset ? InputItem::Kind::Reset : InputItem::Kind::Beam;
+                item.input = std::move(step.input);
+                item.warnings = std::move(step.warnings);
+                item.notes = std::move(step.notes);
+                break;
+        }
+        Hand(handlers, item);
+    }
+}
+
+void InputReader::ReadCsv(const Handlers& handlers) {
+    CsvBeamReader reader;
+    char separator = ',';
+    bool separatorKnown = false;
+    bool stop = false;  // the file as a whole is unusable from here on
+    auto fatal = [&](const InputError& error) {
+        handlers.message(error);
+        unusable_ = stop = true;
+    };
+    auto unusable = [&](const InputError& error, std::string identifier) {
+        if (!reader.HeaderRead()) return fatal(error);  // nothing can be read without the header
+        InputItem item;
+        item.kind = InputItem::Kind::Unusable;
+        item.line = error.line;
+        item.error = error;
+        item.identifier = std::move(identifier);
+        Hand(handlers, item);
+    };
+    CsvBeam beam;  // one for the run: a row sets its columns, the others keep
+                   // their start values
+    auto takeRecord = [&](CsvRecord&& record) {
+        if (stop) return;
+        InputErrors errors;
+        std::string identifier;
+        switch (reader.Take(std::move(record), beam, errors, identifier)) {
+            case CsvBeamReader::Read::Header:
+                if (!errors.empty()) {
+                    for (const InputError& e : errors) handlers.message(e);
+                    unusable_ = stop = true;
+                } else if (handlers.header) {
+                    handlers.header();
+                }
+                return;
+            case CsvBeamReader::Read::Unusable: return unusable(errors.front(), std::move(identifier));
+            case CsvBeamReader::Read::Skipped:
+                for (const InputError& e : errors) handlers.message(e);
+                return;
+            case CsvBeamReader::Read::Beam: break;
+        }
+        InputItem item;
+        item.line = beam.line;
+        item.input = beam.input;
+        item.warnings = beam.warnings;
+        item.notes = beam.notes;
+        Hand(handlers, item);
+    };
+    // One record (a line, or more where a quoted field holds line breaks),
+    // decoded to UTF-8, split and calculated.
+    auto takeText = [&](std::string_view text, long first) {
+        InputError error;
+        bool noEncoding = false;
+        const bool undecided = decoder_.Chosen() == CsvTextDecoder::Encoding::Undecided;
+        const std::optional<std::string_view> decoded =
+            decoder_.Decode(text, first, source_.Ahead(), error, noEncoding);
+        if (undecided && decoder_.Chosen() == CsvTextDecoder::Encoding::Gb18030 && !encodingNoted_) {
+            encodingNoted_ = true;
+            handlers.message({0, EncodingNote()});
+        }
+        if (!decoded) return noEncoding ? fatal(error) : unusable(error, "");
+        InputErrors errors;
+        SplitCsv(*decoded, errors, takeRecord, first, separator);
+        if (!errors.empty()) unusable(errors.front(), "");
+    };
+
+    struct Line {
+        long number;
+        std::string text, ending;
+    };
+    std::deque<Line> replay;   // lines to read again after a quoted field that did not close
+    std::vector<Line> record;  // the lines of a record inside quotes
+    std::size_t recordBytes = 0;
+    bool inQuotes = false;
+    // The record's first line is unusable; its other lines are read again.
+    auto abandon = [&](const std::string& why) {
+        const long first = record.front().number;
+        for (std::size_t k = record.size(); k-- > 1;) replay.push_front(std::move(record[k]));
+        record.clear();
+        recordBytes = 0;
+        inQuotes = false;
+        unusable({first, why}, "");
+    };
+    Line next;
+    bool fromSource = false;
+    auto nextLine = [&] {
+        fromSource = replay.empty();
+        if (!fromSource) {
+            next = std::move(replay.front());
+            replay.pop_front();
+            return true;
+        }
+        if (!source_.NextLine(next.text, &next.ending)) return false;
+        next.number = source_.LineNumber();
+        return true;
+    };
+    for (;;) {
+        while (!stop && nextLine()) {
+            if (next.number == 1) {
+                if (source_.HadByteOrderMark()) decoder_.KnownUtf8();  // UTF-8, or UTF-16 read as UTF-8
+                if (*source_.Utf16() && !encodingNoted_) {
+                    encodingNoted_ = true;
+                    handlers.message({0, EncodingNote()});
+                }
+            }
+            if (fromSource && source_.Overlong()) {
+                if (!record.empty()) abandon("a quoted field opened here runs into a line that is too long");
+                if (!reader.HeaderRead()) return fatal({next.number, "the header line is too long"});
+                Overlong(handlers, next.number, source_.Overlong());
+                continue;
+            }
+            if (!separatorKnown && next.text.find_first_not_of(" \t") != std::string::npos) {
+                separator = CsvSeparatorOf(next.text);
+                separatorKnown = true;
+            }
+            inQuotes = CsvRecordGoesOn(next.text, inQuotes, separator);
+            if (record.empty() && !inQuotes) {  // the common case: a record of one line
+                takeText(next.text, next.number);
+                continue;
+            }
+            recordBytes += next.text.size() + next.ending.size();
+            record.push_back(std::move(next));
+            if (inQuotes) {
+                if (static_cast<long>(record.size()) > kMaxQuotedLines || recordBytes > kMaxLineBytes)
+                    abandon("a quoted field opened here is not closed within " + std::to_string(kMaxQuotedLines) +
+                            " lines or " + Bytes(kMaxLineBytes) + "; the lines after this one are read without it");
+                continue;
+            }
+            std::string text;
+            text.reserve(recordBytes);
+            for (const Line& l : record) text += l.text + l.ending;
+            const long first = record.front().number;
+            record.clear();
+            recordBytes = 0;
+            takeText(text, first);
+        }
+        if (stop || record.empty()) break;
+        // The input ended inside quotes: the lines after the opening one are read again.
+        abandon("a quoted field opened here is not closed by the end of the input; the lines after this one are "
+                "read without it");
+    }
+    if (!stop && !reader.HeaderRead()) fatal({1, "no header row"});
+}
+
+}  // namespace karvelo::cli
