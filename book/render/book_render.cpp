@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #ifndef _WIN32
 #include <unistd.h>
+#else
+#include <windows.h>
 #endif
 #include <exception>
 #include <filesystem>
@@ -146,6 +149,18 @@ GuiApplicationScope::GuiApplicationScope() {
         ::rmdir(runtime.c_str());
     }
 #else
+    // Qt's offscreen platform on Windows draws with the fonts of one folder,
+    // read with FreeType as on Linux: the fonts/ folder beside the program,
+    // which holds the book's faces, so the book has the same pages as on Linux.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        wchar_t program[MAX_PATH];
+        const DWORD length = ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) {
+            const QString fonts = QFileInfo(QString::fromWCharArray(program, static_cast<int>(length))).absolutePath() +
+                                  QStringLiteral("/fonts");
+            if (QFileInfo(fonts).isDir()) qputenv("QT_QPA_FONTDIR", QFile::encodeName(fonts));
+        }
+    }
     app_ = std::make_unique<QGuiApplication>(argc, argv);
 #endif
 }
