@@ -22,7 +22,12 @@ static std::string Describe(ErrorKind kind, const std::string& quantity, const s
 }
 
 CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& detail)
-    : std::runtime_error(Describe(kind, quantity, detail)), kind_(kind), quantity_(std::move(quantity)) {}
+    : std::runtime_error(Describe(kind, quantity, detail)), kind_(kind), quantity_(std::move(quantity)), detail_(detail) {}
+
+CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& detail, int systemError)
+    : CalcError(kind, std::move(quantity), detail) {
+    systemError_ = systemError;
+}
 
 CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& message,
                      std::vector<std::string> inputs)

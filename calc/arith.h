@@ -27,17 +27,26 @@ const char* ErrorKindName(ErrorKind kind);
 class CalcError : public std::runtime_error {
 public:
     CalcError(ErrorKind kind, std::string quantity, const std::string& detail = {});
+    // An io error with the operating system's error number (errno) behind
+    // `detail`, so that a caller can word the reason in its own language.
+    CalcError(ErrorKind kind, std::string quantity, const std::string& detail, int systemError);
     // An error raised again from its parts, with the inputs (TBaseInput
     // members) that the quantity depends on.
     CalcError(ErrorKind kind, std::string quantity, const std::string& message, std::vector<std::string> inputs);
     ErrorKind kind() const noexcept { return kind_; }
     const std::string& quantity() const noexcept { return quantity_; }
     const std::vector<std::string>& inputs() const noexcept { return inputs_; }
+    // The reason as the system gave it ("Is a directory"), empty where none was given.
+    const std::string& detail() const noexcept { return detail_; }
+    // The system's error number behind it, 0 where there is none.
+    int systemError() const noexcept { return systemError_; }
 
 private:
     ErrorKind kind_;
     std::string quantity_;
     std::vector<std::string> inputs_;
+    std::string detail_;
+    int systemError_ = 0;
 };
 
 [[noreturn]] void RaiseArith(ErrorKind kind, const std::string& quantity);

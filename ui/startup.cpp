@@ -1,5 +1,9 @@
 #include "ui/startup.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/basew.h"
@@ -8,6 +12,8 @@
 void SetUpApplication() {
     kit::SetUpFonts();
     kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
+    kit::KeepModalWindowsOnScreen();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/karvelo.svg")));
 }
 
 void CreateForms() {
@@ -23,4 +29,9 @@ void DestroyForms() {
     Form7 = nullptr;
     delete Form1;
     Form1 = nullptr;
+}
+
+void OpenStartFile(const QStringList& arguments) {
+    if (arguments.size() < 2) return;
+    QTimer::singleShot(0, Form1, [path = arguments.at(1)] { Form1->OpenBeam(path); });
 }

@@ -84,7 +84,7 @@ private:
 void BookMenuTest::disabledUntilACalculationCompletes() {
     const QString exportText = QStringLiteral("导出计算书(PDF)…"), printText = QStringLiteral("打印计算书…");
     int asked = 0;
-    Form1->Memo1Book->chooseFile = [&](QWidget*) { ++asked; return dir_.filePath("never.pdf"); };
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { ++asked; return dir_.filePath("never.pdf"); };
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
         QAction* exp = Entry(menu, exportText);
         QAction* print = Entry(menu, printText);
@@ -126,7 +126,7 @@ void BookMenuTest::exportWritesTheShownCalculationsBook() {
     }
 
     const QString file = dir_.filePath("KL-7.pdf");
-    Form1->Memo1Book->chooseFile = [&](QWidget*) { return file; };
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { return file; };
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
         QAction* exp = Entry(menu, QStringLiteral("导出计算书(PDF)…"));
         QVERIFY(exp && exp->isEnabled());
