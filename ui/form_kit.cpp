@@ -428,9 +428,21 @@ QString ReasonText(int systemError, const std::string& detail) {
     return QString::fromStdString(detail);
 }
 
-// What to check after an arithmetic error: the inputs behind the quantity at
-// fault, one a line, by the caption and symbol the window shows them with.
+// What made an arithmetic error: the inputs whose value alone made it, by
+// caption, symbol and the value read ("原因：…初始弯距 Mi = 0"); where no
+// single input can be named, the inputs behind the quantity at fault, one a
+// line, to check.
 static QString InputsToCheck(const karvelo::CalcError& calc) {
+    QStringList causes;
+    for (const karvelo::CalcError::Cause& cause : calc.causes())
+        if (const karvelo::InputSpec* in = karvelo::FindInput(cause.input)) {
+            QString line = QString::fromUtf8(in->caption.data(), qsizetype(in->caption.size()));
+            if (!in->symbol.empty())
+                line += QLatin1Char(' ') + QString::fromUtf8(in->symbol.data(), qsizetype(in->symbol.size()));
+            causes << line + QStringLiteral(" = ") + QString::fromStdString(cause.value);
+        }
+    if (causes.size() == 1) return QStringLiteral("\n原因：") + causes.first();
+    if (!causes.isEmpty()) return QStringLiteral("\n原因（其中任一项）：\n    ") + causes.join(QStringLiteral("\n    "));
     QString lines;
     for (const std::string& name : calc.inputs())
         if (const karvelo::InputSpec* in = karvelo::FindInput(name)) {
