@@ -141,6 +141,7 @@ private slots:
     void listTextMatchingNoEntryIsMarked();
     void widthBeyondTheSoffitIsNoted();
     void windowIconIsTheProjectsIcon();
+    void fileErrorsInChinese();
 
 private:
     // A new session: the windows made again on a zeroed record.
@@ -582,6 +583,26 @@ void WindowUseTest::windowIconIsTheProjectsIcon() {
         for (int x = 0; x < drawn.width(); ++x) opaque += qAlpha(drawn.pixel(x, y)) > 0;
     QVERIFY(opaque > 64 * 64 / 4);
     QCOMPARE(Bytes(":/karvelo.svg"), Bytes(KARVELO_ICON_FILE));
+}
+
+void WindowUseTest::fileErrorsInChinese() {
+    // Whatever the locale: the system's reason in Chinese, no English.
+    TForm1& f = *Form1;
+    {
+        ui_test::MessageBoxCloser closer;
+        SaveByKeys(dir_.filePath("no such folder/KL-1.karvelo"));
+        QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+        QCOMPARE(*closer.text, QStringLiteral("无法保存输入文件“KL-1.karvelo”。\n原因：没有那个文件或目录"));
+        QCOMPARE(f.windowTitle(), QString("Karvelo"));
+    }
+    QVERIFY(QDir(dir_.path()).mkpath(QString::fromUtf8(karvelo::kReportFileName)));
+    {
+        ui_test::MessageBoxCloser closer;
+        QTest::keyClick(f.bEdit, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+        QCOMPARE(*closer.text, QStringLiteral("报告文件“碳纤维加固结果.txt”无法写入或读取，计算中止。\n原因：是一个目录"));
+    }
+    QVERIFY(QDir(dir_.path()).rmdir(QString::fromUtf8(karvelo::kReportFileName)));
 }
 
 QTEST_MAIN(WindowUseTest)
