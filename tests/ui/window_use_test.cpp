@@ -142,6 +142,7 @@ private slots:
     void widthBeyondTheSoffitIsNoted();
     void windowIconIsTheProjectsIcon();
     void fileErrorsInChinese();
+    void readmeShowsTheDefaultBeamFile();
 
 private:
     // A new session: the windows made again on a zeroed record.
@@ -603,6 +604,14 @@ void WindowUseTest::fileErrorsInChinese() {
         QCOMPARE(*closer.text, QStringLiteral("报告文件“碳纤维加固结果.txt”无法写入或读取，计算中止。\n原因：是一个目录"));
     }
     QVERIFY(QDir(dir_.path()).rmdir(QString::fromUtf8(karvelo::kReportFileName)));
+}
+
+void WindowUseTest::readmeShowsTheDefaultBeamFile() {
+    // The example of the beam file's format is the file the window writes for the default beam.
+    const QByteArray readme = Bytes(KARVELO_README_FILE);
+    QVERIFY(!readme.isEmpty());
+    const QByteArray example = QByteArray::fromStdString(beam_file::Text(TBaseInput{}));
+    QVERIFY2(readme.contains("```json\n" + example + "```"), example.constData());
 }
 
 QTEST_MAIN(WindowUseTest)
