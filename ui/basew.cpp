@@ -112,6 +112,16 @@ private:
     TForm1& form_;
 };
 
+// A text that the calculation will not take as it reads: `field` tinted and
+// `note` added to the tool tip `hint` of `tipped`; with no note, both as they were.
+void Mark(QLineEdit* field, QWidget* tipped, const QString& hint, const QString& note) {
+    QPalette palette = field->palette();
+    const QColor base = note.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 220, 200);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
+    field->setPalette(palette);
+    tipped->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
+}
+
 const QString kBeamFilter = QStringLiteral("Karvelo 梁输入 (*.karvelo);;JSON Lines (*.jsonl);;所有文件 (*)");
 
 // A path the file functions of the core take, whatever the system's encoding.
@@ -419,11 +429,7 @@ void TForm1::WatchNumberText(QLineEdit* field, bool integer) {
             note = QStringLiteral("数值超出范围，计算时将报溢出错误");
         else if (!full)
             note = QStringLiteral("此文本不完全是一个数，计算时读作 %1").arg(value);
-        QPalette palette = field->palette();
-        const QColor base = note.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 220, 200);
-        for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
-        field->setPalette(palette);
-        field->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
+        Mark(field, field, hint, note);
         field->setProperty("numberNote", note);
     };
     connect(field, &QLineEdit::textChanged, field, mark);
@@ -439,11 +445,7 @@ void TForm1::WatchListText(TComboBox* list, const QString& uses) {
     auto mark = [list, uses, hint] {
         const QString note =
             list->currentIndex() == -1 ? QStringLiteral("不在列表中：按") + uses + QStringLiteral("计算") : QString();
-        QPalette palette = list->lineEdit()->palette();
-        const QColor base = note.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 220, 200);
-        for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
-        list->lineEdit()->setPalette(palette);
-        list->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
+        Mark(list->lineEdit(), list, hint, note);
         list->setProperty("listNote", note);
     };
     connect(list, &QComboBox::currentIndexChanged, list, mark);
