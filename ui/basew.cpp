@@ -631,8 +631,8 @@ void TForm1::ShowWidthHint() {
     const double soffit = tensionFlange ? Base.bf : Base.b;
     QString hint = QStringLiteral("碳纤维布的计算所需宽度");
     if (Label18->text().startsWith("bcf=") && Base.Acf > 0 && Base.bcf > soffit && soffit > 0)
-        hint += QStringLiteral("\n注意：所需宽度 bcf = %1 mm 大于梁底宽度 %2 mm，一层布铺不下；"
-                               "请增加层数 ncf，见计算书中的层数表。")
+        hint += QStringLiteral("\n注意：所需宽度 bcf = %1 mm 大于梁底宽度 %2 mm，"
+                               "请增加碳纤维布的层数 ncf（见计算书中的层数表）。")
                     .arg(QString::fromStdString(karvelo::FormatInteger(Base.bcf, "bcf")),
                          QString::fromStdString(karvelo::FormatInteger(soffit, "b")));
     Label18->setToolTip(hint);
