@@ -22,11 +22,20 @@ static std::string Describe(ErrorKind kind, const std::string& quantity, const s
 }
 
 CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& detail)
-    : std::runtime_error(Describe(kind, quantity, detail)), kind_(kind), quantity_(std::move(quantity)) {}
+    : std::runtime_error(Describe(kind, quantity, detail)), kind_(kind), quantity_(std::move(quantity)), detail_(detail) {}
+
+CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& detail, int systemError)
+    : CalcError(kind, std::move(quantity), detail) {
+    systemError_ = systemError;
+}
 
 CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& message,
-                     std::vector<std::string> inputs)
-    : std::runtime_error(message), kind_(kind), quantity_(std::move(quantity)), inputs_(std::move(inputs)) {}
+                     std::vector<std::string> inputs, std::vector<Cause> causes)
+    : std::runtime_error(message),
+      kind_(kind),
+      quantity_(std::move(quantity)),
+      inputs_(std::move(inputs)),
+      causes_(std::move(causes)) {}
 
 void RaiseArith(ErrorKind kind, const std::string& quantity) { throw CalcError(kind, quantity); }
 

@@ -53,7 +53,7 @@ std::string TemporaryLeafName(const std::string& leaf) {
 }
 
 [[noreturn]] void Fail(const std::string& displayName, int err) {
-    throw CalcError(ErrorKind::Io, displayName, std::strerror(err));
+    throw CalcError(ErrorKind::Io, displayName, std::strerror(err), err);
 }
 
 class Descriptor {

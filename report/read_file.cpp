@@ -40,7 +40,7 @@ std::string ReadFileBytes(const std::filesystem::path& file, const std::string& 
 #else
 
 std::string ReadFileBytes(const std::filesystem::path& file, const std::string& displayName) {
-    auto fail = [&](int err) { throw CalcError(ErrorKind::Io, displayName, std::strerror(err)); };
+    auto fail = [&](int err) { throw CalcError(ErrorKind::Io, displayName, std::strerror(err), err); };
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(errno);
     std::string bytes;

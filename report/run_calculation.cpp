@@ -1,10 +1,13 @@
 #include "report/run_calculation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 
 #include "calc/formula_text.h"
+#include "calc/input_catalogue.h"
 #include "calc/inputs_behind.h"
+#include "calc/number_text.h"
 #include "calc/quantities.h"
 #include "report/report.h"
 
@@ -44,6 +47,81 @@ std::vector<std::string> DependsOn(const TBaseRec& before, const TBaseInput& inp
         }
     if (const SymbolDef* s = FindSymbolPrinted(quantity)) return {std::string(s->name)};
     return {};
+}
+
+// The value of an input as the calculation reads it: a number text as the
+// number read, a list or the radio group by the entry chosen.
+std::string ValueRead(const InputSpec& spec, const TBaseInput& input) {
+    auto shortest = [](double v) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+        return std::string(buffer, end);
+    };
+    switch (spec.kind) {
+    case InputKind::Text: return input.*std::get<std::string TBaseInput::*>(spec.member);
+    case InputKind::Number: {
+        const std::string& text = input.*std::get<std::string TBaseInput::*>(spec.member);
+        const ParsedNumber read = ParseNumber(text);
+        return read.overflow ? text : shortest(read.value);  // beyond a double: as typed
+    }
+    case InputKind::Integer:
+        return std::to_string(ParseInteger(input.*std::get<std::string TBaseInput::*>(spec.member)).value);
+    case InputKind::Selection: {
+        const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
+        const auto shown = spec.name == "CStr"    ? kConcreteList.Shown(position)
+                           : spec.name == "WfStr" ? kFibreMassList.Shown(position)
+                                                  : kSteelList.Shown(position);
+        return position < 0 ? std::to_string(position) : std::string(shown);
+    }
+    case InputKind::Radio: {
+        const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
+        return position >= 0 && position < std::int32_t(kWrapForms.size()) ? std::string(kWrapForms[position].shown)
+                                                                             : std::to_string(position);
+    }
+    case InputKind::CheckBox: return input.*std::get<bool TBaseInput::*>(spec.member) ? "true" : "false";
+    }
+    return {};
+}
+
+// `input` with the input of `spec` given another value: its start value, or
+// where it holds that already, a neighbouring one (1 for a number, the next
+// entry, the box flipped).
+TBaseInput WithOtherValue(const TBaseInput& input, const InputSpec& spec) {
+    TBaseInput other = input;
+    if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member)) {
+        const bool same = spec.kind == InputKind::Integer
+                              ? ParseInteger(other.*(*text)).value == ParseInteger(spec.start).value
+                              : ParseNumber(other.*(*text)).value == ParseNumber(spec.start).value;
+        other.*(*text) = same ? (ParseNumber(spec.start).value == 1 ? "2" : "1") : std::string(spec.start);
+    } else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member)) {
+        other.*(*position) = other.*(*position) == spec.startPosition ? spec.startPosition + 1 : spec.startPosition;
+    } else {
+        auto box = std::get<bool TBaseInput::*>(spec.member);
+        other.*box = !(other.*box);
+    }
+    return other;
+}
+
+// The inputs behind a failure whose value alone made it: each that, given
+// another value, lets the calculation from the same record past the failing
+// quantity (it completes, or stops at another one).
+std::vector<CalcError::Cause> CausesOf(const TBaseRec& before, const TBaseInput& input, const CalcFailure& failure) {
+    std::vector<CalcError::Cause> causes;
+    for (const std::string& name : failure.inputs) {
+        const InputSpec* spec = FindInput(name);
+        if (!spec || spec->kind == InputKind::Text) continue;
+        TBaseRec again = before;
+        TCalcValues values;
+        bool same = false;
+        try {
+            Calculate(again, WithOtherValue(input, *spec), values, nullptr);
+            CheckReportValues(again, values.section.Ate, values.flexure.x);
+        } catch (const CalcError& e) {
+            same = e.quantity() == failure.quantity;
+        }
+        if (!same) causes.push_back({name, ValueRead(*spec, input)});
+    }
+    return causes;
 }
 
 }  // namespace
@@ -88,6 +166,7 @@ Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions
         outcome.error->dependsOn = DependsOn(before, input, e.quantity());
         for (const InputSpec* spec : InputsBehind(outcome.error->dependsOn, Base))
             outcome.error->inputs.emplace_back(spec->name);
+        if (e.kind() != ErrorKind::Io) outcome.error->causes = CausesOf(before, input, *outcome.error);
     }
     return outcome;
 }

@@ -32,9 +32,14 @@ struct CalcFailure {
     // The inputs behind those fields (TBaseInput members, the command line's
     // keys), in the window's order: for ψ with Mi 0, "MiEdit" among them.
     std::vector<std::string> inputs;
+    // Those of `inputs` whose own value made the quantity fail, with the
+    // value the calculation read ("MiEdit", "0"): each alone, given another
+    // value, lets the calculation past it. Empty where no single input can
+    // be named; `inputs` is then what to check.
+    std::vector<CalcError::Cause> causes;
 
     // The failure as the error a step raises, for a caller that reports errors by raising them.
-    [[noreturn]] void Raise() const { throw CalcError(kind, quantity, message, inputs); }
+    [[noreturn]] void Raise() const { throw CalcError(kind, quantity, message, inputs, causes); }
 };
 
 struct Outcome {

@@ -32,15 +32,16 @@ debs=("$scratch"/packages/*.deb)
 deb=${debs[0]}
 echo "package: $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
-# The files it holds: the programs, the desktop entry, the icon and the
-# manual pages, nothing else (no test, benchmark or fuzz target).
+# The files it holds: the programs, the desktop entry, the icon, the manual
+# pages and the beam file's MIME type, nothing else (no test, benchmark or fuzz target).
 expected="./usr/bin/karvelo
 ./usr/bin/karvelo-calc
 ./usr/share/applications/karvelo.desktop
 ./usr/share/doc/karvelo/copyright
 ./usr/share/icons/hicolor/scalable/apps/karvelo.svg
 ./usr/share/man/man1/karvelo-calc.1.gz
-./usr/share/man/man1/karvelo.1.gz"
+./usr/share/man/man1/karvelo.1.gz
+./usr/share/mime/packages/karvelo.xml"
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "package files differ:
 $(diff <(echo "$expected") <(echo "$actual") || true)"

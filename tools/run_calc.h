@@ -40,7 +40,12 @@ struct ReportRequest {
 // CStr, aasstr, As0Str, bEdit, hEdit, bfEdit, hfEdit, MiEdit".
 std::string MessageNamingInputs(const std::string& message, const std::vector<std::string>& inputs);
 inline std::string MessageNamingInputs(const CalcFailure& failure) {
-    return MessageNamingInputs(failure.message, failure.inputs);
+    if (failure.causes.empty()) return MessageNamingInputs(failure.message, failure.inputs);
+    // The inputs whose value alone made it: "…; cause: MiEdit = 0".
+    std::string text = failure.message + (failure.causes.size() == 1 ? "; cause: " : "; causes: ");
+    for (std::size_t i = 0; i < failure.causes.size(); ++i)
+        text += (i == 0 ? "" : ", ") + failure.causes[i].input + " = " + failure.causes[i].value;
+    return text;
 }
 
 // Runs the calculation on `Base`, then the report step as `request` asks.

@@ -1,16 +1,27 @@
 #include "ui/basew.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QStyle>
+#include <QUrl>
+
+#include <filesystem>
 
 #include "calc/input_catalogue.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
+#include "report/file_io.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
 #include "ui/Unit8.h"
+#include "ui/beam_file.h"
 
 karvelo::TBaseRec Base;
 TForm1* Form1 = nullptr;
@@ -101,6 +112,30 @@ private:
     TForm1& form_;
 };
 
+// A text that the calculation will not take as it reads: `field` tinted and
+// `note` added to the tool tip `hint` of `tipped`; with no note, both as they were.
+void Mark(QLineEdit* field, QWidget* tipped, const QString& hint, const QString& note) {
+    QPalette palette = field->palette();
+    const QColor base = note.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 220, 200);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
+    field->setPalette(palette);
+    tipped->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
+}
+
+const QString kBeamFilter = QStringLiteral("Karvelo 梁输入 (*.karvelo);;JSON Lines (*.jsonl);;所有文件 (*)");
+
+// A path the file functions of the core take, whatever the system's encoding.
+std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+// The one local file of a drag, if it is a beam file (.karvelo or .jsonl).
+QString DroppedBeam(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+    return suffix == beam_file::kSuffix || suffix == "jsonl" ? url.toLocalFile() : QString();
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
@@ -129,6 +164,7 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     SetKeyboardOrder();
     BindHandlers();
     FindInputControls();
+    BuildFileActions();
     PageControl1->setCurrentWidget(TabSheet3);
     kit::PlaceFramed(this, kOuterSize);
     FormCreate();
@@ -254,11 +290,15 @@ void TForm1::BuildFirstTab() {
                              VEdit, fcstr, ftkstr, EcStr, fystr, EsStr, aasstr, As0Str, tcfEdit})
         WatchNumberText(field, false);
     WatchNumberText(ncfStr->lineEdit(), true);
+    WatchListText(CStr, QStringLiteral(" C%1 与下方数值").arg(karvelo::kConcreteList.CodeAt(-1)));
+    WatchListText(SteelStr, QStringLiteral("下方数值"));
+    WatchListText(WfStr, QStringLiteral("下方数值"));
 }
 
 void TForm1::BuildResultsTab() {
     Memo1 = Place(new QPlainTextEdit(TabSheet2), 8, 6, 415, 309);
     Memo1->setObjectName("Memo1");
+    Memo1->setTabChangesFocus(true);  // Tab and Shift+Tab leave the memo, as in the other fields
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -313,6 +353,7 @@ void TForm1::BuildOptionsTab() {
     hcfStr = MakeEditOverBlanks(tab, "hcfStr", Start("hcfStr"), Label52, 40);
 
     for (QLineEdit* field : {lambdaEdit, fyvStr, AsvsStr, hcfStr}) WatchNumberText(field, false);
+    WatchListText(SteelvStr, QStringLiteral("下方数值"));
 }
 
 void TForm1::BuildButtons() {
@@ -388,15 +429,213 @@ void TForm1::WatchNumberText(QLineEdit* field, bool integer) {
             note = QStringLiteral("数值超出范围，计算时将报溢出错误");
         else if (!full)
             note = QStringLiteral("此文本不完全是一个数，计算时读作 %1").arg(value);
-        QPalette palette = field->palette();
-        const QColor base = note.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 220, 200);
-        for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
-        field->setPalette(palette);
-        field->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
+        Mark(field, field, hint, note);
         field->setProperty("numberNote", note);
     };
     connect(field, &QLineEdit::textChanged, field, mark);
     mark(field->text());
+}
+
+// A list whose text matches none of its entries (typed into its edit box, or
+// left empty by a beam file) selects nothing: the calculation then takes the
+// code of no selection and the property fields' texts. The list is tinted
+// like a number text not read whole, and its tool tip says what is used.
+void TForm1::WatchListText(TComboBox* list, const QString& uses) {
+    const QString hint = list->toolTip();
+    auto mark = [list, uses, hint] {
+        const QString note =
+            list->currentIndex() == -1 ? QStringLiteral("不在列表中：按") + uses + QStringLiteral("计算") : QString();
+        Mark(list->lineEdit(), list, hint, note);
+        list->setProperty("listNote", note);
+    };
+    connect(list, &QComboBox::currentIndexChanged, list, mark);
+    connect(list->lineEdit(), &QLineEdit::textChanged, list, mark);
+    mark();
+}
+
+// --- the beam file ---------------------------------------------------------
+
+void TForm1::BuildFileActions() {
+    auto action = [this](const char* name, const QString& text, const QKeySequence& keys, void (TForm1::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromUtf8(name));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        kit::Bind(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    SaveAction = action("SaveAction", QStringLiteral("保存输入…"), QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveInput);
+    SaveAsAction = action("SaveAsAction", QStringLiteral("另存输入…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          &TForm1::SaveInputAs);
+    OpenAction = action("OpenAction", QStringLiteral("打开输入…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenInput);
+    Memo1Book->inputActions = {SaveAction, OpenAction};
+
+    chooseSaveFile = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("保存输入"), suggested, kBeamFilter);
+    };
+    chooseOpenFile = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("打开输入"), QDir::currentPath(), kBeamFilter);
+    };
+
+    // A beam file dragged anywhere over the window opens, also over the
+    // fields and the memo, which would otherwise take the drop as text.
+    setAcceptDrops(true);
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (DroppedBeam(drag->mimeData()).isEmpty()) break;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedBeam(drop->mimeData());
+        if (path.isEmpty()) break;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        OpenBeam(path);
+        return true;
+    }
+    default:
+        break;
+    }
+    return kit::Form::eventFilter(watched, event);
+}
+
+void TForm1::SetBeamPath(const QString& path) {
+    beamPath_ = path;
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Karvelo") : "Karvelo - " + QFileInfo(path).fileName());
+}
+
+void TForm1::SaveInput() {
+    if (beamPath_.isEmpty())
+        SaveInputAs();
+    else
+        SaveTo(beamPath_);
+}
+
+void TForm1::SaveInputAs() {
+    const QString suggested =
+        !beamPath_.isEmpty()
+            ? beamPath_
+            : QDir::current().filePath(QString::fromStdString(beam_file::SafeFileName(Text(BaseNameEdit), "梁")) + "." +
+                                       beam_file::kSuffix);
+    QString path = chooseSaveFile(this, suggested);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".") + beam_file::kSuffix;
+    SaveTo(path);
+}
+
+void TForm1::SaveTo(const QString& path) {
+    // Replaced in one step like the report: an interrupted save leaves the
+    // previous file whole.
+    const QString name = QFileInfo(path).fileName();
+    try {
+        karvelo::ReplaceFileAtomically(FsPath(path), beam_file::Text(ReadForm()), name.toStdString());
+    } catch (const karvelo::CalcError& e) {
+        QMessageBox::critical(this, QStringLiteral("Karvelo"),
+                              QStringLiteral("无法保存输入文件“%1”。\n原因：%2")
+                                  .arg(name, kit::ReasonText(e.systemError(), e.detail())));
+        return;
+    }
+    SetBeamPath(path);
+}
+
+void TForm1::OpenInput() {
+    const QString path = chooseOpenFile(this);
+    if (!path.isEmpty()) OpenBeam(path);
+}
+
+bool TForm1::OpenBeam(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    std::string problem;
+    std::optional<karvelo::TBaseInput> input;
+    try {
+        input = beam_file::Read(karvelo::ReadFileBytes(FsPath(path), name.toStdString()), problem);
+    } catch (const karvelo::CalcError& e) {
+        problem = "原因：" + kit::ReasonText(e.systemError(), e.detail()).toStdString();
+    }
+    if (!input) {
+        QMessageBox::critical(this, QStringLiteral("Karvelo"),
+                              QStringLiteral("无法打开输入文件“%1”，窗口中的输入没有改变。\n%2")
+                                  .arg(name, QString::fromStdString(problem)));
+        return false;
+    }
+    ShowInput(*input);
+    SetBeamPath(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void TForm1::ShowInput(const karvelo::TBaseInput& in) {
+    using karvelo::InputKind;
+    using karvelo::TBaseInput;
+    // Lists first, as chosen, so that their property fields follow; then the
+    // texts, which overwrite the property fields with the file's own.
+    auto choose = [](TComboBox* list, int position, const QString& typed) {
+        list->setCurrentIndex(position);
+        if (position == -1) {
+            list->setEditText(typed);
+            emit list->Change();  // typed text raises change only
+        } else {
+            emit list->Click();
+            emit list->Change();
+        }
+    };
+    for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
+        const karvelo::InputSpec& spec = karvelo::kInputs[i];
+        if (spec.kind == InputKind::Selection)
+            choose(static_cast<TComboBox*>(inputControls_[i]), in.*std::get<std::int32_t TBaseInput::*>(spec.member), {});
+        else if (spec.kind == InputKind::Integer) {
+            auto* list = static_cast<TComboBox*>(inputControls_[i]);
+            const QString text = QString::fromStdString(in.*std::get<std::string TBaseInput::*>(spec.member));
+            choose(list, list->findText(text, Qt::MatchExactly), text);
+        }
+    }
+    for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
+        const karvelo::InputSpec& spec = karvelo::kInputs[i];
+        QWidget* control = inputControls_[i];
+        switch (spec.kind) {
+        case InputKind::Text:
+        case InputKind::Number: {
+            auto* field = static_cast<QLineEdit*>(control);
+            field->setText(QString::fromStdString(in.*std::get<std::string TBaseInput::*>(spec.member)));
+            field->setCursorPosition(0);
+            break;
+        }
+        case InputKind::Radio:
+            static_cast<kit::TRadioGroup*>(control)->SetItemIndex(in.*std::get<std::int32_t TBaseInput::*>(spec.member));
+            break;
+        case InputKind::CheckBox:
+            static_cast<QCheckBox*>(control)->setChecked(in.*std::get<bool TBaseInput::*>(spec.member));
+            break;
+        case InputKind::Integer:
+        case InputKind::Selection:
+            break;
+        }
+    }
+}
+
+// The needed width against the soffit it is bonded to (the tension flange
+// where there is one): wider than that, the result label says so in its tool
+// tip and points to the layers the book tabulates.
+void TForm1::ShowWidthHint() {
+    const bool tensionFlange = Base.hf > 0 && Base.bf > Base.b;
+    const double soffit = tensionFlange ? Base.bf : Base.b;
+    QString hint = QStringLiteral("碳纤维布的计算所需宽度");
+    if (Label18->text().startsWith("bcf=") && Base.Acf > 0 && Base.bcf > soffit && soffit > 0)
+        hint += QStringLiteral("\n注意：所需宽度 bcf = %1 mm 大于梁底宽度 %2 mm，"
+                               "请增加碳纤维布的层数 ncf（见计算书中的层数表）。")
+                    .arg(QString::fromStdString(karvelo::FormatInteger(Base.bcf, "bcf")),
+                         QString::fromStdString(karvelo::FormatInteger(soffit, "b")));
+    Label18->setToolTip(hint);
 }
 
 // --- lookups ---------------------------------------------------------------
@@ -528,6 +767,7 @@ void TForm1::Button1Click() {
     if (outcome.Stopped()) outcome.error->Raise();
     WindowDisplay display(*this);
     karvelo::WriteReport(outcome, display);
+    ShowWidthHint();
     Memo1Book->Completed(before, input);
 }
 

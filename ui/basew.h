@@ -3,6 +3,7 @@
 // the Calculate, Print, About and Exit buttons on the right.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <functional>
 #include <vector>
 
 #include "calc/base_input.h"
@@ -47,6 +49,28 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+
+    // The beam file: Ctrl+S saves the inputs (the first time through a file
+    // dialog), Ctrl+Shift+S saves them under a new name, Ctrl+O opens a file;
+    // a .karvelo (or one-line .jsonl) file dropped on the window opens too.
+    void SaveInput();
+    void SaveInputAs();
+    void OpenInput();
+    // Opens `path`: every control set as if typed or chosen, no calculation.
+    // A file that cannot be used is refused with a message and changes
+    // nothing; false then.
+    bool OpenBeam(const QString& path);
+    // Sets every control from `input`, as the engineer would.
+    void ShowInput(const karvelo::TBaseInput& input);
+    // The open (or last saved) beam file, empty when there is none.
+    QString BeamPath() const { return beamPath_; }
+
+    // The file dialogs, replaceable by tests: the name to save under (empty
+    // to cancel), starting from `suggested`; the file to open.
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseSaveFile;
+    std::function<QString(QWidget* parent)> chooseOpenFile;
+
+    QAction *SaveAction, *SaveAsAction, *OpenAction;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;  // "基本参数"
@@ -124,6 +148,9 @@ public:
     // Buttons.
     QPushButton *Button1, *Button4, *Button2, *Button3;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildFirstTab();
     void BuildResultsTab();
@@ -133,6 +160,13 @@ private:
     void BindHandlers();
     void WatchNumberText(QLineEdit* field, bool integer);
     void FindInputControls();
+    void BuildFileActions();
+    void WatchListText(kit::TComboBox* list, const QString& uses);
+    void SaveTo(const QString& path);
+    void SetBeamPath(const QString& path);
+    void ShowWidthHint();
+
+    QString beamPath_;
 
     // The control of each input of the catalogue, in its order.
     std::vector<QWidget*> inputControls_;

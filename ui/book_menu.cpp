@@ -1,15 +1,22 @@
 #include "ui/book_menu.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 #include "book/book_content.h"
 #include "book/calc_run.h"
 #include "book/render/book_render.h"
+#include "ui/beam_file.h"
+#include "ui/form_kit.h"
 
 namespace {
 
@@ -18,6 +25,11 @@ karvelo::book::Document BookOf(const karvelo::TBaseRec& before, const karvelo::T
     const karvelo::book::BookCalc calc = karvelo::book::RunForBook(rec, input);
     const std::string date = karvelo::book::Today();
     return karvelo::book::MakeDocument({karvelo::book::BuildChapter(calc, date)}, date);
+}
+
+// "<identifier>计算书.pdf", the identifier made usable as a file name.
+QString BookName(const karvelo::TBaseInput& input) {
+    return QString::fromStdString(beam_file::SafeFileName(input.BaseNameEdit, "")) + QStringLiteral("计算书.pdf");
 }
 
 }  // namespace
@@ -32,8 +44,8 @@ BookMenu::BookMenu(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {
     connect(exportAction, &QAction::triggered, this, &BookMenu::Export);
     connect(printAction, &QAction::triggered, this, &BookMenu::Print);
 
-    chooseFile = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("导出计算书"), QStringLiteral("计算书.pdf"),
+    chooseFile = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("导出计算书"), suggested,
                                             QStringLiteral("PDF (*.pdf)"));
     };
     choosePrinter = [](QPrinter& printer, QWidget* parent) {
@@ -54,6 +66,10 @@ void BookMenu::Completed(const karvelo::TBaseRec& before, const karvelo::TBaseIn
 void BookMenu::ShowMenu(const QPoint& pos) {
     std::unique_ptr<QMenu> menu(memo_->createStandardContextMenu(pos));
     menu->addSeparator();
+    if (!inputActions.isEmpty()) {
+        menu->addActions(inputActions);
+        menu->addSeparator();
+    }
     menu->addAction(exportAction);
     menu->addAction(printAction);
     menu->exec(memo_->viewport()->mapToGlobal(pos));
@@ -61,11 +77,29 @@ void BookMenu::ShowMenu(const QPoint& pos) {
 
 void BookMenu::Export() {
     if (!shown_) return;
-    const QString file = chooseFile(memo_->window());
+    QString file = chooseFile(memo_->window(), QDir::current().filePath(BookName(shown_->input)));
     if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
+    auto refuse = [&](int systemError) {
+        const QString reason = kit::ReasonText(systemError, "");
+        QMessageBox::critical(memo_->window(), QStringLiteral("导出计算书"),
+                              QStringLiteral("计算书“%1”无法写入。").arg(QFileInfo(file).fileName()) +
+                                  (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason));
+    };
+    // Whether the file can be written at all, for the system's reason in
+    // Chinese (the renderer words its errors for the command line).
+    errno = 0;
+#ifdef _WIN32
+    std::FILE* probe = _wfopen(file.toStdWString().c_str(), L"ab");
+#else
+    std::FILE* probe = std::fopen(QFile::encodeName(file).constData(), "ab");
+#endif
+    if (!probe) return refuse(errno);
+    std::fclose(probe);
     std::string error;
+    errno = 0;
     if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input), file.toStdString(), error))
-        QMessageBox::critical(memo_->window(), QStringLiteral("导出计算书"), QString::fromStdString(error));
+        refuse(errno);
 }
 
 void BookMenu::Print() {
@@ -74,5 +108,5 @@ void BookMenu::Print() {
     if (!choosePrinter(printer, memo_->window())) return;
     std::string error;
     if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input), printer, error))
-        QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QString::fromStdString(error));
+        QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QStringLiteral("计算书未能打印。"));
 }

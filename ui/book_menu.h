@@ -24,9 +24,13 @@ public:
     // as that calculation found it, so that the book repeats exactly it.
     void Completed(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input);
 
-    // The file name for the export, empty to cancel (a save dialog unless a
-    // caller supplies its own).
-    std::function<QString(QWidget* parent)> chooseFile;
+    // The file name for the export, empty to cancel (a save dialog starting
+    // from `suggested`, "<identifier>计算书.pdf" of the shown calculation in
+    // the current folder, unless a caller supplies its own). ".pdf" is added
+    // to a name without an extension.
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseFile;
+    // Entries shown before the book's (the window's save and open).
+    QList<QAction*> inputActions;
     // Sets the printer up and says whether to print (the system's print
     // dialog unless a caller supplies its own).
     std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -18,6 +19,11 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 #include "calc/arith.h"
 #include "calc/input_catalogue.h"
@@ -191,6 +197,8 @@ TComboBox::TComboBox(QWidget* parent, const char* name, const QStringList& items
     Place(this, x, y, width, 21);
     PaintInputText(this);
     PaintInputText(lineEdit());
+    // A list takes the focus from Tab or a click, never from the wheel.
+    setFocusPolicy(Qt::StrongFocus);
 
     // activated: only a user's choice of an entry, never a change from code.
     connect(this, &QComboBox::activated, this, [this] {
@@ -212,6 +220,13 @@ void TComboBox::UserTyped(const QString& text) {
         lineEdit()->setCursorPosition(cursor);
     }
     emit Change();
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 // --- TRadioGroup -------------------------------------------------------------
@@ -357,11 +372,83 @@ void Form::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// --- modal windows under a window manager -----------------------------------
+
+namespace {
+
+// Window managers that ignore the hints of a dialog frame (openbox) offer to
+// minimise a modal window; minimised, it leaves its owner blocked with nothing
+// on screen. Every such change is undone as soon as it is seen.
+class ModalKeeper : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || !(window->windowState() & Qt::WindowMinimized)) return false;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return false;  // nothing blocked: a main window may be minimised
+        QTimer::singleShot(0, window, [window] { Restore(window); });
+        if (modal != window) QTimer::singleShot(0, modal, [modal] { Restore(modal); });
+        return false;
+    }
+
+private:
+    static void Restore(QWidget* window) {
+        if (!window->isVisible()) return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    }
+};
+
+}  // namespace
+
+void KeepModalWindowsOnScreen() { qApp->installEventFilter(new ModalKeeper); }
+
 // --- errors ------------------------------------------------------------------
 
-// What to check after an arithmetic error: the inputs behind the quantity at
-// fault, one a line, by the caption and symbol the window shows them with.
+QString ReasonText(int systemError, const std::string& detail) {
+#ifndef _WIN32
+    if (systemError != 0) {
+        // The C library's messages in Chinese, whatever the locale the window runs in.
+        static const locale_t chinese = newlocale(LC_ALL_MASK, "zh_CN.UTF-8", locale_t(nullptr));
+        if (chinese) {
+            const QString text = QString::fromUtf8(strerror_l(systemError, chinese));
+            const bool translated = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
+            if (translated) return text;
+        }
+        switch (systemError) {  // where the system has no Chinese text
+        case ENOENT: return QStringLiteral("没有那个文件或目录");
+        case EACCES:
+        case EPERM: return QStringLiteral("权限不够");
+        case EISDIR: return QStringLiteral("是一个目录");
+        case ENOTDIR: return QStringLiteral("不是目录");
+        case ENOSPC: return QStringLiteral("设备上没有空间");
+        case EROFS: return QStringLiteral("只读文件系统");
+        case EFBIG: return QStringLiteral("文件过大");
+        default: return QStringLiteral("系统错误 %1").arg(systemError);
+        }
+    }
+#endif
+    return QString::fromStdString(detail);
+}
+
+// What made an arithmetic error: the inputs whose value alone made it, by
+// caption, symbol and the value read ("原因：…初始弯距 Mi = 0"); where no
+// single input can be named, the inputs behind the quantity at fault, one a
+// line, to check.
 static QString InputsToCheck(const karvelo::CalcError& calc) {
+    QStringList causes;
+    for (const karvelo::CalcError::Cause& cause : calc.causes())
+        if (const karvelo::InputSpec* in = karvelo::FindInput(cause.input)) {
+            QString line = QString::fromUtf8(in->caption.data(), qsizetype(in->caption.size()));
+            if (!in->symbol.empty())
+                line += QLatin1Char(' ') + QString::fromUtf8(in->symbol.data(), qsizetype(in->symbol.size()));
+            causes << line + QStringLiteral(" = ") + QString::fromStdString(cause.value);
+        }
+    if (causes.size() == 1) return QStringLiteral("\n原因：") + causes.first();
+    if (!causes.isEmpty()) return QStringLiteral("\n原因（其中任一项）：\n    ") + causes.join(QStringLiteral("\n    "));
     QString lines;
     for (const std::string& name : calc.inputs())
         if (const karvelo::InputSpec* in = karvelo::FindInput(name)) {
@@ -384,9 +471,11 @@ QString ErrorMessage(const std::exception& error) {
                InputsToCheck(*calc);
     case karvelo::ErrorKind::Overflow:
         return QStringLiteral("计算 %1 时数值溢出，计算中止。").arg(quantity) + InputsToCheck(*calc);
-    case karvelo::ErrorKind::Io:
-        return QStringLiteral("报告文件“%1”无法写入或读取，计算中止。\n详细信息：%2")
-            .arg(quantity, QString::fromUtf8(calc->what()));
+    case karvelo::ErrorKind::Io: {
+        const QString reason = ReasonText(calc->systemError(), calc->detail());
+        return QStringLiteral("报告文件“%1”无法写入或读取，计算中止。").arg(quantity) +
+               (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason);
+    }
     case karvelo::ErrorKind::None:
         break;
     }

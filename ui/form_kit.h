@@ -20,6 +20,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 class QButtonGroup;
@@ -92,6 +93,11 @@ signals:
     void Click();
     void Change();
 
+protected:
+    // The wheel changes the entry only while the list has the focus; over a
+    // list without it, the wheel is the page's (nothing here scrolls).
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void UserTyped(const QString& text);
 };
@@ -133,6 +139,16 @@ protected:
 private:
     QPushButton* default_ = nullptr;
 };
+
+// A modal window (the About window, a message box, a file dialog) that the
+// window manager minimises, or one whose owner is minimised while it is up,
+// comes back at once: nothing may stay blocked with no window on screen.
+// Call once after the QApplication exists.
+void KeepModalWindowsOnScreen();
+
+// The reason behind an io error in Chinese: the system's own text in Chinese
+// for the error number where the system has one, else `detail` as given.
+QString ReasonText(int systemError, const std::string& detail);
 
 // The text of the message box for an error raised in a handler.
 QString ErrorMessage(const std::exception& error);

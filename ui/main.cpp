@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     SetUpApplication();
     CreateForms();
     Form1->show();
+    OpenStartFile(QApplication::arguments());
     const int code = QApplication::exec();  // closing the main window ends the loop
     DestroyForms();
     return code;

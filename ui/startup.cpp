@@ -1,5 +1,9 @@
 #include "ui/startup.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/basew.h"
@@ -10,6 +14,8 @@ void SetUpApplication() {
     LoadShippedFonts();  // before the faces are chosen: they may be among them
     kit::SetUpFonts();
     kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
+    kit::KeepModalWindowsOnScreen();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/karvelo.svg")));
 }
 
 void CreateForms() {
@@ -25,4 +31,9 @@ void DestroyForms() {
     Form7 = nullptr;
     delete Form1;
     Form1 = nullptr;
+}
+
+void OpenStartFile(const QStringList& arguments) {
+    if (arguments.size() < 2) return;
+    QTimer::singleShot(0, Form1, [path = arguments.at(1)] { Form1->OpenBeam(path); });
 }

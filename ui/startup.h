@@ -1,6 +1,8 @@
 // The program's windows, created in start-up order and destroyed at the end.
 #pragma once
 
+#include <QStringList>
+
 // Fonts and the toolkit's own texts, before any window is made. Call once
 // after the QApplication exists.
 void SetUpApplication();
@@ -9,3 +11,8 @@ void SetUpApplication();
 // FormCreate), then the print window and the About window, both hidden.
 void CreateForms();
 void DestroyForms();
+
+// `karvelo FILE`: the beam in FILE is opened once the event loop runs, over
+// the shown main window (a file that cannot be used is refused there in a
+// message box). `arguments` as QApplication::arguments() gives them.
+void OpenStartFile(const QStringList& arguments);

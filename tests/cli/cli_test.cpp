@@ -158,19 +158,24 @@ TEST_F(Cli, TextModeRunsOnOneRecordUntilReset) {
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), third.report);
 }
 
-// A stop names, after the quantity, the keys of the inputs it depends on, so
-// that the engineer knows what to change.
+// A stop names, after the quantity, the keys of the inputs whose value alone
+// made it, with the value read; where no single one can be named, the keys of
+// all the inputs it depends on, so that the engineer knows what to change.
 TEST_F(Cli, StopNamesTheInputsBehindTheQuantity) {
     struct Case {
         const char* line;
         const char* error;
     } cases[] = {
-        {R"({"MiEdit": "0"})",
-         "line 1: division by zero in ψ; inputs: CStr, aasstr, As0Str, bEdit, hEdit, bfEdit, hfEdit, MiEdit\n"},
-        {R"({"hEdit": "35"})", "line 1: invalid operation in γf'; inputs: aasstr, bEdit, hEdit, bf1Edit, hf1Edit\n"},
+        {R"({"MiEdit": "0"})", "line 1: division by zero in ψ; cause: MiEdit = 0\n"},
+        {R"({"hEdit": "35"})", "line 1: invalid operation in γf'; causes: aasstr = 35, hEdit = 35\n"},
         // Concrete "other": the typed modulus is named beside the list.
-        {kStoppingLine, "line 1: division by zero in αE; inputs: CStr, SteelStr, EcStr\n"},
-        {R"({"MsEdit": "1e400"})", "line 1: overflow in Ms; inputs: MsEdit\n"},
+        {kStoppingLine, "line 1: division by zero in αE; causes: CStr = 其它, EcStr = 0\n"},
+        {R"({"MsEdit": "1e400"})", "line 1: overflow in Ms; cause: MsEdit = 1e400\n"},
+        // 0/0 in σsi: As alone, Mi 0 or not.
+        {R"({"MiEdit": "0", "As0Str": "0.0"})", "line 1: invalid operation in σsi; cause: As0Str = 0\n"},
+        // b·h0 with b 0 and h0 0: neither alone gives another value.
+        {R"({"bEdit": "0", "hEdit": "35"})",
+         "line 1: division by zero in γf'; inputs: aasstr, bEdit, hEdit, bf1Edit, hf1Edit\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -12,6 +12,7 @@
 #include "calc/quantities.h"
 #include "calc/record_fields.h"
 #include "calc/trace.h"
+#include "materials/selection_lists.h"
 #include "report/run_calculation.h"
 #include "test_support.h"
 #include "verification/worked_beams.h"
@@ -183,6 +184,43 @@ TEST(Trace, StoppedCalculationNamesTheInputsBehindTheQuantity) {
         for (const std::string& name : c.notAmong) EXPECT_FALSE(Contains(outcome.error->dependsOn, name)) << name;
         // Only record fields read from the inputs are named.
         for (const std::string& name : outcome.error->dependsOn) EXPECT_NE(FindRecordField(name), nullptr) << name;
+    }
+}
+
+// Of those inputs, a stop names the ones whose value alone made it, with the
+// value read: each, given another value, gets the calculation past the
+// quantity. Where none alone does, it names none.
+TEST(Trace, StoppedCalculationNamesTheInputsWhoseValueMadeIt) {
+    using Cause = CalcError::Cause;
+    struct Case {
+        const char* what;
+        void (*change)(TBaseInput&);
+        std::vector<Cause> causes;
+    } cases[] = {
+        {"Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; }, {{"MiEdit", "0"}}},
+        {"0/0 in σsi: As, not Mi", [](TBaseInput& i) { i.MiEdit = "0", i.As0Str = "0.0"; }, {{"As0Str", "0"}}},
+        {"h equal to as", [](TBaseInput& i) { i.hEdit = "35"; }, {{"aasstr", "35"}, {"hEdit", "35"}}},
+        {"b 0 and h0 0 together", [](TBaseInput& i) { i.bEdit = "0", i.hEdit = "35"; }, {}},
+        {"an input beyond a double, as typed", [](TBaseInput& i) { i.MsEdit = "1e400"; }, {{"MsEdit", "1e400"}}},
+        {"concrete other with no modulus",
+         [](TBaseInput& i) { i.CStr = kConcreteList.OtherPosition(), i.EcStr = ""; },
+         {{"CStr", "其它"}, {"EcStr", "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBaseInput input;
+        c.change(input);
+        TBaseRec rec;
+        const Outcome outcome = RunCalculation(rec, input);
+        ASSERT_TRUE(outcome.Stopped());
+        EXPECT_EQ(outcome.error->causes, c.causes);
+        for (const Cause& cause : outcome.error->causes) EXPECT_TRUE(Contains(outcome.error->inputs, cause.input));
+        // The error raised again carries them.
+        try {
+            outcome.error->Raise();
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.causes(), c.causes);
+        }
     }
 }
 

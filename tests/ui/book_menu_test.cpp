@@ -76,6 +76,7 @@ private slots:
     void disabledUntilACalculationCompletes();
     void exportWritesTheShownCalculationsBook();
     void printGoesThroughThePrintDialog();
+    void exportNamedAfterTheIdentifierInChinese();
 
 private:
     QTemporaryDir dir_;
@@ -84,7 +85,7 @@ private:
 void BookMenuTest::disabledUntilACalculationCompletes() {
     const QString exportText = QStringLiteral("导出计算书(PDF)…"), printText = QStringLiteral("打印计算书…");
     int asked = 0;
-    Form1->Memo1Book->chooseFile = [&](QWidget*) { ++asked; return dir_.filePath("never.pdf"); };
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { ++asked; return dir_.filePath("never.pdf"); };
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
         QAction* exp = Entry(menu, exportText);
         QAction* print = Entry(menu, printText);
@@ -92,6 +93,11 @@ void BookMenuTest::disabledUntilACalculationCompletes() {
         QVERIFY(!exp->isEnabled());
         QVERIFY(!print->isEnabled());
         QVERIFY(Entry(menu, menu->actions().first()->text()) != exp);  // after the editing entries
+        // The window's input file entries come before the book's.
+        QAction* save = Entry(menu, QStringLiteral("保存输入…"));
+        QAction* open = Entry(menu, QStringLiteral("打开输入…"));
+        QVERIFY(save && open && save->isEnabled() && open->isEnabled());
+        QVERIFY(menu->actions().indexOf(open) < menu->actions().indexOf(exp));
         ClickEntry(menu, exp);  // a disabled entry does nothing
         if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
     });
@@ -126,7 +132,7 @@ void BookMenuTest::exportWritesTheShownCalculationsBook() {
     }
 
     const QString file = dir_.filePath("KL-7.pdf");
-    Form1->Memo1Book->chooseFile = [&](QWidget*) { return file; };
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { return file; };
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
         QAction* exp = Entry(menu, QStringLiteral("导出计算书(PDF)…"));
         QVERIFY(exp && exp->isEnabled());
@@ -166,6 +172,30 @@ void BookMenuTest::printGoesThroughThePrintDialog() {
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("打印计算书…"))); });
     QTest::qWait(100);
     QVERIFY(!QFile::exists(file));
+}
+
+void BookMenuTest::exportNamedAfterTheIdentifierInChinese() {
+    ui_test::TypeOver(Form1->BaseNameEdit, "KL-7/2F");
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    // The dialog starts from "<identifier>计算书.pdf", made a file name;
+    // ".pdf" is added to a name typed without one.
+    QString suggested;
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString& offered) {
+        suggested = offered;
+        return dir_.filePath("二层梁");
+    };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("导出计算书(PDF)…"))); });
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(dir_.filePath("二层梁.pdf")); }));
+    QCOMPARE(suggested, QDir::current().filePath(QStringLiteral("KL-7_2F计算书.pdf")));
+    QVERIFY(!QFile::exists(dir_.filePath("二层梁")));
+
+    // A file that cannot be written is named, with the system's reason, in Chinese.
+    QVERIFY(QDir(dir_.path()).mkpath("folder.pdf"));
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { return dir_.filePath("folder.pdf"); };
+    ui_test::MessageBoxCloser closer;
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("导出计算书(PDF)…"))); });
+    QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+    QCOMPARE(*closer.text, QStringLiteral("计算书“folder.pdf”无法写入。\n原因：是一个目录"));
 }
 
 QTEST_MAIN(BookMenuTest)

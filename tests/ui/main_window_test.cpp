@@ -535,10 +535,25 @@ void MainWindowTest::arithmeticErrorShowsAMessageAndKeepsTheLastResult() {
         ui_test::MessageBoxCloser closer;
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         QVERIFY2(closer.text->contains("σsi") && closer.text->contains("除数为零"), qPrintable(*closer.text));
-        // It names the inputs behind σsi = 10⁶·Mi / (As·η·h0), and no other.
-        for (const char* input : {"钢筋实配面积 As", "截面高度 h", "已作用的初始弯距 Mi", "截面受拉边缘的距离 as"})
+        // Of the inputs behind σsi = 10⁶·Mi / (As·η·h0) it names the one whose
+        // value made the divisor zero, with that value.
+        QVERIFY2(closer.text->endsWith(QStringLiteral("原因：钢筋实配面积 As = 0")), qPrintable(*closer.text));
+        for (const char* other : {"截面高度", "初始弯距", "截面宽度"})
+            QVERIFY2(!closer.text->contains(QString::fromUtf8(other)), qPrintable(*closer.text));
+    }
+    {
+        // b·h0 with both zero: no single input can be named, so all those
+        // behind γf' are listed to check.
+        TypeOver(f.bEdit, "0");
+        TypeOver(f.hEdit, "35");
+        ui_test::MessageBoxCloser closer;
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY2(closer.text->contains(QStringLiteral("请检查以下输入数据")), qPrintable(*closer.text));
+        for (const char* input : {"截面宽度 b", "截面高度 h", "受压翼缘宽度 bf'", "截面受拉边缘的距离 as"})
             QVERIFY2(closer.text->contains(QString::fromUtf8(input)), qPrintable(*closer.text));
-        QVERIFY2(!closer.text->contains(QStringLiteral("截面宽度")), qPrintable(*closer.text));
+        QVERIFY2(!closer.text->contains(QStringLiteral("原因")), qPrintable(*closer.text));
+        TypeOver(f.bEdit, "500");
+        TypeOver(f.hEdit, "550");
     }
     QCOMPARE(f.Label18->text(), QString("bcf=762mm"));
     QCOMPARE(f.Memo1->toPlainText(), memo);
