@@ -15,7 +15,10 @@ void SetUpApplication() {
     kit::SetUpFonts();
     kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
     kit::KeepModalWindowsOnScreen();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/karvelo.svg")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/karvelo-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 void CreateForms() {

@@ -583,7 +583,8 @@ void WindowUseTest::windowIconIsTheProjectsIcon() {
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) opaque += qAlpha(drawn.pixel(x, y)) > 0;
     QVERIFY(opaque > 64 * 64 / 4);
-    QCOMPARE(Bytes(":/karvelo.svg"), Bytes(KARVELO_ICON_FILE));
+    // The project's SVG as drawn when building, not another picture.
+    QCOMPARE(drawn, QImage(QStringLiteral(":/icons/karvelo-64.png")).convertToFormat(drawn.format()));
 }
 
 void WindowUseTest::fileErrorsInChinese() {
