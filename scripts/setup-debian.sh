@@ -18,6 +18,7 @@ packages=(
   xvfb openbox x11-utils
   clang libclang-rt-14-dev
   dpkg-dev file groff-base desktop-file-utils librsvg2-bin
+  shared-mime-info libglib2.0-bin
 )
 packages+=("$@")
 
