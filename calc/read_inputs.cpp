@@ -23,9 +23,9 @@ std::int32_t Integer(const std::string& text, const char* quantity) {
 }  // namespace
 
 bool WrapFactor(std::int32_t radioIndex, double& phi) {
-    if (radioIndex < 0 || radioIndex >= static_cast<std::int32_t>(kWrapForms.size())) return false;
-    phi = kWrapForms[static_cast<std::size_t>(radioIndex)].phi;
-    return true;
+    const WrapForm* form = WrapFormAt(radioIndex);
+    if (form) phi = form->phi;
+    return form != nullptr;
 }
 
 void ReadInputs(TBaseRec& Base, const TBaseInput& in) {

@@ -24,6 +24,7 @@
 #include "calc/arith.h"
 #include "calc/calculation.h"
 #include "calc/record_fields.h"
+#include "materials/selection_lists.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
 #include "report_support.h"
@@ -125,11 +126,14 @@ Expected Calculated(TBaseRec& base, const TBaseInput& input) {
 // Concrete "other" with no modulus typed: the calculation stops.
 TBaseInput StoppingInput() {
     TBaseInput in;
-    in.CStr = 11;
+    in.CStr = kConcreteList.OtherPosition();
     in.EcStr = "";
     return in;
 }
-constexpr const char* kStoppingLine = R"({"CStr": 11, "EcStr": ""})";
+// List positions as the command line takes them, found by the entries' texts.
+const std::string kC30 = std::to_string(kConcreteList.Position("C30"));
+const std::string kOtherConcrete = std::to_string(kConcreteList.OtherPosition());
+const std::string kStoppingLine = R"({"CStr": )" + kOtherConcrete + R"(, "EcStr": ""})";
 
 TEST_F(Cli, TextModeRunsOnOneRecordUntilReset) {
     Result r = Run("", "{}\n"
@@ -166,7 +170,7 @@ TEST_F(Cli, StopNamesTheInputsBehindTheQuantity) {
          "line 1: division by zero in ψ; inputs: CStr, aasstr, As0Str, bEdit, hEdit, bfEdit, hfEdit, MiEdit\n"},
         {R"({"hEdit": "35"})", "line 1: invalid operation in γf'; inputs: aasstr, bEdit, hEdit, bf1Edit, hf1Edit\n"},
         // Concrete "other": the typed modulus is named beside the list.
-        {kStoppingLine, "line 1: division by zero in αE; inputs: CStr, SteelStr, EcStr\n"},
+        {kStoppingLine.c_str(), "line 1: division by zero in αE; inputs: CStr, SteelStr, EcStr\n"},
         {R"({"MsEdit": "1e400"})", "line 1: overflow in Ms; inputs: MsEdit\n"},
     };
     for (const Case& c : cases) {
@@ -258,9 +262,9 @@ std::vector<std::string> SplitRows(const std::string& text) {
 TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     Result r = Run("--csv -",
                    "BaseNameEdit,MEdit,CStr,EcStr\r\n"
-                   "\"L-1, \"\"east\"\"\",515,4,2.55\r\n"
-                   "L-2,700,4,\n"
-                   "L-3,515,11,\n");
+                   "\"L-1, \"\"east\"\"\",515," + kC30 + ",2.55\r\n"
+                   "L-2,700," + kC30 + ",\n"
+                   "L-3,515," + kOtherConcrete + ",\n");
     TBaseRec base;
     Expected stopped = Calculated(base, StoppingInput());
 
@@ -298,7 +302,7 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_EQ(json.out, "bcf=762mm\n" + first.report + "\n截面不够\n" + second.report);
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), second.report);
 
-    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC30,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
+    Result csv = Run("--csv", "CStr,BaseNameEdit\n" + kC30 + ",L-1\nC30,L-2\n\"4\" x,L-3\n" + kC30 + ",L-4,5\n" + kC30 + ",L-5\n");
     EXPECT_EQ(csv.status, 2);
     EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C30\" is not a 32-bit integer selection index\n"
                        "line 4: text after the closing quote of a field\n"
@@ -442,7 +446,8 @@ TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
 
 TEST_F(Cli, ReportFolderHoldsAGbkReportPerBeamUnderASafeName) {
     Result r = Run("--csv --report-dir out/reports",
-                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C30,\n");
+                   "BaseNameEdit,CStr,EcStr\n梁/1," + kC30 + ",\nCON," + kC30 + ",\nL-1," + kC30 + ",\nL-1," + kC30 +
+                       ",\nbad," + kOtherConcrete + ",\n\"..\\x:y\"," + kC30 + ",\nskip,C30,\n");
     EXPECT_EQ(r.status, 2) << r.err;
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_ / "out" / "reports"))
