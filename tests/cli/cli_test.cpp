@@ -243,7 +243,8 @@ TEST_F(Cli, JsonModeGivesEveryFieldBitForBitAndWritesNoFileUnlessAsked) {
     EXPECT_TRUE(failed["report"].is_null());
     EXPECT_EQ(failed["error"]["kind"], "division by zero");
     EXPECT_EQ(failed["error"]["message"], stopped.error);
-    EXPECT_EQ(failed["record"]["ConcreteGrade"], 65);  // written before the stop
+    // Written before the stop: the "other" entry's code (today 65).
+    EXPECT_EQ(failed["record"]["ConcreteGrade"], kConcreteList.CodeAt(kConcreteList.OtherPosition()));
 
     Result written = Run("--json --write-report", "{}\n");
     EXPECT_EQ(written.status, 0);

@@ -3,9 +3,15 @@
 #include "calc/arith.h"
 #include "calc/base_rec.h"
 #include "calc/lookups.h"
+#include "materials/selection_lists.h"
 
 namespace karvelo {
 namespace {
+
+// The codes of the "other" entries (today 65, 7 and 4): codes without a row.
+constexpr std::int32_t kOtherConcrete = kConcreteList.CodeAt(kConcreteList.OtherPosition());
+constexpr std::int32_t kOtherSteel = kSteelList.CodeAt(kSteelList.OtherPosition());
+constexpr std::int32_t kOtherFibre = kFibreMassList.CodeAt(kFibreMassList.OtherPosition());
 
 TBaseRec WithCodes(std::int32_t concrete, std::int32_t steel, std::int32_t stirrup, std::int32_t fibre) {
     TBaseRec rec;
@@ -24,7 +30,7 @@ TEST(ConcreteTable, GivesEveryGradeAndFallsBackOtherwise) {
         {10, 0.9, 5.0, 5.5, 1.75},   {25, 1.75, 12.5, 13.5, 2.8},  {30, 2.0, 15.0, 16.5, 3.0},
         {45, 2.6, 21.5, 23.5, 3.35}, {60, 2.95, 26.5, 29.0, 3.6},
         // "其它", no selection, between grades, beyond: the typed fields and fcm 5.5.
-        {65, 2.2, 30, 5.5, 3.1},     {5, 2.2, 30, 5.5, 3.1},       {32, 2.2, 30, 5.5, 3.1},
+        {kOtherConcrete, 2.2, 30, 5.5, 3.1},     {5, 2.2, 30, 5.5, 3.1},       {32, 2.2, 30, 5.5, 3.1},
         {-5, 2.2, 30, 5.5, 3.1},     {0, 2.2, 30, 5.5, 3.1},
     };
     for (const Case& c : cases) {
@@ -54,7 +60,7 @@ TEST(SteelTable, GivesEveryTypeAndFallsBackOtherwise) {
         EXPECT_EQ(GetXib(rec), c.xib);  // the listed value, not the formula's
         EXPECT_EQ(GetFyv(rec, "999"), c.fy);
     }
-    for (std::int32_t other : {7, 0, -1, 100}) {
+    for (std::int32_t other : {kOtherSteel, 0, -1, 100}) {
         TBaseRec rec = WithCodes(30, other, other, 0);
         EXPECT_EQ(GetFy(rec, "300"), 300);
         EXPECT_EQ(GetFyk(rec), 235);
@@ -73,7 +79,7 @@ TEST(SteelTable, StirrupChoiceNeverChangesTheMainBars) {
 }
 
 TEST(BalancedDepth, FormulaForOtherSteel) {
-    TBaseRec rec = WithCodes(30, 7, 1, 0);
+    TBaseRec rec = WithCodes(30, kOtherSteel, 1, 0);
     rec.fy = 300;
     rec.Es = 2.0;
     EXPECT_NEAR(GetXib(rec), 0.55, 1e-15);
@@ -106,7 +112,7 @@ TEST(BalancedDepth, FormulaErrors) {
 
 TEST(FibreTable, ThicknessByMassAndTheTypedOne) {
     const std::pair<std::int32_t, double> cases[] = {{0, 0.111}, {1, 0.167}, {2, 0.25}, {3, 0.333},
-                                                     {4, 0.2},   {-1, 0.2},  {9, 0.2}};
+                                                     {kOtherFibre, 0.2}, {-1, 0.2}, {9, 0.2}};
     for (auto [code, tcf] : cases) {
         TBaseRec rec = WithCodes(30, 2, 1, code);
         EXPECT_EQ(GetTcf(rec, "0.2"), tcf) << code;
@@ -115,7 +121,7 @@ TEST(FibreTable, ThicknessByMassAndTheTypedOne) {
 }
 
 TEST(Fallbacks, EmptyTextIsZeroAndOverflowIsAnError) {
-    TBaseRec rec = WithCodes(65, 7, 7, 4);
+    TBaseRec rec = WithCodes(kOtherConcrete, kOtherSteel, kOtherSteel, kOtherFibre);
     EXPECT_EQ(GetFc(rec, ""), 0);
     EXPECT_EQ(GetTcf(rec, "12a"), 12);
     try {
