@@ -1,7 +1,12 @@
 #include "calc/read_inputs.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "calc/arith.h"
+#include "calc/input_catalogue.h"
 #include "calc/lookups.h"
+#include "calc/material_sources.h"
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
 
@@ -20,6 +25,27 @@ std::int32_t Integer(const std::string& text, const char* quantity) {
     return n.value;
 }
 
+// A material property as ReadInputs reads it: its source, and the input whose
+// text stands in where the code has no row (the input that feeds the field).
+struct PropertyRead {
+    const MaterialSource* source;
+    std::string TBaseInput::*typed;
+};
+
+consteval PropertyRead Property(std::string_view field) {
+    const MaterialSource& source = MaterialSourceOf(field);
+    if (source.fallback != Fallback::Typed) return {&source, nullptr};
+    for (const InputSpec& spec : kInputs)
+        if (spec.feeds == field && spec.name == source.shownIn)
+            return {&source, std::get<std::string TBaseInput::*>(spec.member)};
+    throw std::logic_error("no input is typed in the property's field");
+}
+
+void Store(TBaseRec& Base, const TBaseInput& in, PropertyRead p) {
+    const MaterialSource& s = *p.source;
+    Base.*s.member = LookUp(s, Base.*s.codeMember, p.typed ? std::string_view(in.*p.typed) : std::string_view());
+}
+
 }  // namespace
 
 bool WrapFactor(std::int32_t radioIndex, double& phi) {
@@ -31,21 +57,21 @@ bool WrapFactor(std::int32_t radioIndex, double& phi) {
 void ReadInputs(TBaseRec& Base, const TBaseInput& in) {
     Base.BaseName = in.BaseNameEdit;
     Base.ConcreteGrade = kConcreteList.CodeAt(in.CStr);
-    Base.fc = GetFc(Base, in.fcstr);
-    Base.fcm = GetFcm(Base);
-    Base.ftk = GetFtk(Base, in.ftkstr);
-    Base.Ec = GetEc(Base, in.EcStr);
+    Store(Base, in, Property("fc"));
+    Store(Base, in, Property("fcm"));
+    Store(Base, in, Property("ftk"));
+    Store(Base, in, Property("Ec"));
     Base.SteelType = kSteelList.CodeAt(in.SteelStr);
     Base.StirrupType = kSteelList.CodeAt(in.SteelvStr);
     Base.as = Number(in.aasstr, "as");
     Base.As = Number(in.As0Str, "As");
-    Base.fy = GetFy(Base, in.fystr);
-    Base.fyv = GetFyv(Base, in.fyvStr);
-    Base.fyk = GetFyk(Base);
-    Base.Es = GetEs(Base, in.EsStr);
+    Store(Base, in, Property("fy"));
+    Store(Base, in, Property("fyv"));
+    Store(Base, in, Property("fyk"));
+    Store(Base, in, Property("Es"));
     Base.FibreMassIndex = kFibreMassList.CodeAt(in.WfStr);
-    Base.tcf = GetTcf(Base, in.tcfEdit);
-    Base.Ecf = GetEcf();
+    Store(Base, in, Property("tcf"));
+    Store(Base, in, Property("Ecf"));
     Base.ncf = Integer(in.ncfStr, "ncf");
     Base.b = Number(in.bEdit, "b");
     Base.h = Number(in.hEdit, "h");
