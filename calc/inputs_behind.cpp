@@ -21,9 +21,11 @@ std::vector<const InputSpec*> InputsBehind(const std::vector<std::string>& field
             name(field);
             continue;
         }
-        // The list whose entry chose the row, and without a row what stood in.
-        name(material->code);
-        if (!HasTableRow(*material, Base.*material->codeMember)) name(field);
+        // The list whose entry chose the row, and without a row the field typed instead.
+        named[static_cast<std::size_t>(ChoosingList(*material) - kInputs.data())] = true;
+        const InputSpec* typed = TypedInput(*material);
+        if (typed && !HasTableRow(*material, Base.*material->codeMember))
+            named[static_cast<std::size_t>(typed - kInputs.data())] = true;
     }
     std::vector<const InputSpec*> inputs;
     for (std::size_t i = 0; i < kInputs.size(); ++i)

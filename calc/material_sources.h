@@ -7,7 +7,7 @@
 // record field (`fcstr` feeds `fc`, calc/input_catalogue.h), and the list that
 // chooses the row is the input that feeds the code (`CStr` feeds
 // `ConcreteGrade`). ReadInputs, the lookups (calc/lookups.h) and the inputs
-// behind an error (calc/inputs_behind.h) all take these rows. Pure data.
+// behind an error (calc/inputs_behind.h) all take these rows.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "calc/base_rec.h"
+#include "calc/input_catalogue.h"
 #include "materials/material_tables.h"
 
 namespace karvelo {
@@ -70,6 +71,24 @@ constexpr const MaterialSource& MaterialSourceOf(std::string_view field) {
     for (const MaterialSource& source : kMaterialSources)
         if (source.field == field) return source;
     throw std::invalid_argument("no material source fills this field");
+}
+
+// The list whose entry chooses the row of `source` (`CStr` for `fc`): the
+// input that feeds its code; nullptr when none does.
+constexpr const InputSpec* ChoosingList(const MaterialSource& source) {
+    for (const InputSpec& spec : kInputs)
+        if (spec.feeds == source.code && spec.kind == InputKind::Selection) return &spec;
+    return nullptr;
+}
+
+// The input typed in place of a table value (`fcstr` for `fc`): the input
+// that feeds the property, shown in its field; nullptr unless the fallback
+// is Typed.
+constexpr const InputSpec* TypedInput(const MaterialSource& source) {
+    if (source.fallback != Fallback::Typed) return nullptr;
+    for (const InputSpec& spec : kInputs)
+        if (spec.feeds == source.field && spec.name == source.shownIn) return &spec;
+    return nullptr;
 }
 
 }  // namespace karvelo

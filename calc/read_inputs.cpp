@@ -1,6 +1,5 @@
 #include "calc/read_inputs.h"
 
-#include <stdexcept>
 #include <string_view>
 
 #include "calc/arith.h"
@@ -34,11 +33,8 @@ struct PropertyRead {
 
 consteval PropertyRead Property(std::string_view field) {
     const MaterialSource& source = MaterialSourceOf(field);
-    if (source.fallback != Fallback::Typed) return {&source, nullptr};
-    for (const InputSpec& spec : kInputs)
-        if (spec.feeds == field && spec.name == source.shownIn)
-            return {&source, std::get<std::string TBaseInput::*>(spec.member)};
-    throw std::logic_error("no input is typed in the property's field");
+    const InputSpec* typed = TypedInput(source);
+    return {&source, typed ? std::get<std::string TBaseInput::*>(typed->member) : nullptr};
 }
 
 void Store(TBaseRec& Base, const TBaseInput& in, PropertyRead p) {
