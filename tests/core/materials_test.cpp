@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/arith.h"
+#include "calc/inputs_behind.h"
 #include "calc/lookups.h"
 #include "calc/material_sources.h"
 #include "materials/selection_lists.h"
@@ -125,6 +129,40 @@ TEST(Fallbacks, EmptyTextIsZeroAndOverflowIsAnError) {
             EXPECT_EQ(e.kind(), ErrorKind::Overflow);
             EXPECT_EQ(e.quantity(), field);
         }
+    }
+}
+
+}  // namespace
+}  // namespace karvelo
+
+namespace karvelo {
+namespace {
+
+// The inputs an error names for a material property: the list whose entry
+// chose the row and, where the entry has no row, the field typed instead; a
+// fixed value or ξb's formula adds no field.
+TEST(MaterialSources, InputsBehindAProperty) {
+    struct Case {
+        std::vector<std::string> fields;
+        bool other;  // every list on its "other" entry
+        std::vector<std::string_view> named;
+    } cases[] = {
+        {{"fc"}, false, {"CStr"}},
+        {{"fc"}, true, {"CStr", "fcstr"}},
+        {{"fcm", "fyk", "Ecf"}, true, {"CStr", "SteelStr", "WfStr"}},
+        {{"xib"}, true, {"SteelStr"}},
+        {{"fyv", "b"}, true, {"SteelvStr", "bEdit", "fyvStr"}},  // in the window's order
+        {{"Es", "tcf"}, false, {"SteelStr", "WfStr"}},
+        {{"Es", "tcf"}, true, {"SteelStr", "WfStr", "EsStr", "tcfEdit"}},
+    };
+    for (const Case& c : cases) {
+        TBaseRec rec;
+        rec.ConcreteGrade = c.other ? kOtherConcrete : 30;
+        rec.SteelType = rec.StirrupType = c.other ? kOtherSteel : 2;
+        rec.FibreMassIndex = c.other ? kOtherFibre : 0;
+        std::vector<std::string_view> named;
+        for (const InputSpec* spec : InputsBehind(c.fields, rec)) named.push_back(spec->name);
+        EXPECT_EQ(named, c.named) << c.fields.front() << (c.other ? ", other entries" : ", listed entries");
     }
 }
 
