@@ -119,7 +119,4 @@ inline double Value(const char* quantity, Num n) {
     return n.v;
 }
 
-// Store a formula's value into a record field; the field is untouched on error.
-inline void Store(double& field, const char* quantity, Num n) { field = Value(quantity, n); }
-
 }  // namespace karvelo

@@ -61,11 +61,7 @@ constexpr InputSpec List(std::string_view name, std::int32_t TBaseInput::*member
 
 constexpr InputSpec Radio(std::string_view name, std::int32_t TBaseInput::*member, std::string_view start,
                           std::string_view caption, std::string_view feeds) {
-    for (std::size_t i = 0; i < kWrapForms.size(); ++i)
-        if (kWrapForms[i].shown == start)
-            return {name, member, InputKind::Radio, start, static_cast<std::int32_t>(i), caption, Hint::None,
-                    "", "", feeds};
-    throw "the start entry is not in the group";
+    return {name, member, InputKind::Radio, start, WrapFormIndex(start), caption, Hint::None, "", "", feeds};
 }
 
 constexpr InputSpec Check(std::string_view name, bool TBaseInput::*member, bool ticked, std::string_view caption) {

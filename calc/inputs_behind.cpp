@@ -1,37 +1,12 @@
 #include "calc/inputs_behind.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
-#include "materials/material_tables.h"
+#include "calc/lookups.h"
+#include "calc/material_sources.h"
 
 namespace karvelo {
-namespace {
-
-// The material properties and the grade code whose table row gives them.
-struct MaterialSource {
-    std::string_view field;
-    std::string_view code;
-};
-
-constexpr std::array kMaterialSources{
-    MaterialSource{"fc", "ConcreteGrade"}, MaterialSource{"fcm", "ConcreteGrade"},
-    MaterialSource{"ftk", "ConcreteGrade"}, MaterialSource{"Ec", "ConcreteGrade"},
-    MaterialSource{"fy", "SteelType"},      MaterialSource{"fyk", "SteelType"},
-    MaterialSource{"Es", "SteelType"},      MaterialSource{"xib", "SteelType"},
-    MaterialSource{"fyv", "StirrupType"},   MaterialSource{"tcf", "FibreMassIndex"},
-    MaterialSource{"Ecf", "FibreMassIndex"},
-};
-
-bool HasTableRow(std::string_view code, const TBaseRec& B) {
-    if (code == "ConcreteGrade") return FindConcrete(B.ConcreteGrade) != nullptr;
-    if (code == "SteelType") return FindSteel(B.SteelType) != nullptr;
-    if (code == "StirrupType") return FindSteel(B.StirrupType) != nullptr;
-    return FindFibre(B.FibreMassIndex) != nullptr;
-}
-
-}  // namespace
 
 std::vector<const InputSpec*> InputsBehind(const std::vector<std::string>& fields, const TBaseRec& Base) {
     std::vector<bool> named(kInputs.size(), false);
@@ -46,8 +21,11 @@ std::vector<const InputSpec*> InputsBehind(const std::vector<std::string>& field
             name(field);
             continue;
         }
-        name(material->code);
-        if (!HasTableRow(material->code, Base)) name(field);
+        // The list whose entry chose the row, and without a row the field typed instead.
+        named[static_cast<std::size_t>(ChoosingList(*material) - kInputs.data())] = true;
+        const InputSpec* typed = TypedInput(*material);
+        if (typed && !HasTableRow(*material, Base.*material->codeMember))
+            named[static_cast<std::size_t>(typed - kInputs.data())] = true;
     }
     std::vector<const InputSpec*> inputs;
     for (std::size_t i = 0; i < kInputs.size(); ++i)

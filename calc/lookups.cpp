@@ -1,73 +1,59 @@
 #include "calc/lookups.h"
 
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "calc/arith.h"
 #include "calc/number_text.h"
-#include "materials/material_tables.h"
 
 namespace karvelo {
 namespace {
 
-double Typed(std::string_view text, const char* quantity) {
-    ParsedNumber n = ParseNumber(text);
-    if (n.overflow) RaiseArith(ErrorKind::Overflow, quantity);
-    return n.value;
+// The row of `code` in the table that `column` belongs to, or nullptr.
+template <typename Row>
+const Row* FindRow(double Row::*, std::int32_t code) {
+    if constexpr (std::is_same_v<Row, ConcreteRow>)
+        return FindConcrete(code);
+    else if constexpr (std::is_same_v<Row, SteelRow>)
+        return FindSteel(code);
+    else
+        return FindFibre(code);
 }
 
 }  // namespace
 
-double GetFtk(const TBaseRec& Base, std::string_view ftkstr) {
-    const ConcreteRow* row = FindConcrete(Base.ConcreteGrade);
-    return row ? row->ftk : Typed(ftkstr, "ftk");
+bool HasTableRow(const MaterialSource& source, std::int32_t code) {
+    return std::visit([code](auto column) { return FindRow(column, code) != nullptr; }, source.column);
 }
 
-double GetFc(const TBaseRec& Base, std::string_view fcstr) {
-    const ConcreteRow* row = FindConcrete(Base.ConcreteGrade);
-    return row ? row->fc : Typed(fcstr, "fc");
+double LookUp(const MaterialSource& source, std::int32_t code, std::string_view typed) {
+    bool listed = false;
+    const double value = std::visit(
+        [code, &listed](auto column) {
+            const auto* row = FindRow(column, code);
+            listed = row != nullptr;
+            return row ? row->*column : 0.0;
+        },
+        source.column);
+    if (listed) return value;
+    switch (source.fallback) {
+    case Fallback::Typed: {
+        const ParsedNumber n = ParseNumber(typed);
+        if (n.overflow) RaiseArith(ErrorKind::Overflow, std::string(source.field));
+        return n.value;
+    }
+    case Fallback::Fixed: return source.fixed;
+    case Fallback::Formula: break;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
-double GetFcm(const TBaseRec& Base) {
-    const ConcreteRow* row = FindConcrete(Base.ConcreteGrade);
-    return row ? row->fcm : kFcmOther;
-}
-
-double GetEc(const TBaseRec& Base, std::string_view EcStr) {
-    const ConcreteRow* row = FindConcrete(Base.ConcreteGrade);
-    return row ? row->Ec : Typed(EcStr, "Ec");
-}
-
-double GetFy(const TBaseRec& Base, std::string_view fystr) {
-    const SteelRow* row = FindSteel(Base.SteelType);
-    return row ? row->fy : Typed(fystr, "fy");
-}
-
-double GetFyk(const TBaseRec& Base) {
-    const SteelRow* row = FindSteel(Base.SteelType);
-    return row ? row->fyk : kFykOther;
-}
-
-double GetEs(const TBaseRec& Base, std::string_view EsStr) {
-    const SteelRow* row = FindSteel(Base.SteelType);
-    return row ? row->Es : Typed(EsStr, "Es");
-}
-
-double GetFyv(const TBaseRec& Base, std::string_view fyvStr) {
-    const SteelRow* row = FindSteel(Base.StirrupType);
-    return row ? row->fy : Typed(fyvStr, "fyv");
-}
-
-double GetTcf(const TBaseRec& Base, std::string_view tcfEdit) {
-    const FibreRow* row = FindFibre(Base.FibreMassIndex);
-    return row ? row->tcf : Typed(tcfEdit, "tcf");
-}
-
-double GetEcf() { return kEcfListed; }
-
-double GetXib(const TBaseRec& Base) {
-    if (const SteelRow* row = FindSteel(Base.SteelType)) return row->xib;
+double GetXib(std::int32_t SteelType, double fyValue, double EsValue) {
+    static constexpr const MaterialSource& kXib = MaterialSourceOf("xib");
+    if (HasTableRow(kXib, SteelType)) return LookUp(kXib, SteelType);
     // q = fy / (0.0033 · Es · 10^5), with Es held in 10^5 N/mm².
-    const long double fy = Base.fy, Es = Base.Es;
+    const long double fy = fyValue, Es = EsValue;
     if (Es == 0.0L) RaiseArith(fy == 0.0L ? ErrorKind::InvalidOperation : ErrorKind::DivisionByZero, "ξb");
     const long double q = fy / 330.0L / Es;
     if (q + 1.0L == 0.0L) RaiseArith(ErrorKind::DivisionByZero, "ξb");

@@ -92,12 +92,29 @@ constexpr std::array kSymbols{
     SymbolDef{"FibreMassIndex", "FibreMassIndex", ""},
 };
 
-constexpr std::array<std::string_view, 5> kStepNames{"section parameters", "initial strain", "flexural solve",
-                                                     "anchorage", "shear strengthening"};
+// Each step's name in the verification notes and its title in the calculation book.
+struct StepDef {
+    CalcStep step;
+    std::string_view name;
+    std::string_view title;
+};
+constexpr std::array kSteps{
+    StepDef{CalcStep::Section, "section parameters", "截面参数"},
+    StepDef{CalcStep::InitialStrain, "initial strain", "加固前初始应变与碳纤维应变限值"},
+    StepDef{CalcStep::Flexure, "flexural solve", "受弯加固计算"},
+    StepDef{CalcStep::Anchorage, "anchorage", "锚固长度"},
+    StepDef{CalcStep::Shear, "shear strengthening", "抗剪加固计算"},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < kSteps.size(); ++i)
+        if (static_cast<std::size_t>(kSteps[i].step) != i) return false;
+    return kSteps.back().step == CalcStep::Shear;
+}(), "one row per step, in the order of CalcStep");
 
 }  // namespace
 
-std::string_view CalcStepName(CalcStep step) { return kStepNames[static_cast<std::size_t>(step)]; }
+std::string_view CalcStepName(CalcStep step) { return kSteps[static_cast<std::size_t>(step)].name; }
+std::string_view CalcStepTitle(CalcStep step) { return kSteps[static_cast<std::size_t>(step)].title; }
 
 const SymbolDef* FindSymbol(std::string_view name) {
     auto it = std::find_if(kSymbols.begin(), kSymbols.end(), [name](const SymbolDef& s) { return s.name == name; });
@@ -113,11 +130,6 @@ std::string_view FormulaDef::ErrorQuantity() const {
     if (!errorName.empty()) return errorName;
     const SymbolDef* s = FindSymbol(name);
     return s ? s->symbol : name;
-}
-
-const FormulaDef* FindFormula(std::string_view id) {
-    auto it = std::find_if(kFormulas.begin(), kFormulas.end(), [id](const FormulaDef* f) { return f->id == id; });
-    return it == kFormulas.end() ? nullptr : *it;
 }
 
 }  // namespace karvelo

@@ -20,8 +20,10 @@ namespace karvelo {
 // The steps of a calculation in the order they run.
 enum class CalcStep : std::uint8_t { Section, InitialStrain, Flexure, Anchorage, Shear };
 
-// "section parameters", "initial strain", …
+// "section parameters", "initial strain", …: as the verification notes name the step.
 std::string_view CalcStepName(CalcStep step);
+// "截面参数", "加固前初始应变与碳纤维应变限值", …: the step's title in the calculation book.
+std::string_view CalcStepTitle(CalcStep step);
 
 // A named value of the calculation: a record field, a running value of a
 // step, or a limit that a step compares against.
@@ -216,7 +218,5 @@ inline constexpr std::array kFormulas{
     &formula::WscfNone,
     &formula::Vbcf,
 };
-
-const FormulaDef* FindFormula(std::string_view id);
 
 }  // namespace karvelo

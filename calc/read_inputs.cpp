@@ -1,7 +1,11 @@
 #include "calc/read_inputs.h"
 
+#include <string_view>
+
 #include "calc/arith.h"
+#include "calc/input_catalogue.h"
 #include "calc/lookups.h"
+#include "calc/material_sources.h"
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
 
@@ -20,32 +24,50 @@ std::int32_t Integer(const std::string& text, const char* quantity) {
     return n.value;
 }
 
+// A material property as ReadInputs reads it: its source, and the input whose
+// text stands in where the code has no row (the input that feeds the field).
+struct PropertyRead {
+    const MaterialSource* source;
+    std::string TBaseInput::*typed;
+};
+
+consteval PropertyRead Property(std::string_view field) {
+    const MaterialSource& source = MaterialSourceOf(field);
+    const InputSpec* typed = TypedInput(source);
+    return {&source, typed ? std::get<std::string TBaseInput::*>(typed->member) : nullptr};
+}
+
+void Store(TBaseRec& Base, const TBaseInput& in, PropertyRead p) {
+    const MaterialSource& s = *p.source;
+    Base.*s.member = LookUp(s, Base.*s.codeMember, p.typed ? std::string_view(in.*p.typed) : std::string_view());
+}
+
 }  // namespace
 
 bool WrapFactor(std::int32_t radioIndex, double& phi) {
-    if (radioIndex < 0 || radioIndex >= static_cast<std::int32_t>(kWrapForms.size())) return false;
-    phi = kWrapForms[static_cast<std::size_t>(radioIndex)].phi;
-    return true;
+    const WrapForm* form = WrapFormAt(radioIndex);
+    if (form) phi = form->phi;
+    return form != nullptr;
 }
 
 void ReadInputs(TBaseRec& Base, const TBaseInput& in) {
     Base.BaseName = in.BaseNameEdit;
     Base.ConcreteGrade = kConcreteList.CodeAt(in.CStr);
-    Base.fc = GetFc(Base, in.fcstr);
-    Base.fcm = GetFcm(Base);
-    Base.ftk = GetFtk(Base, in.ftkstr);
-    Base.Ec = GetEc(Base, in.EcStr);
+    Store(Base, in, Property("fc"));
+    Store(Base, in, Property("fcm"));
+    Store(Base, in, Property("ftk"));
+    Store(Base, in, Property("Ec"));
     Base.SteelType = kSteelList.CodeAt(in.SteelStr);
     Base.StirrupType = kSteelList.CodeAt(in.SteelvStr);
     Base.as = Number(in.aasstr, "as");
     Base.As = Number(in.As0Str, "As");
-    Base.fy = GetFy(Base, in.fystr);
-    Base.fyv = GetFyv(Base, in.fyvStr);
-    Base.fyk = GetFyk(Base);
-    Base.Es = GetEs(Base, in.EsStr);
+    Store(Base, in, Property("fy"));
+    Store(Base, in, Property("fyv"));
+    Store(Base, in, Property("fyk"));
+    Store(Base, in, Property("Es"));
     Base.FibreMassIndex = kFibreMassList.CodeAt(in.WfStr);
-    Base.tcf = GetTcf(Base, in.tcfEdit);
-    Base.Ecf = GetEcf();
+    Store(Base, in, Property("tcf"));
+    Store(Base, in, Property("Ecf"));
     Base.ncf = Integer(in.ncfStr, "ncf");
     Base.b = Number(in.bEdit, "b");
     Base.h = Number(in.hEdit, "h");

@@ -3,7 +3,6 @@
 #include "calc/arith.h"
 #include "calc/lookups.h"
 #include "calc/trace.h"
-#include "materials/material_tables.h"
 
 namespace karvelo {
 
@@ -54,8 +53,9 @@ SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* tr
     t.Store(B.As1, F::As1, 0);
     t.Store(B.fy1, F::fy1, B.fy);
     t.Store(B.as1, F::as1, B.as);
-    B.xib = GetXib(B);
-    if (t.Tracing() && !FindSteel(B.SteelType)) t.Value(F::xib, B.xib);  // the formula, not the table
+    B.xib = GetXib(B.SteelType, B.fy, B.Es);
+    if (t.Tracing() && !HasTableRow(MaterialSourceOf("xib"), B.SteelType))
+        t.Value(F::xib, B.xib);  // the formula, not the table
     return sv;
 }
 

@@ -8,6 +8,7 @@
 // before gives the same report bytes (or the same error) and the same record.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -19,9 +20,11 @@
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/flexure.h"
+#include "calc/input_catalogue.h"
 #include "calc/number_text.h"
 #include "calc/record_fields.h"
 #include "fuzz_check.h"
+#include "materials/selection_lists.h"
 #include "report/gbk.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
@@ -52,29 +55,35 @@ std::string Text(FuzzedDataProvider& in, const std::string& startValue) {
     }
 }
 
+// Positions up to one past the longest list's "other" entry.
+constexpr std::int32_t kPastTheLists =
+    std::max({kConcreteList.EntryCount(), kSteelList.EntryCount(), kFibreMassList.EntryCount()});
+
 std::int32_t Index(FuzzedDataProvider& in, std::int32_t startValue) {
     switch (in.ConsumeIntegralInRange<int>(0, 2)) {
     case 0: return startValue;
-    case 1: return in.ConsumeIntegralInRange<std::int32_t>(-2, 12);
+    case 1: return in.ConsumeIntegralInRange<std::int32_t>(-2, kPastTheLists);
     default: return in.ConsumeIntegral<std::int32_t>();
     }
 }
 
+// Every input of the catalogue, in its order, each either its start value or
+// a value of its kind; an input added to the catalogue is varied by itself.
 TBaseInput MakeInput(FuzzedDataProvider& in) {
     TBaseInput s;  // the window's start values
-    s.BaseNameEdit = in.ConsumeBool() ? s.BaseNameEdit : in.ConsumeRandomLengthString(40);
-    s.CStr = Index(in, s.CStr);
-    s.SteelStr = Index(in, s.SteelStr);
-    s.SteelvStr = Index(in, s.SteelvStr);
-    s.WfStr = Index(in, s.WfStr);
-    s.RadioGroup1 = Index(in, s.RadioGroup1);
-    for (std::string* t : {&s.aasstr, &s.As0Str, &s.ncfStr, &s.bEdit, &s.hEdit, &s.bfEdit, &s.hfEdit, &s.bf1Edit,
-                           &s.hf1Edit, &s.MEdit, &s.MiEdit, &s.MsEdit, &s.VEdit, &s.lambdaEdit, &s.AsvsStr,
-                           &s.hcfStr, &s.fcstr, &s.ftkstr, &s.EcStr, &s.fystr, &s.EsStr, &s.fyvStr, &s.tcfEdit})
-        *t = Text(in, *t);
-    s.CheckBox1 = in.ConsumeBool();
-    s.CheckBox2 = in.ConsumeBool();
-    s.CheckBox3 = in.ConsumeBool();
+    for (const InputSpec& spec : kInputs) {
+        if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member)) {
+            std::string& t = s.*(*text);
+            if (spec.kind == InputKind::Text)
+                t = in.ConsumeBool() ? t : in.ConsumeRandomLengthString(40);
+            else
+                t = Text(in, t);
+        } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&spec.member)) {
+            s.*(*index) = Index(in, s.*(*index));
+        } else {
+            s.*std::get<bool TBaseInput::*>(spec.member) = in.ConsumeBool();
+        }
+    }
     return s;
 }
 

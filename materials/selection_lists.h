@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "materials/material_tables.h"
@@ -41,6 +42,14 @@ struct SelectionList {
         for (std::int32_t i = 0; i < EntryCount(); ++i)
             if (Shown(i) == text) return i;
         return -1;
+    }
+    // The position of the entry shown as `text`, for code that names an entry
+    // it knows to be listed ("C30", the "other" entry's text): a text that no
+    // entry shows is a mistake, and a build error where evaluated as a constant.
+    constexpr std::int32_t Position(std::string_view text) const {
+        const std::int32_t position = PositionOf(text);
+        if (position < 0) throw std::invalid_argument("no entry of the list is shown so");
+        return position;
     }
     constexpr bool IsTableCode(std::int32_t code) const {
         for (const Row& row : rows)
@@ -81,6 +90,21 @@ inline constexpr auto kWrapForms = std::to_array<WrapForm>({
     {"U形粘贴", 0.85},   // U-shaped wrap
     {"侧面粘贴", 0.7},   // side strips
 });
+
+// The wrap form at a radio index, nullptr for any other index.
+constexpr const WrapForm* WrapFormAt(std::int32_t index) {
+    return index >= 0 && index < static_cast<std::int32_t>(kWrapForms.size())
+               ? &kWrapForms[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+// The radio index of the wrap form shown as `shown`; a text that no form
+// shows is a mistake, and a build error where evaluated as a constant.
+constexpr std::int32_t WrapFormIndex(std::string_view shown) {
+    for (std::size_t i = 0; i < kWrapForms.size(); ++i)
+        if (kWrapForms[i].shown == shown) return static_cast<std::int32_t>(i);
+    throw std::invalid_argument("no wrap form is shown so");
+}
 
 // What is wrong with a list, or an empty text: codes must be unique, texts
 // non-empty and distinct, and neither the "other" entry nor no selection may

@@ -640,14 +640,20 @@ void TForm1::ShowWidthHint() {
 
 // --- lookups ---------------------------------------------------------------
 
-double TForm1::GetFtk() const { return karvelo::GetFtk(Base, Text(ftkstr)); }
-double TForm1::GetFc() const { return karvelo::GetFc(Base, Text(fcstr)); }
-double TForm1::GetEc() const { return karvelo::GetEc(Base, Text(EcStr)); }
-double TForm1::GetFy() const { return karvelo::GetFy(Base, Text(fystr)); }
-double TForm1::GetEs() const { return karvelo::GetEs(Base, Text(EsStr)); }
-double TForm1::GetFyv() const { return karvelo::GetFyv(Base, Text(fyvStr)); }
-double TForm1::GetTcf() const { return karvelo::GetTcf(Base, Text(tcfEdit)); }
-double TForm1::GetEcf() const { return karvelo::GetEcf(); }
+namespace {
+double LookUp(std::string_view field, std::int32_t code, std::string_view typed = {}) {
+    return karvelo::LookUp(karvelo::MaterialSourceOf(field), code, typed);
+}
+}  // namespace
+
+double TForm1::GetFtk() const { return LookUp("ftk", Base.ConcreteGrade, Text(ftkstr)); }
+double TForm1::GetFc() const { return LookUp("fc", Base.ConcreteGrade, Text(fcstr)); }
+double TForm1::GetEc() const { return LookUp("Ec", Base.ConcreteGrade, Text(EcStr)); }
+double TForm1::GetFy() const { return LookUp("fy", Base.SteelType, Text(fystr)); }
+double TForm1::GetEs() const { return LookUp("Es", Base.SteelType, Text(EsStr)); }
+double TForm1::GetFyv() const { return LookUp("fyv", Base.StirrupType, Text(fyvStr)); }
+double TForm1::GetTcf() const { return LookUp("tcf", Base.FibreMassIndex, Text(tcfEdit)); }
+double TForm1::GetEcf() const { return LookUp("Ecf", Base.FibreMassIndex); }
 
 // --- handlers --------------------------------------------------------------
 

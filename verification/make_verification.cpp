@@ -158,6 +158,11 @@ int main() {
     StartValues(o);
     for (const WorkedBeam& beam : WorkedBeams()) {
         o << "## " << beam.id << " — " << beam.title << "\n\nChanges: " << beam.changes << ".\n\n";
+        if (!beam.working.empty()) {
+            o << "Worked by hand:\n\n";
+            for (const std::string& step : beam.working) o << "- " << step << "\n";
+            o << "\n";
+        }
         if (beam.error == ErrorKind::None)
             Completed(o, beam);
         else

@@ -1,11 +1,21 @@
 #include "verification/worked_beams.h"
 
+#include "materials/selection_lists.h"
+
 namespace karvelo::verification {
 namespace {
 
 using P = FlexurePath;
 constexpr auto kDiv0 = ErrorKind::DivisionByZero;
 constexpr auto kInvalid = ErrorKind::InvalidOperation;
+
+// The list entries the beams choose, by the text the window shows.
+constexpr std::int32_t kOtherConcrete = kConcreteList.OtherPosition();
+constexpr std::int32_t kOtherSteel = kSteelList.OtherPosition();
+constexpr std::int32_t kOtherFibre = kFibreMassList.OtherPosition();
+constexpr std::int32_t kFibre600 = kFibreMassList.Position("600");
+constexpr std::int32_t kClosedWrap = WrapFormIndex("封闭粘贴");
+constexpr std::int32_t kSideStrips = WrapFormIndex("侧面粘贴");
 
 WorkedBeam Completed(std::string id, std::string title, std::string changes, void (*apply)(TBaseInput&),
                      std::optional<P> path,
@@ -66,7 +76,7 @@ std::vector<WorkedBeam> Build() {
                           [](TBaseInput& i) { i.ncfStr = "7"; }, std::nullopt, "",
                           {{"Km", "0.6115"}, {"ecfAllow", "0.00873571"}, {"xicfb", "0.217221"}}));
     t.push_back(Completed("S03", "Ten layers of 600 g/m²: Km and [εcf] negative", "ncf 10, fibre 600",
-                          [](TBaseInput& i) { i.ncfStr = "10", i.WfStr = 3; }, std::nullopt, "",
+                          [](TBaseInput& i) { i.ncfStr = "10", i.WfStr = kFibre600; }, std::nullopt, "",
                           {{"Km", "-0.665"}, {"ecfAllow", "-0.0095"}, {"xicfb", "-0.434054"}}));
 
     // Each road of the flexural solve.
@@ -79,6 +89,15 @@ std::vector<WorkedBeam> Build() {
     t.push_back(Completed("F03", "Just beyond the 40 % capacity limit", "M 672",
                           [](TBaseInput& i) { i.MEdit = "672"; }, P::Case3, "截面不够",
                           {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}, {"1.4e-6·Mu0", "671.88"}}));
+    t.push_back(Completed("F15", "Beyond the 40 % capacity limit, the limit not asked for", "M 672, option 2 cleared",
+                          [](TBaseInput& i) { i.MEdit = "672", i.CheckBox2 = false; }, P::Case3, "bcf=6765mm",
+                          {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}}));
+    t.back().working = {
+        "as F03 up to the width: x = 550 − √(550² − 2·(672e6 + 310·3437·35)/15/500) = 550 − √113355.61 = "
+        "213.32 mm, case 3, Acf = 750.90 mm², bcf = 750.90/0.111 = 6764.89 mm",
+        "without option 2 the capacity of the unstrengthened section (1.4·Mu0 = 671.88 kN·m < M) is not "
+        "compared, so the width stands: bcf=6765mm",
+    };
     t.push_back(Completed("F04", "Compression depth above 0.8·ξb·h0", "M 700",
                           [](TBaseInput& i) { i.MEdit = "700"; }, P::DepthAboveLimit, "截面不够",
                           {{"x", "224.59"}, {"xLimit", "224.128"}, {"Acf", "-1"}}, true));
@@ -111,6 +130,31 @@ std::vector<WorkedBeam> Build() {
                           [](TBaseInput& i) { i.MEdit = "-100", i.MsEdit = "600"; }, P::NoFibreNeeded,
                           "bcf=4502mm", {{"Acf", "499.77"}, {"bcf", "4502.43"}}));
 
+    t.push_back(Completed("S04", "Other concrete: ftk, fc and Ec typed, fcm fixed", "concrete 其它, fc 15, ftk 2.5, Ec 3.0",
+                          [](TBaseInput& i) {
+                              i.CStr = kOtherConcrete, i.fcstr = "15", i.ftkstr = "2.5", i.EcStr = "3.0";
+                          },
+                          P::Case3, "截面不够",
+                          {{"ftk", "2.5"},           {"fcm", "5.5"},           {"psi", "0.0988883"},
+                           {"esi", "3.21077e-5"},    {"ei", "4.83788e-5"},     {"xicfb", "0.205093"},
+                           {"xicfb·h", "112.80"},    {"x", "156.02"},          {"ecf", "0.00595827"},
+                           {"Acf", "83.646"},        {"bcf", "753.56"},        {"x0", "387.44"}}));
+    t.back().working = {
+        "fc and Ec as C30's, so that only ftk differs from B00: σsi = 64.9373 N/mm², ρte = 0.0249964, "
+        "εci = 2.07311e-4 and x = 156.017 mm as there.",
+        "ψ = 1.1 − 0.65·ftk/(σsi·ρte) = 1.1 − 0.65·2.5/(64.9373·0.0249964) = 1.1 − 1.625/1.623195 = 0.0988883",
+        "εsi = 10·ψ·Mi/(η·Es·As·h0) = 10·0.0988883·100/(0.87·2.0·3437·515) = 98.8883/3079895.7 = 3.21077e-5",
+        "εi = (εci + εsi)·h/h0 − εci = (2.07311e-4 + 3.21077e-5)·550/515 − 2.07311e-4 = 4.83788e-5",
+        "ξcfb = 0.8·εcu/(εcu + [εcf] + εi) = 0.00264/(0.0033 + 0.00952381 + 0.0000483788) = 0.205093; "
+        "ξcfb·h = 112.80 mm < x, so case 3",
+        "εcf = 0.8·εcu·h/x − εcu − εi = 0.00264·550/156.017 − 0.0033 − 0.0000483788 = 0.00930665 − 0.00334838 = "
+        "0.00595827",
+        "Acf = (fc·b·x − fy·As)/(Ecf·εcf) = (15·500·156.017 − 310·3437)/(2.1e5·0.00595827) = 104660.6/1251.24 = "
+        "83.646 mm²; the steel-stress area is negative as in B00, so it stays; bcf = 83.646/0.111 = 753.56 mm",
+        "fcm of a concrete outside the table is the fixed 5.5 N/mm²: x0 = fy·As/(fcm·b) = 310·3437/(5.5·500) = "
+        "387.44 mm > ξb·h0 = 0.544·515 = 280.16 mm, so the 40 % check finds the section insufficient: 截面不够",
+    };
+
     // Shear strengthening.
     t.push_back(Completed("V01", "Strips needed", "V 700", [](TBaseInput& i) { i.VEdit = "700"; }, P::Case3,
                           "bcf=762mm",
@@ -118,9 +162,9 @@ std::vector<WorkedBeam> Build() {
     t.push_back(Completed("V02", "Lower strips", "V 700, hcf 300",
                           [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "300"; }, P::Case3, "bcf=762mm",
                           {{"Wscf", "2.75904"}, {"Vbcf", "174.932"}}));
-    t.push_back(Completed("V03", "Closed wrap", "wrap 封闭粘贴", [](TBaseInput& i) { i.RadioGroup1 = 0; }, P::Case3,
+    t.push_back(Completed("V03", "Closed wrap", "wrap 封闭粘贴", [](TBaseInput& i) { i.RadioGroup1 = kClosedWrap; }, P::Case3,
                           "bcf=762mm", {{"phi", "1.0"}, {"Vbcf(1)", "99.456"}}));
-    t.push_back(Completed("V04", "Side strips", "wrap 侧面粘贴", [](TBaseInput& i) { i.RadioGroup1 = 2; }, P::Case3,
+    t.push_back(Completed("V04", "Side strips", "wrap 侧面粘贴", [](TBaseInput& i) { i.RadioGroup1 = kSideStrips; }, P::Case3,
                           "bcf=762mm", {{"phi", "0.7"}, {"Vbcf(1)", "69.6192"}}));
     t.push_back(Completed("V05", "Shear span ratio below 1.5", "λ 1.0", [](TBaseInput& i) { i.lambdaEdit = "1.0"; },
                           P::Case3, "bcf=762mm", {{"lambda", "1.5"}, {"ecfv", "0.0036190"}}));
@@ -129,6 +173,35 @@ std::vector<WorkedBeam> Build() {
     t.push_back(Completed("V07", "Shear span ratio above 3", "λ 3.5", [](TBaseInput& i) { i.lambdaEdit = "3.5"; },
                           P::Case3, "bcf=762mm", {{"lambda", "3"}, {"ecfv", "0.0053333"}}));
 
+    t.push_back(Completed("V08", "Stirrups of Ⅱ级", "V 700, stirrups Ⅱ级",
+                          [](TBaseInput& i) { i.VEdit = "700", i.SteelvStr = kSteelList.Position("Ⅱ级"); }, P::Case3,
+                          "bcf=762mm",
+                          {{"fyv", "310"}, {"Vbrc", "646.35075"}, {"Wscf", "0.634620"}, {"Vbcf", "53.64925"}}));
+    t.back().working = {
+        "fyv of Ⅱ级 from the steel table: 310 N/mm²; Vbcf at a ratio of 1 = 84.5376 kN as in B00",
+        "Vbrc = (0.07·fc·b·h0 + 1.5·fyv·(Asv/1000)·h0)/1000 = (0.07·15·500·515 + 0.0015·310·1570·515)/1000 = "
+        "(270375 + 375975.75)/1000 = 646.35075 kN",
+        "V = 700 > Vbrc: Wscf = (V − Vbrc)/Vbcf(1) = 53.64925/84.5376 = 0.634620; Vbcf = 84.5376·0.634620 = "
+        "53.64925 kN",
+    };
+    t.push_back(Completed("V09", "More stirrup area", "V 700, Asv 2000",
+                          [](TBaseInput& i) { i.VEdit = "700", i.AsvsStr = "2000"; }, P::Case3, "bcf=762mm",
+                          {{"Asv", "2000"}, {"Vbrc", "594.825"}, {"Wscf", "1.244121"}, {"Vbcf", "105.175"}}));
+    t.back().working = {
+        "Vbrc = (0.07·fc·b·h0 + 0.0015·fyv·Asv·h0)/1000 = (0.07·15·500·515 + 0.0015·210·2000·515)/1000 = "
+        "(270375 + 324450)/1000 = 594.825 kN",
+        "Wscf = (700 − 594.825)/84.5376 = 105.175/84.5376 = 1.244121; Vbcf = 105.175 kN",
+    };
+    t.push_back(Completed("V10", "Other stirrup steel: fyv typed", "V 700, stirrups 其它 with fyv 270",
+                          [](TBaseInput& i) { i.VEdit = "700", i.SteelvStr = kOtherSteel, i.fyvStr = "270"; },
+                          P::Case3, "bcf=762mm",
+                          {{"fyv", "270"}, {"Vbrc", "597.83775"}, {"Wscf", "1.208483"}, {"Vbcf", "102.16225"}}));
+    t.back().working = {
+        "a stirrup steel outside the table takes the typed fyv = 270 N/mm²",
+        "Vbrc = (0.07·15·500·515 + 0.0015·270·1570·515)/1000 = (270375 + 327462.75)/1000 = 597.83775 kN",
+        "Wscf = (700 − 597.83775)/84.5376 = 102.16225/84.5376 = 1.208483; Vbcf = 102.16225 kN",
+    };
+
     // Inputs that stop the calculation.
     t.push_back(Stopped("E01", "Zero web width", "b 0", [](TBaseInput& i) { i.bEdit = "0"; }, kDiv0, "γf'", "gammaf1"));
     t.push_back(Stopped("E02", "h equal to as (0/0 with bf' raised to b)", "h 35",
@@ -136,35 +209,35 @@ std::vector<WorkedBeam> Build() {
     t.push_back(Stopped("E03", "Zero height without tension flange", "h 0", [](TBaseInput& i) { i.hEdit = "0"; },
                         kDiv0, "ρte", "rhote"));
     t.push_back(Stopped("E04", "Other concrete with an empty Ec", "concrete 其它, Ec empty",
-                        [](TBaseInput& i) { i.CStr = 11, i.EcStr = ""; }, kDiv0, "αE", "alphaE"));
+                        [](TBaseInput& i) { i.CStr = kOtherConcrete, i.EcStr = ""; }, kDiv0, "αE", "alphaE"));
     t.push_back(Stopped("E05", "No tension bars", "As 0", [](TBaseInput& i) { i.As0Str = "0"; }, kDiv0, "σsi",
                         "sigmasi"));
     t.push_back(Stopped("E06", "No initial moment", "Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; }, kDiv0, "ψ", "psi"));
     t.push_back(Stopped("E07", "Divisor of ζ zero (negative bar area)", "As -1287.5",
                         [](TBaseInput& i) { i.As0Str = "-1287.5"; }, kDiv0, "ζ", "zeta"));
     t.push_back(Stopped("E08", "Other steel with an empty Es", "steel 其它, Es empty",
-                        [](TBaseInput& i) { i.SteelStr = 6, i.EsStr = ""; }, kDiv0, "εsi", "esi"));
+                        [](TBaseInput& i) { i.SteelStr = kOtherSteel, i.EsStr = ""; }, kDiv0, "εsi", "esi"));
     t.push_back(Stopped("E09", "ζ zero (negative compression flange)", "b 700, bf' 900, hf' -515",
                         [](TBaseInput& i) { i.bEdit = "700", i.bf1Edit = "900", i.hf1Edit = "-515"; }, kDiv0, "εci",
                         "eci"));
     t.push_back(Stopped("E10", "Divisor of ξcfb zero", "Mi 180, fibre 其他 with tcf 2.5227907666626805",
-                        [](TBaseInput& i) { i.MiEdit = "180", i.WfStr = 4, i.tcfEdit = "2.5227907666626805"; }, kDiv0,
+                        [](TBaseInput& i) { i.MiEdit = "180", i.WfStr = kOtherFibre, i.tcfEdit = "2.5227907666626805"; }, kDiv0,
                         "ξcfb", "xicfb"));
     t.push_back(Stopped("E11", "fy = −330·Es for other steel", "steel 其它, fy -660, Es 2.0",
-                        [](TBaseInput& i) { i.SteelStr = 6, i.fystr = "-660", i.EsStr = "2.0"; }, kDiv0, "ξb", "xib"));
+                        [](TBaseInput& i) { i.SteelStr = kOtherSteel, i.fystr = "-660", i.EsStr = "2.0"; }, kDiv0, "ξb", "xib"));
     t.push_back(Stopped("E12", "Zero concrete strength", "concrete 其它, fc 0",
-                        [](TBaseInput& i) { i.CStr = 11, i.fcstr = "0"; }, kDiv0, "D", "ecf"));
+                        [](TBaseInput& i) { i.CStr = kOtherConcrete, i.fcstr = "0"; }, kDiv0, "D", "ecf"));
     t.push_back(Stopped("E13", "[εcf] zero in case 1", "ncf 2, fibre 其他 with tcf 1, M 100",
-                        [](TBaseInput& i) { i.ncfStr = "2", i.WfStr = 4, i.tcfEdit = "1", i.MEdit = "100"; }, kDiv0,
+                        [](TBaseInput& i) { i.ncfStr = "2", i.WfStr = kOtherFibre, i.tcfEdit = "1", i.MEdit = "100"; }, kDiv0,
                         "Acf", "Acf"));
     t.push_back(Stopped("E14", "[εcf] zero in case 2", "ncf 2, fibre 其他 with tcf 1, M 300",
-                        [](TBaseInput& i) { i.ncfStr = "2", i.WfStr = 4, i.tcfEdit = "1", i.MEdit = "300"; }, kDiv0,
+                        [](TBaseInput& i) { i.ncfStr = "2", i.WfStr = kOtherFibre, i.tcfEdit = "1", i.MEdit = "300"; }, kDiv0,
                         "Acf", "Acf"));
     t.push_back(Stopped("E15", "ξcfb = 2 in case 2", "Mi 120, fibre 其他 with tcf 2.3047673639086965",
-                        [](TBaseInput& i) { i.MiEdit = "120", i.WfStr = 4, i.tcfEdit = "2.3047673639086965"; }, kDiv0,
+                        [](TBaseInput& i) { i.MiEdit = "120", i.WfStr = kOtherFibre, i.tcfEdit = "2.3047673639086965"; }, kDiv0,
                         "Acf", "Acf"));
     t.push_back(Stopped("E16", "x = 0 in case 3", "as 0, M 0, ncf 10, fibre 600",
-                        [](TBaseInput& i) { i.aasstr = "0", i.MEdit = "0", i.ncfStr = "10", i.WfStr = 3; }, kDiv0,
+                        [](TBaseInput& i) { i.aasstr = "0", i.MEdit = "0", i.ncfStr = "10", i.WfStr = kFibre600; }, kDiv0,
                         "εcf", "ecf"));
     t.push_back(Stopped("E17", "εcf = 0 in case 3", "Mi 1600, M 512.83341934615419, option 1 cleared",
                         [](TBaseInput& i) { i.MiEdit = "1600", i.MEdit = "512.83341934615419", i.CheckBox1 = false; },
@@ -174,9 +247,9 @@ std::vector<WorkedBeam> Build() {
                         ""));
     t.push_back(Stopped("E19", "No layers", "ncf 0", [](TBaseInput& i) { i.ncfStr = "0"; }, kDiv0, "bcf", "bcf"));
     t.push_back(Stopped("E20", "No sheet thickness", "fibre 其他 with tcf 0",
-                        [](TBaseInput& i) { i.WfStr = 4, i.tcfEdit = "0"; }, kDiv0, "bcf", "bcf"));
+                        [](TBaseInput& i) { i.WfStr = kOtherFibre, i.tcfEdit = "0"; }, kDiv0, "bcf", "bcf"));
     t.push_back(Stopped("E21", "Width beyond a 64-bit integer", "fibre 其他 with tcf 1e-20",
-                        [](TBaseInput& i) { i.WfStr = 4, i.tcfEdit = "1e-20"; }, kInvalid, "bcf", "taucf"));
+                        [](TBaseInput& i) { i.WfStr = kOtherFibre, i.tcfEdit = "1e-20"; }, kInvalid, "bcf", "taucf"));
     t.push_back(Stopped("E22", "Shear strips without height", "V 700, hcf 0",
                         [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "0"; }, kDiv0, "Wscf", "Wscf"));
     t.push_back(Stopped("E23", "A number beyond a double", "h 1e400", [](TBaseInput& i) { i.hEdit = "1e400"; },

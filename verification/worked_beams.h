@@ -29,6 +29,8 @@ struct WorkedBeam {
     std::string changes;  // the inputs that differ from the window's start values, as an engineer reads them
     void (*apply)(TBaseInput&);
     std::vector<Expected> expected;
+    // The working by hand, step by step, where the notes show it.
+    std::vector<std::string> working;
     // Completed calculations:
     std::optional<FlexurePath> path;
     std::string resultText;

@@ -25,6 +25,7 @@
 #include "calc/calculation.h"
 #include "calc/input_catalogue.h"
 #include "calc/record_fields.h"
+#include "materials/selection_lists.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
 #include "report_support.h"
@@ -128,11 +129,14 @@ Expected Calculated(TBaseRec& base, const TBaseInput& input) {
 // Concrete "other" with no modulus typed: the calculation stops.
 TBaseInput StoppingInput() {
     TBaseInput in;
-    in.CStr = 11;
+    in.CStr = kConcreteList.OtherPosition();
     in.EcStr = "";
     return in;
 }
-constexpr const char* kStoppingLine = R"({"CStr": 11, "EcStr": ""})";
+// List positions as the command line takes them, found by the entries' texts.
+const std::string kC30 = std::to_string(kConcreteList.Position("C30"));
+const std::string kOtherConcrete = std::to_string(kConcreteList.OtherPosition());
+const std::string kStoppingLine = R"({"CStr": )" + kOtherConcrete + R"(, "EcStr": ""})";
 
 TEST_F(Cli, TextModeRunsOnOneRecordUntilReset) {
     Result r = Run("", "{}\n"
@@ -169,7 +173,7 @@ TEST_F(Cli, StopNamesTheInputsBehindTheQuantity) {
         {R"({"MiEdit": "0"})", "line 1: division by zero in ψ; cause: MiEdit = 0\n"},
         {R"({"hEdit": "35"})", "line 1: invalid operation in γf'; causes: aasstr = 35, hEdit = 35\n"},
         // Concrete "other": the typed modulus is named beside the list.
-        {kStoppingLine, "line 1: division by zero in αE; causes: CStr = 其它, EcStr = 0\n"},
+        {kStoppingLine.c_str(), "line 1: division by zero in αE; causes: CStr = 其它, EcStr = 0\n"},
         {R"({"MsEdit": "1e400"})", "line 1: overflow in Ms; cause: MsEdit = 1e400\n"},
         // 0/0 in σsi: As alone, Mi 0 or not.
         {R"({"MiEdit": "0", "As0Str": "0.0"})", "line 1: invalid operation in σsi; cause: As0Str = 0\n"},
@@ -247,7 +251,8 @@ TEST_F(Cli, JsonModeGivesEveryFieldBitForBitAndWritesNoFileUnlessAsked) {
     EXPECT_TRUE(failed["report"].is_null());
     EXPECT_EQ(failed["error"]["kind"], "division by zero");
     EXPECT_EQ(failed["error"]["message"], stopped.error);
-    EXPECT_EQ(failed["record"]["ConcreteGrade"], 65);  // written before the stop
+    // Written before the stop: the "other" entry's code (today 65).
+    EXPECT_EQ(failed["record"]["ConcreteGrade"], kConcreteList.CodeAt(kConcreteList.OtherPosition()));
 
     Result written = Run("--json --write-report", "{}\n");
     EXPECT_EQ(written.status, 0);
@@ -266,9 +271,9 @@ std::vector<std::string> SplitRows(const std::string& text) {
 TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     Result r = Run("--csv -",
                    "BaseNameEdit,MEdit,CStr,EcStr\r\n"
-                   "\"L-1, \"\"east\"\"\",515,4,2.55\r\n"
-                   "L-2,700,4,\n"
-                   "L-3,515,11,\n");
+                   "\"L-1, \"\"east\"\"\",515," + kC30 + ",2.55\r\n"
+                   "L-2,700," + kC30 + ",\n"
+                   "L-3,515," + kOtherConcrete + ",\n");
     TBaseRec base;
     Expected stopped = Calculated(base, StoppingInput());
 
@@ -307,7 +312,8 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_EQ(DecodeReportFile(ReadBytes(ReportFilePath(dir_))), second.report);
 
     const std::string kConcreteEntries = cli::EntryTexts(*FindInput("CStr"));
-    Result csv = Run("--csv", "CStr,BaseNameEdit\n4,L-1\nC31,L-2\n\"4\" x,L-3\n4,L-4,5\n4,L-5\n");
+    Result csv = Run("--csv", "CStr,BaseNameEdit\n" + kC30 + ",L-1\nC31,L-2\n\"" + kC30 + "\" x,L-3\n" + kC30 + ",L-4,5\n" +
+                                  kC30 + ",L-5\n");
     EXPECT_EQ(csv.status, 2);
     EXPECT_EQ(csv.err, "line 3: column \"CStr\": \"C31\" is neither an entry of the list (" + kConcreteEntries + ") nor a 32-bit integer position\n"
                        "line 4: text after the closing quote of a field\n"
@@ -468,7 +474,7 @@ TEST_F(Cli, UnusableLinesOfAnyLengthAndTheLinesAfterThem) {
 TEST_F(Cli, ReportFolderKeepsNoEarlierReportOfABeamThatStops) {
     fs::create_directories(dir_ / "reports");
     for (const char* name : {"2_L-1.txt", "3_L-2.txt", "4_L-3.txt"}) std::ofstream(dir_ / "reports" / name) << "old";
-    Result r = Run("--csv --report-dir reports", "BaseNameEdit,CStr,EcStr\nL-1,4,\nL-2,11,\nL-3,C31,\n");
+    Result r = Run("--csv --report-dir reports", "BaseNameEdit,CStr,EcStr\nL-1," + kC30 + ",\nL-2," + kOtherConcrete + ",\nL-3,C31,\n");
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(ReadBytes(dir_ / "reports" / "2_L-1.txt"), "old");
     EXPECT_FALSE(fs::exists(dir_ / "reports" / "3_L-2.txt")) << "its calculation stopped";
@@ -618,7 +624,8 @@ TEST_F(Cli, ReportThatCannotBeWrittenKeepsTheValues) {
 
 TEST_F(Cli, ReportFolderHoldsAGbkReportPerBeamUnderASafeName) {
     Result r = Run("--csv --report-dir out/reports",
-                   "BaseNameEdit,CStr,EcStr\n梁/1,4,\nCON,4,\nL-1,4,\nL-1,4,\nbad,11,\n\"..\\x:y\",4,\nskip,C31,\n");
+                   "BaseNameEdit,CStr,EcStr\n梁/1," + kC30 + ",\nCON," + kC30 + ",\nL-1," + kC30 + ",\nL-1," + kC30 +
+                       ",\nbad," + kOtherConcrete + ",\n\"..\\x:y\"," + kC30 + ",\nskip,C31,\n");
     EXPECT_EQ(r.status, 2) << r.err;
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_ / "out" / "reports"))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/read_inputs.h"
+#include "materials/selection_lists.h"
 #include "test_support.h"
 
 namespace karvelo {
@@ -33,9 +34,14 @@ TEST(ReadInputs, OtherEntriesAndNoSelectionReadThePropertyFields) {
     struct Case {
         std::int32_t CStr, SteelStr, SteelvStr, WfStr;
         std::int32_t concrete, steel, stirrup, fibre;
-    } cases[] = {
-        {11, 6, 6, 4, 65, 7, 7, 4},    // the last entries
-        {-1, -1, -1, -1, 5, 0, 0, -1},  // free text typed into every list
+    };
+    // The codes themselves are pinned by the selection lists' tests.
+    constexpr std::int32_t concrete = kConcreteList.OtherPosition(), steel = kSteelList.OtherPosition(),
+                           fibre = kFibreMassList.OtherPosition();
+    const Case cases[] = {
+        {concrete, steel, steel, fibre, kConcreteList.CodeAt(concrete), kSteelList.CodeAt(steel),
+         kSteelList.CodeAt(steel), kFibreMassList.CodeAt(fibre)},  // the "other" entries
+        {-1, -1, -1, -1, 5, 0, 0, -1},                           // free text typed into every list
     };
     for (const Case& c : cases) {
         TBaseInput in = With([&](TBaseInput& i) {
@@ -105,7 +111,7 @@ TEST(ReadInputs, ANumberBeyondADoubleStopsWhereItIsStored) {
     } cases[] = {
         {"h", [](TBaseInput& i) { i.hEdit = "1e400"; }, "h", "b", "h"},
         {"as", [](TBaseInput& i) { i.aasstr = "-1e999"; }, "as", "StirrupType", "as"},
-        {"fc typed", [](TBaseInput& i) { i.CStr = 11, i.fcstr = "2e308"; }, "fc", "ConcreteGrade", "fc"},
+        {"fc typed", [](TBaseInput& i) { i.CStr = kConcreteList.OtherPosition(), i.fcstr = "2e308"; }, "fc", "ConcreteGrade", "fc"},
         {"ncf", [](TBaseInput& i) { i.ncfStr = "3000000000"; }, "ncf", "Ecf", "ncf"},
         {"hcf", [](TBaseInput& i) { i.hcfStr = "1e309"; }, "hcf", "Asv", "hcf"},
     };

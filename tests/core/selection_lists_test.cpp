@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "calc/read_inputs.h"
 #include "materials/selection_lists.h"
@@ -80,9 +81,24 @@ TEST(SelectionLists, EveryFibreEntryReachesItsRow) {
     }
 }
 
+// The two tests below pin today's positions on purpose: a grade, steel or
+// fibre mass added or removed moves the entries after it, and with them the
+// codes of the "other" entry and of stray positions, which the record holds
+// and the report prints ("C65"). Elsewhere tests name entries by their text.
+::testing::AssertionResult TodaysLists() {
+    if (kConcreteList.EntryCount() == 12 && kSteelList.EntryCount() == 7 && kFibreMassList.EntryCount() == 5)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "a list has changed length (concrete " << kConcreteList.EntryCount() << ", steel "
+           << kSteelList.EntryCount() << ", fibre " << kFibreMassList.EntryCount()
+           << " entries; were 12, 7 and 5): this test pins today's positions and codes on purpose; "
+              "check the new ones and write them here";
+}
+
 // The codes the record holds (and the report prints) for every kind of
 // position, and the typed texts wherever the position is no listed entry.
 TEST(SelectionLists, CodesOfOtherNoSelectionAndStrayPositions) {
+    ASSERT_TRUE(TodaysLists());
     struct Case {
         std::int32_t position, concrete, steel, fibre;
     } cases[] = {
@@ -126,6 +142,7 @@ TEST(SelectionLists, CodesOfOtherNoSelectionAndStrayPositions) {
 }
 
 TEST(SelectionLists, EntriesAsShown) {
+    ASSERT_TRUE(TodaysLists());
     EXPECT_EQ(kConcreteList.EntryCount(), 12);
     EXPECT_EQ(kConcreteList.Shown(4), "C30");
     EXPECT_EQ(kConcreteList.Shown(11), "其它");
@@ -135,6 +152,8 @@ TEST(SelectionLists, EntriesAsShown) {
     EXPECT_EQ(kSteelList.PositionOf("Ⅱ级"), 1);
     EXPECT_EQ(kFibreMassList.PositionOf("其他"), 4);
     EXPECT_EQ(kSteelList.PositionOf("Ⅳ级"), -1);
+    EXPECT_EQ(kConcreteList.Position("C30"), 4);
+    EXPECT_THROW(kSteelList.Position("Ⅳ级"), std::invalid_argument);
 }
 
 TEST(SelectionLists, WrapFormsGivePhiAndLeaveItOtherwise) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/formula_text.h"
+#include "materials/selection_lists.h"
 #include "calc/quantities.h"
 #include "calc/record_fields.h"
 #include "calc/trace.h"
@@ -145,7 +146,7 @@ TEST(Trace, EveryFormulaReadsAsTheCodeComputesIt) {
 // ξb of a steel outside the table is the formula's, in extended precision.
 TEST(Trace, XibOfATypedSteelIsTraced) {
     TBaseInput input;
-    input.SteelStr = 6;  // "其它": fy and Es typed
+    input.SteelStr = kSteelList.OtherPosition();  // fy and Es typed
     input.fystr = "300";
     input.EsStr = "2.0";
     TBaseRec rec;

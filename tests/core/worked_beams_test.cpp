@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "calc/input_catalogue.h"
 #include "test_support.h"
 #include "verification/worked_beams.h"
 
@@ -66,6 +70,46 @@ TEST(WorkedBeams, StoppedCalculationsFailWhereTheHandCalculationDoes) {
         EXPECT_EQ(RunCalc(rec, verification::InputOf(beam), v, &quantity), beam.error);
         EXPECT_EQ(quantity, beam.errorQuantity);
         if (!beam.stoppedAt.empty()) ExpectStoppedAt(rec, beam.stoppedAt);
+    }
+}
+
+// Whether the default beam's calculation would meet the beam's hand values as
+// well: then they cannot tell whether the beam's changes were taken at all.
+bool DefaultBeamMeetsTheHandValues(const WorkedBeam& beam) {
+    if (beam.error != ErrorKind::None) return false;
+    TBaseRec rec;
+    TCalcValues v;
+    if (RunCalc(rec, TBaseInput{}, v) != ErrorKind::None) return false;
+    if (beam.path && v.flexure.path != *beam.path) return false;
+    if (!beam.resultText.empty() && v.flexure.ResultText != beam.resultText) return false;
+    for (const verification::Expected& e : beam.expected) {
+        std::optional<double> actual = verification::QuantityValue(rec, v, e.quantity);
+        if (!actual || !verification::AgreesToDigits(*actual, e.value)) return false;
+    }
+    return true;
+}
+
+// Every input of the catalogue is changed by some worked beam whose hand
+// values tell the change, so that a formula that takes an input wrongly fails
+// a worked beam. The identifier names the beam and enters no formula.
+TEST(WorkedBeams, EveryInputIsVariedByABeamWhoseHandValuesShowIt) {
+    const TBaseInput start;
+    for (const InputSpec& spec : kInputs) {
+        if (spec.name == "BaseNameEdit") continue;
+        SCOPED_TRACE(spec.name);
+        std::vector<std::string> varying, telling;
+        for (const WorkedBeam& beam : verification::WorkedBeams()) {
+            const TBaseInput in = verification::InputOf(beam);
+            const bool varied = std::visit([&](auto member) { return in.*member != start.*member; }, spec.member);
+            if (!varied) continue;
+            varying.push_back(beam.id);
+            if (!DefaultBeamMeetsTheHandValues(beam)) telling.push_back(beam.id);
+        }
+        EXPECT_FALSE(varying.empty()) << "no worked beam changes " << spec.name
+                                      << ": add one, with values worked by hand, to verification/worked_beams.cpp";
+        EXPECT_TRUE(varying.empty() || !telling.empty())
+            << "the worked beams that change " << spec.name
+            << " have hand values that the default beam meets as well: give one a value its change moves";
     }
 }
 

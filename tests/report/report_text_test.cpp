@@ -66,11 +66,14 @@ TEST_P(ReportInputCases, LineShowsTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportInputCases,
     ::testing::Values(
-        InputCase{"ConcreteOther", [](TBaseInput& in) { in.CStr = 11; }, 3, "C65;fc=11.0kPa;ftk=1.50kPa;Ec=25500kPa;"},
+        // The "other" grade prints its code (today C65, pinned by the selection lists' tests).
+        InputCase{"ConcreteOther", [](TBaseInput& in) { in.CStr = kConcreteList.OtherPosition(); }, 3,
+                  "C" + std::to_string(kConcreteList.CodeAt(kConcreteList.OtherPosition())) +
+                      ";fc=11.0kPa;ftk=1.50kPa;Ec=25500kPa;"},
         InputCase{"ConcreteNone", [](TBaseInput& in) { in.CStr = -1; }, 3, "C5;fc=11.0kPa;"},
         InputCase{"FibreOther",
                   [](TBaseInput& in) {
-                      in.WfStr = 4;
+                      in.WfStr = kFibreMassList.OtherPosition();
                       in.tcfEdit = "0.150";
                   },
                   4, "碳纤维质量200g/m2;tcf=0.150mm;"},
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       in.tcfEdit = "0.150";
                   },
                   4, "碳纤维质量200g/m2;tcf=0.150mm;"},
-        InputCase{"FibreListed", [](TBaseInput& in) { in.WfStr = 3; }, 4, "碳纤维质量600g/m2;"},
+        InputCase{"FibreListed", [](TBaseInput& in) { in.WfStr = kFibreMassList.Position("600"); }, 4, "碳纤维质量600g/m2;"},
         // integers: a half goes to the even neighbour
         InputCase{"IntegerHalfDown", [](TBaseInput& in) { in.hcfStr = "400.5"; }, 12, "λ=3.00;hcf=400mm;"},
         InputCase{"IntegerHalfUp", [](TBaseInput& in) { in.hcfStr = "401.5"; }, 12, "λ=3.00;hcf=402mm;"},

@@ -32,6 +32,7 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "materials/selection_lists.h"
 #include "report/file_io.h"
 #include "report/run_calculation.h"
 #include "report/report.h"
@@ -120,7 +121,7 @@ TBaseInput NextInput() {
 // parameters divide by it.
 TBaseInput ArithmeticFaultInput() {
     TBaseInput in = SecondInput();
-    in.CStr = 11;
+    in.CStr = kConcreteList.OtherPosition();
     in.EcStr = "";
     return in;
 }

@@ -308,7 +308,8 @@ void MainWindowTest::otherConcreteEnablesTheRowsAndTheCalculationUsesTypedValues
     TypeOver(f.ftkstr, "2.2");
     TypeOver(f.EcStr, "3.1");
     QTest::keyClick(f.EcStr, Qt::Key_Return);
-    QCOMPARE(MemoLines().value(3), QString("C65;fc=30.0kPa;ftk=2.20kPa;Ec=31000kPa;"));
+    const int otherCode = karvelo::kConcreteList.CodeAt(karvelo::kConcreteList.OtherPosition());  // today 65
+    QCOMPARE(MemoLines().value(3), QString("C%1;fc=30.0kPa;ftk=2.20kPa;Ec=31000kPa;").arg(otherCode));
 
     QVERIFY(Choose(f.CStr, "C20"));
     QVERIFY(AllEnabled({f.Label25, f.fcstr, f.ftkstr, f.EcStr, f.Label13}, false));

@@ -1,0 +1,35 @@
+// The material sources against the input catalogue, checked when building.
+#include "calc/material_sources.h"
+
+namespace karvelo {
+namespace {
+
+constexpr const InputSpec* InputNamed(std::string_view name) {
+    for (const InputSpec& spec : kInputs)
+        if (spec.name == name) return &spec;
+    for (const InputSpec& spec : kShownOnlyInputs)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+// What is wrong with the rows, or an empty text: each property once; its
+// code chosen by a list; a typed property shown in the input that feeds it;
+// a field that shows a property is one of the window's.
+constexpr std::string_view MaterialSourceFault() {
+    for (std::size_t i = 0; i < kMaterialSources.size(); ++i) {
+        const MaterialSource& s = kMaterialSources[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (kMaterialSources[j].field == s.field) return "a property has two rows";
+        if (!ChoosingList(s)) return "no list chooses a property's code";
+        const InputSpec* shown = s.shownIn.empty() ? nullptr : InputNamed(s.shownIn);
+        if (!s.shownIn.empty() && !shown) return "a property is shown in a field the window does not have";
+        if (s.fallback == Fallback::Typed && !TypedInput(s))
+            return "a typed property is not shown in the input that feeds it";
+    }
+    return {};
+}
+
+static_assert(MaterialSourceFault().empty(), "the material sources disagree with the inputs (see MaterialSourceFault)");
+
+}  // namespace
+}  // namespace karvelo
