@@ -31,18 +31,39 @@ std::string Sig(double value, int digits) {
 
 namespace karvelo::book {
 
+namespace {
+
+// Significant digits of a plain decimal text: "0.000118" has 3.
+int SignificantDigits(const std::string& text) {
+    int digits = 0;
+    bool leading = true;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') continue;
+        if (leading && ch == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+}  // namespace
+
 std::string AsReported(std::string_view name, double value) {
     // The report's own digits where it prints the quantity as held (not
-    // scaled to another unit).
+    // scaled to another unit) and they keep three significant digits;
+    // otherwise four significant digits.
     const ReportSegment* segment = FindSegment(name);
-    if (!segment || segment->scale != 1 || !std::isfinite(value)) return Sig(value);
+    if (!segment || segment->scale != 1 || !std::isfinite(value)) return Sig(value, kBookDigits);
+    std::string text;
     switch (segment->format) {
-    case SegmentFormat::Fixed: return FormatFixed(value, segment->decimals);
+    case SegmentFormat::Fixed: text = FormatFixed(value, segment->decimals); break;
     case SegmentFormat::Integer:
         if (std::fabs(value) < 9e18) return FormatInteger(value, segment->quantity);
-        return Sig(value);
-    default: return Sig(value);
+        return Sig(value, kBookDigits);
+    default: return Sig(value, kBookDigits);
     }
+    if (value != 0 && SignificantDigits(text) < 3) return Sig(value, kBookDigits);
+    return text;
 }
 
 }  // namespace karvelo::book

@@ -8,11 +8,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <cstdlib>
 #include <memory>
 
 #include "book/render/page_flow.h"
+#include "book/svg_writer.h"
 #include "book/render/paint_figure.h"
 
 namespace karvelo::book {
@@ -143,22 +143,10 @@ bool WritePagePng(const Document& doc, int page, int dpi, const std::string& pat
 }
 
 bool WriteFigureSvg(const Figure& figure, const std::string& path, std::string& error) {
-    constexpr int dpi = 254;  // ten units per millimetre
-    const double u = dpi / 25.4;
-    QSvgGenerator svg;
-    svg.setFileName(Q(path));
-    svg.setResolution(dpi);
-    svg.setSize(QSize(static_cast<int>(figure.width * u + 0.5), static_cast<int>(figure.height * u + 0.5)));
-    svg.setViewBox(QRectF(0, 0, figure.width * u, figure.height * u));
-    svg.setTitle(Q(figure.caption));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        error = "cannot write " + path;
-        return false;
-    }
-    PaintFigure(painter, figure, QPointF(0, 0), u);
-    painter.end();
-    if (!QFile::exists(Q(path))) {
+    QFile file(Q(path));
+    const std::string svg = FigureSvg(figure);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(svg.data(), static_cast<qint64>(svg.size())) != static_cast<qint64>(svg.size()) || !file.flush()) {
         error = "cannot write " + path;
         return false;
     }

@@ -83,7 +83,11 @@ private:
         p.setFont(small);
         p.setPen(Qt::black);
         const std::string left = doc_.title + (chapter_ ? "　" + chapter_->title : std::string());
-        p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignLeft | Qt::AlignBottom, Q(left));
+        // A long member name is shortened, never drawn over the program's name.
+        const QFontMetricsF fm(small, t_.device);
+        const double room = kContentWidth * U() - fm.horizontalAdvance(Q(doc_.program)) - 4 * U();
+        p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignLeft | Qt::AlignBottom,
+                   fm.elidedText(Q(left), Qt::ElideMiddle, room));
         p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignRight | Qt::AlignBottom, Q(doc_.program));
         p.setPen(QPen(Qt::black, 0.2 * U()));
         p.drawLine(P(kMarginLeft, 16.5), P(kPageWidth - kMarginRight, 16.5));
@@ -108,7 +112,8 @@ private:
         const double lh = LineHeight(body) + 1;
         for (std::size_t i = 0; i < doc_.chapters.size(); ++i) {
             Need(lh);
-            const QString entry = QStringLiteral("%1　%2").arg(i + 1).arg(Q(doc_.chapters[i].title));
+            const Chapter& ch = doc_.chapters[i];
+            const QString entry = QStringLiteral("%1 %2（%3）").arg(i + 1).arg(Q(ch.title), Q(ch.verdict));
             DrawWrapped(entry, body, kMarginLeft, y_, kContentWidth - 20, lh);
             if (t_.known && i < t_.known->chapterPages.size())
                 DrawWrapped(QString::number(t_.known->chapterPages[i]), body, kMarginLeft, y_, kContentWidth, lh,
@@ -116,6 +121,15 @@ private:
             y_ += lh;
         }
         (void)tocPages;
+        // The summary table: one row a beam.
+        y_ += 4;
+        Put(Heading{2, "汇总表"});
+        Table summary;
+        summary.header = {"构件", "结论", "加固方案", "锚固长度", "抗剪条带", "不满足的验算"};
+        summary.widths = {2.2, 1.8, 2.2, 1.6, 1.8, 3.0};
+        for (const Chapter& ch : doc_.chapters)
+            if (ch.summary.size() == summary.header.size()) summary.rows.push_back(ch.summary);
+        Put(summary);
     }
 
     void Put(const Heading& h) {

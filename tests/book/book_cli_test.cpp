@@ -67,7 +67,10 @@ TEST_F(BookCli, JsonLinesBookWithContentsAndAStoppedCalculation) {
     EXPECT_EQ(r.out, "book.pdf: 3 calculations\n");
     const std::string text = PdfText("book.pdf");
     EXPECT_NE(text.find("目录"), std::string::npos);
-    for (const char* id : {"1KL-1", "2KL-2", "3KL-3"}) EXPECT_NE(text.find(id), std::string::npos) << id << text;
+    // The contents with verdicts, and the summary table.
+    for (const char* id : {"1KL-1（验算不满足）", "2KL-2（截面不够）", "3KL-3（计算中止）", "汇总表"})
+        EXPECT_NE(text.find(id), std::string::npos) << id;
+    EXPECT_NE(text.find("KL-1验算不满足2层×390mm275mm不需碳纤维布宽度"), std::string::npos);
     EXPECT_NE(text.find("bcf=762mm"), std::string::npos);
     EXPECT_NE(text.find("截面不够"), std::string::npos);
     EXPECT_NE(text.find("σsi处中止"), std::string::npos);
@@ -81,7 +84,7 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     for (const char* f : {"1-section.svg", "1-strain.svg", "2-section.svg", "2-strain.svg", "1-section.png",
                           "2-strain.png"})
         EXPECT_TRUE(fs::exists(dir_ / "figs" / f)) << f;
-    EXPECT_NE(Read(dir_ / "figs" / "1-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
+    EXPECT_NE(Read(dir_ / "figs" / "1-section.svg").find("hcf = 400"), std::string::npos) << "U-strips of beam A";
     const std::string text = PdfText("b.pdf");
     EXPECT_NE(text.find("封闭粘贴"), std::string::npos);
     EXPECT_NE(text.find("需粘贴抗剪条带"), std::string::npos);

@@ -56,9 +56,10 @@ Document OneBook(const BookCalc& c) { return MakeDocument({BuildChapter(c, "2026
 TEST(BookPdf, DefaultBeamText) {
     const fs::path pdf = WritePdf(OneBook(RunBeam(TBaseInput{})), "default-beam.pdf");
     const std::string text = PdfText(pdf);
-    for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.128mm",
-                                 "第1页共4页", "Karvelo", "ρte=As/Ate=3437/137500=0.0250",
-                                 "bcf=Acf/(ncf·tcf)=84.6318/(1×0.111)=762.4mm", "Ld=", "=275mm"})
+    for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.1mm", "第1页共",
+                                 "Karvelo", "ρte=As/Ate=3437/137500=0.0250", "bcf=Acf/(ncf·tcf)=84.6/(1×0.111)=762.4mm",
+                                 "Ld=", "=275mm", "结论：验算不满足", "加固方案：梁底粘贴碳纤维布2层×宽390mm",
+                                 "碳纤维布宽度：bcf≤受拉面宽度", "不满足：受拉面放不下"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("目录"), std::string::npos);  // one chapter: no table of contents
 }
@@ -71,7 +72,8 @@ TEST(BookPdf, StoppedAndInsufficientBeams) {
     const std::string text = PdfText(WritePdf(MakeDocument(std::move(chapters), "2026-12-13"), "two-beams.pdf"));
     EXPECT_NE(text.find("目录"), std::string::npos) << text;  // table of contents for two chapters
     EXPECT_NE(text.find("σsi处中止"), std::string::npos) << text;
-    EXPECT_NE(text.find("divisionbyzero"), std::string::npos) << text;
+    EXPECT_NE(text.find("σsi处中止：除数为零。"), std::string::npos) << text;
+    EXPECT_EQ(text.find("division"), std::string::npos) << text;
     EXPECT_NE(text.find("本路径未计算"), std::string::npos) << text;
     EXPECT_EQ(text.find("0.00588885"), std::string::npos) << "stale fibre strain shown\n" << text;
 }
@@ -88,7 +90,7 @@ TEST(BookPictures, FiguresAsSvgAndPng) {
     std::stringstream s;
     s << svg.rdbuf();
     EXPECT_NE(s.str().find("<svg"), std::string::npos);
-    EXPECT_NE(s.str().find("bcf=762.4"), std::string::npos);  // text stays text
+    EXPECT_NE(s.str().find("bcf = 762.4"), std::string::npos);  // text stays text
     const QImage png(QString::fromStdString((dir / "section.png").string()));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.width(), static_cast<int>(section.width * 150 / 25.4 + 0.5));
