@@ -395,16 +395,44 @@ std::string Today() {
     return buf;
 }
 
-Chapter BuildChapter(const BookCalc& c, const std::string& date) {
+// What the calculation rests on: the built-in values and formulas, pointed
+// to in the book, and the codes the engineer names. The book claims no code.
+void Basis(const BookInfo& info, std::vector<Block>& out) {
+    out.push_back(Heading{2, "计算依据"});
+    out.push_back(Paragraph{"1. 材料强度、弹性模量与碳纤维布厚度按程序内置表取值，所用数值及其来源见“二、输入与材料”。", false,
+                            false});
+    out.push_back(Paragraph{"2. 计算公式为程序内置公式，每一式及其代入数值见“三、计算过程”；判别与验算见“四、验算”。", false,
+                            false});
+    if (info.basis.empty()) {
+        out.push_back(Paragraph{"3. 设计所依据的规范与标准：（由设计人填写）", false, false});
+    } else {
+        out.push_back(Paragraph{"3. 设计人所依据的规范与标准：", false, false});
+        for (const std::string& line : info.basis) out.push_back(Paragraph{"　　" + line, false, false});
+    }
+    out.push_back(Paragraph{"本计算书不声称内置公式与表格符合上列任何规范；是否适用由设计人判断。", true, false});
+}
+
+Chapter BuildChapter(const BookCalc& c, const std::string& date, const BookInfo& info) {
     Chapter ch;
     ch.title = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
     std::vector<Block>& b = ch.blocks;
     b.push_back(Heading{1, ch.title});
     Table head;
     head.widths = {2, 6};
-    head.rows = {{"构件编号", ch.title}, {"计算日期", date}, {"计算程序", ProgramName()}};
+    if (!info.project.empty()) head.rows.push_back({"工程名称", info.project});
+    if (!info.number.empty()) head.rows.push_back({"计算书编号", info.number});
+    if (!info.firm.empty()) head.rows.push_back({"设计单位", info.firm});
+    head.rows.push_back({"构件编号", ch.title});
+    head.rows.push_back({"计算日期", date});
+    head.rows.push_back({"计算程序", ProgramName()});
     b.push_back(head);
-    b.push_back(SignatureBlock{});
+    SignatureBlock signatures;
+    for (std::size_t i = 0; i < kSignatureRoles.size(); ++i) {
+        signatures.roles.emplace_back(kSignatureRoles[i]);
+        signatures.names.push_back(info.names[i]);
+    }
+    b.push_back(signatures);
+    Basis(info, b);
     ch.verdict = VerdictWords(c);
     ch.summary = SummaryRow(c);
     if (c.completed) Summary(c, b);

@@ -107,8 +107,11 @@ struct FormulaLine {
     std::string note;         // why, when a rule chose between values
     bool error = false;
 };
-// The 设计 / 校对 / 审核 block with empty fields.
-struct SignatureBlock {};
+// The 设计 / 校对 / 审核 / 审定 block: the names given, or empty fields to sign.
+struct SignatureBlock {
+    std::vector<std::string> roles;  // "设计", …
+    std::vector<std::string> names;  // one a role, empty where not given
+};
 struct PageBreak {};
 
 using Block = std::variant<Heading, Paragraph, Table, FormulaLine, Figure, SignatureBlock, PageBreak>;

@@ -1,10 +1,13 @@
 // karvelo-calc --book / --figures with the Qt renderer.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "book/book_content.h"
+#include "book/book_info.h"
 #include "book/calc_run.h"
 #include "book/figures.h"
 #include "book/render/book_render.h"
@@ -82,6 +85,18 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         return kUnusable;
     }
 
+    book::BookInfo info;
+    if (!options.bookInfoPath.empty()) {
+        std::ifstream file(options.bookInfoPath, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string error;
+        if (!file) error = "cannot read";
+        if (!file || !book::ParseBookInfo(text, info, error)) {
+            err << "karvelo-calc: " << options.bookInfoPath << ": " << error << '\n';
+            return kUnusable;
+        }
+    }
+
     const book::GuiApplicationScope gui;
     bool anyStopped = false;
     const std::string date = book::Today();
@@ -91,7 +106,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
             err << Describe({r.line, MessageNamingInputs(r.calc.errorMessage, r.calc.errorInputKeys)}) << '\n';
             anyStopped = true;
         }
-        if (!options.bookPath.empty()) chapters.push_back(book::BuildChapter(r.calc, date));
+        if (!options.bookPath.empty()) chapters.push_back(book::BuildChapter(r.calc, date, info));
     }
 
     std::string error;

@@ -30,6 +30,9 @@ const char* const kUsage =
     "  --book OUT.pdf    write the calculation book: one chapter per calculation of\n"
     "                    the input (JSON Lines, or CSV with --csv), with a table of\n"
     "                    contents when there is more than one.\n"
+    "  --book-info FILE  the book's title block and basis from a JSON object: project,\n"
+    "                    number, firm, design, check, review, approve (texts) and\n"
+    "                    basis (a list of texts: the codes the engineer applies).\n"
     "  --figures DIR     write each calculation's section and strain figures as SVG\n"
     "                    (and as PNG with --png) into DIR.\n"
     "  --                the next argument is the file, even if it starts with \"-\".\n"
@@ -75,12 +78,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                 }
             } else if (arg == "--verbose" || arg == "-v") {
                 options.verbose = true;
-            } else if (arg == "--book" || arg == "--figures") {
+            } else if (arg == "--book" || arg == "--figures" || arg == "--book-info") {
                 if (++i == argc || std::string_view(argv[i]).empty()) {
                     error = std::string(arg) + " needs a file or folder name";
                     return std::nullopt;
                 }
-                (arg == "--book" ? options.bookPath : options.figuresDir) = argv[i];
+                (arg == "--book" ? options.bookPath : arg == "--figures" ? options.figuresDir : options.bookInfoPath) =
+                    argv[i];
             } else if (arg == "--png") {
                 options.png = true;
             } else if (arg == "--help" || arg == "-h") {
@@ -114,6 +118,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     const bool book = !options.bookPath.empty() || !options.figuresDir.empty();
     if (book && (json || options.writeReport || options.reportDir)) {
         error = "--book and --figures take no --json, --write-report or --report-dir";
+        return std::nullopt;
+    }
+    if (!options.bookInfoPath.empty() && options.bookPath.empty()) {
+        error = "--book-info needs --book";
         return std::nullopt;
     }
     if (options.png && options.figuresDir.empty()) {

@@ -18,6 +18,7 @@ struct Options {
     std::string source = "-";  // a file name, or "-" for standard input
     std::string bookPath;      // --book OUT.pdf
     std::string figuresDir;    // --figures DIR
+    std::string bookInfoPath;  // --book-info FILE
     bool png = false;          // --png: the figures as PNG as well
 };
 

@@ -237,18 +237,21 @@ private:
         y_ += captionH + 2;
     }
 
-    void Put(const SignatureBlock&) {
+    void Put(const SignatureBlock& s) {
         const QFont font = BookFont(kBodyEm);
         const double h = 10;
         Need(h + 2);
-        const char* roles[] = {"设计", "校对", "审核"};
-        const double cw = kContentWidth / 3;
-        for (int i = 0; i < 3; ++i) {
-            const double x = kMarginLeft + i * cw;
-            DrawWrapped(Q(std::string(roles[i]) + "："), font, x, y_ + 3, 14, h);
+        const std::size_t n = s.roles.size();
+        if (n == 0) return;
+        const double cw = kContentWidth / static_cast<double>(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = kMarginLeft + static_cast<double>(i) * cw;
+            DrawWrapped(Q(s.roles[i] + "："), font, x, y_ + 3, 12, h);
+            if (i < s.names.size() && !s.names[i].empty())
+                DrawWrapped(Q(s.names[i]), font, x + 12, y_ + 3, cw - 16, h);
             if (Drawing()) {
                 t_.painter->setPen(QPen(Qt::black, 0.2 * U()));
-                t_.painter->drawLine(P(x + 14, y_ + 8), P(x + cw - 6, y_ + 8));
+                t_.painter->drawLine(P(x + 12, y_ + 8), P(x + cw - 4, y_ + 8));
             }
         }
         y_ += h + 4;

@@ -97,8 +97,27 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     EXPECT_FALSE(fs::exists(dir_ / "b2.pdf"));
 }
 
+// The title block and the basis from --book-info.
+TEST_F(BookCli, BookInfoFillsTheTitleBlockAndBasis) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n");
+    Write("info.json", "{\"project\": \"某办公楼加固工程\", \"number\": \"JS-2026-017\", \"firm\": \"某设计院\", "
+                       "\"design\": \"张三\", \"check\": \"李四\", \"review\": \"王五\", \"approve\": \"赵六\", "
+                       "\"basis\": [\"业主提供的加固设计要求\"]}");
+    const Result r = Calc("--book b.pdf --book-info info.json in.jsonl");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string text = PdfText("b.pdf");
+    for (const char* s : {"工程名称某办公楼加固工程", "计算书编号JS-2026-017", "设计单位某设计院", "设计：张三", "校对：李四",
+                          "审核：王五", "审定：赵六", "计算依据", "业主提供的加固设计要求"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    // Without it the block has empty fields to sign and the basis asks for the codes.
+    EXPECT_EQ(Calc("--book c.pdf in.jsonl").status, 0);
+    EXPECT_NE(PdfText("c.pdf").find("（由设计人填写）"), std::string::npos);
+}
+
 TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     Write("in.jsonl", "{}\n");
+    Write("typo.json", "{\"projet\": \"X\"}");
+    Write("list.json", "{\"basis\": \"GB 50367\"}");
     struct Case {
         const char* args;
         const char* message;
@@ -106,7 +125,11 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     for (const Case& c : {Case{"--book", "--book needs a file or folder name"},
                           Case{"--png --book b.pdf in.jsonl", "--png needs --figures"},
                           Case{"--json --book b.pdf in.jsonl", "--book and --figures take no --json"},
-                          Case{"--book /nonexistent-dir/b.pdf in.jsonl", "cannot write /nonexistent-dir/b.pdf"}}) {
+                          Case{"--book /nonexistent-dir/b.pdf in.jsonl", "cannot write /nonexistent-dir/b.pdf"},
+                          Case{"--book-info info.json in.jsonl", "--book-info needs --book"},
+                          Case{"--book b.pdf --book-info missing.json in.jsonl", "missing.json: cannot read"},
+                          Case{"--book b.pdf --book-info typo.json in.jsonl", "unknown key \"projet\""},
+                          Case{"--book b.pdf --book-info list.json in.jsonl", "\"basis\" must be a list of texts"}}) {
         const Result r = Calc(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
