@@ -138,12 +138,15 @@ FormulaLine LineOf(const StepEntry& e) {
             line.substituted.clear();
     }
     if (line.formula.find('e') != std::string::npos) {
-        const std::string before = line.formula;
         line.formula = EngineeringNumbers(line.formula);
         line.substituted = EngineeringNumbers(line.substituted);
-        if (line.formula != before) line.note = "10ⁿ 为单位换算：弯矩以 kN·m 输入，模量以 10⁴、10⁵ N/mm² 计";
     }
-    if (e.error != ErrorKind::None) {
+    if (e.id == formula::LdNone.id) {
+        // The step writes 0 where there is no sheet to anchor: no length was formed.
+        line.result = kNotComputed;
+        line.unit.clear();
+        line.note = "无碳纤维布，无需锚固";
+    } else if (e.error != ErrorKind::None) {
         line.result = std::string("计算中止：") + ErrorKindText(e.error);
         line.error = true;
     } else {
@@ -338,6 +341,9 @@ void Results(const BookCalc& c, std::vector<Block>& out) {
 
 void Steps(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "三、计算过程"});
+    out.push_back(Paragraph{"式中 10ⁿ 为单位换算：弯矩以 kN·m 计（×10⁶ 为 N·mm）；Es、Ecf 以 10⁵ N/mm² 计，Ec 以 10⁴ N/mm² 计；"
+                            "Asv 为每米梁长的箍筋面积（mm²/m）。",
+                            true, false});
     // The case is stated once x is known, before the quantities it governs.
     bool first = true, caseShown = !c.completed;
     CalcStep current{};
@@ -444,7 +450,6 @@ Chapter BuildChapter(const BookCalc& c, const std::string& date, const BookInfo&
     }
     Checks(c, b);
     Results(c, b);
-    b.push_back(PageBreak{});  // the two figures fill a page
     b.push_back(Heading{2, "六、图示"});
     if (auto f = SectionFigure(c))
         b.push_back(*f);

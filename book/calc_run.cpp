@@ -89,6 +89,7 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
         const SymbolDef* sym = FindSymbol(e.formula->name);
         s.symbol = sym ? std::string(sym->symbol) : s.name;
         s.unit = sym ? std::string(sym->unit) : std::string();
+        s.id = e.formula->id;
         s.formula = e.formula->formula;
         for (const auto& [name, value] : e.operands) s.operands.push_back({std::string(name), SymbolOf(name), value});
         s.result = e.result;

@@ -27,6 +27,7 @@ struct StepEntry {
     std::string name;     // record field or running value: "rhote", "h0"
     std::string symbol;   // as printed: "ρte"
     std::string unit;     // "mm²"; empty for a plain number
+    std::string id;       // the formula's id: "Ld.none"
     std::string formula;  // over operand names: "As / Ate"
     std::vector<StepOperand> operands;
     double result = 0;

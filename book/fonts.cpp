@@ -9,7 +9,8 @@ std::vector<std::string> FontFileCandidates(const BookFace& face, const std::str
 }
 
 std::string SvgFontFamilies() {
-    return "'" + std::string(kBodyFace.family) + "', '" + std::string(kHeadingFace.family) + "', serif";
+    return "'" + std::string(kLatinFace.family) + "', '" + std::string(kBodyFace.family) + "', '" +
+           std::string(kHeadingFace.family) + "', serif";
 }
 
 }  // namespace karvelo::book

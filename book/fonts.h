@@ -24,14 +24,18 @@ inline constexpr BookFace kBodyFace{"uming.ttc", "AR PL UMing CN", "/usr/share/f
                                     "fonts-arphic-uming"};
 inline constexpr BookFace kHeadingFace{"wqy-zenhei.ttc", "WenQuanYi Zen Hei", "/usr/share/fonts/truetype/wqy",
                                        "fonts-wqy-zenhei"};
-inline constexpr std::array kBookFaces{&kBodyFace, &kHeadingFace};
+// Latin letters, digits and Greek symbols of the body in a proportional serif
+// (the Song face's own Latin letters are of fixed width).
+inline constexpr BookFace kLatinFace{"DejaVuSerif.ttf", "DejaVu Serif", "/usr/share/fonts/truetype/dejavu",
+                                     "fonts-dejavu-core"};
+inline constexpr std::array kBookFaces{&kLatinFace, &kBodyFace, &kHeadingFace};
 
 // Where a face's file is looked for, in order: a `fonts` folder beside the
 // executable, the installed data folder (`../share/karvelo/fonts` from the
 // executable), Debian's font folder.
 std::vector<std::string> FontFileCandidates(const BookFace& face, const std::string& executableDir);
 
-// The families an SVG figure names, body face first.
+// The families an SVG figure names, the body's Latin face first.
 std::string SvgFontFamilies();
 
 }  // namespace karvelo::book

@@ -8,7 +8,23 @@
 
 namespace karvelo::book {
 
-std::string Sig(double value, int digits) {
+namespace {
+
+// The book writes one minus sign, U+2212, as in its formulas.
+std::string WithMinus(std::string text) {
+    if (!text.empty() && text[0] == '-') text.replace(0, 1, "−");
+    return text;
+}
+
+std::string PlainSig(double value, int digits);
+
+}  // namespace
+
+std::string Sig(double value, int digits) { return WithMinus(PlainSig(value, digits)); }
+
+namespace {
+
+std::string PlainSig(double value, int digits) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "∞" : "-∞");
     if (value == 0) return "0";
     const double mag = std::fabs(value);
@@ -27,12 +43,6 @@ std::string Sig(double value, int digits) {
     return text;
 }
 
-}  // namespace karvelo::book
-
-namespace karvelo::book {
-
-namespace {
-
 // Significant digits of a plain decimal text: "0.000118" has 3.
 int SignificantDigits(const std::string& text) {
     int digits = 0;
@@ -46,24 +56,26 @@ int SignificantDigits(const std::string& text) {
     return digits;
 }
 
-}  // namespace
-
-std::string AsReported(std::string_view name, double value) {
+std::string ReportDigits(std::string_view name, double value) {
     // The report's own digits where it prints the quantity as held (not
     // scaled to another unit) and they keep three significant digits;
     // otherwise four significant digits.
     const ReportSegment* segment = FindSegment(name);
-    if (!segment || segment->scale != 1 || !std::isfinite(value)) return Sig(value, kBookDigits);
+    if (!segment || segment->scale != 1 || !std::isfinite(value)) return PlainSig(value, kBookDigits);
     std::string text;
     switch (segment->format) {
     case SegmentFormat::Fixed: text = FormatFixed(value, segment->decimals); break;
     case SegmentFormat::Integer:
         if (std::fabs(value) < 9e18) return FormatInteger(value, segment->quantity);
-        return Sig(value, kBookDigits);
-    default: return Sig(value, kBookDigits);
+        return PlainSig(value, kBookDigits);
+    default: return PlainSig(value, kBookDigits);
     }
-    if (value != 0 && SignificantDigits(text) < 3) return Sig(value, kBookDigits);
+    if (value != 0 && SignificantDigits(text) < 3) return PlainSig(value, kBookDigits);
     return text;
 }
+
+}  // namespace
+
+std::string AsReported(std::string_view name, double value) { return WithMinus(ReportDigits(name, value)); }
 
 }  // namespace karvelo::book

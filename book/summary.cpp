@@ -210,6 +210,10 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
         out.push_back(Paragraph{"注意：未选受剪加固粘贴形式，φ = " + Sig(c.record.phi, kBookDigits) +
                                     " 沿用本次会话上一次计算的值。",
                                 true, false});
+    if (!kConcreteList.IsListed(c.input.CStr) && Computed(c, "x0"))
+        out.push_back(Paragraph{"注意：混凝土强度等级为“其它”，fcm 取程序内定值 " + Sig(c.record.fcm, 6) +
+                                    " N/mm²，不随输入的 fc 变化；x0、Mu0 与 40% 提高幅度的验算以此为准。",
+                                true, false});
     if (!Holds(c, decision::McfNegative) || Holds(c, decision::AcfPositive)) {
         out.push_back(Paragraph{"各层数下的计算（其余输入不变；层数增至 Km 不为正或 " +
                                     std::to_string(kMaxSchemeLayers) + " 层为止）：",

@@ -1,6 +1,7 @@
 #include "book/render/page_flow.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "book/render/paint_figure.h"
@@ -29,7 +30,10 @@ public:
             if (started_) NextPage();
             BeginPageIfNeeded();
             result_.chapterPages.push_back(page_ + 1);
-            for (const Block& b : chapter_->blocks) std::visit([this](const auto& x) { Put(x); }, b);
+            for (std::size_t k = 0; k < chapter_->blocks.size(); ++k) {
+                next_ = k + 1 < chapter_->blocks.size() ? &chapter_->blocks[k + 1] : nullptr;
+                std::visit([this](const auto& x) { Put(x); }, chapter_->blocks[k]);
+            }
         }
         if (!started_) BeginPageIfNeeded();
         result_.pages = page_ + 1;
@@ -136,8 +140,12 @@ private:
         const double em = h.level == 1 ? 5.5 : h.level == 2 ? 4.2 : 3.7;
         const QFont font = BookFont(em, true);
         const double height = TextHeight(Q(h.text), font, kContentWidth);
-        // Keep a heading with at least a few lines of what follows.
-        Need(height + 14);
+        // Keep a heading with at least a few lines of what follows, or with
+        // the whole figure that follows it.
+        double keep = 14;
+        if (const Figure* f = next_ ? std::get_if<Figure>(next_) : nullptr)
+            keep = std::max(keep, f->height * std::min(1.0, kContentWidth / f->width) + LineHeight(BookFont(kSmallEm)) + 2);
+        Need(height + keep);
         y_ += h.level == 1 ? 0 : 2;
         DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
                     h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
@@ -161,11 +169,28 @@ private:
         if (!f.unit.empty() && !f.error) text += " " + f.unit;
         if (!f.note.empty()) text += "　（" + f.note + "）";
         const QFont font = BookFont(kBodyEm);
-        const double indent = 4;
-        const double height = TextHeight(Q(text), font, kContentWidth - indent);
+        // Continuation lines hang under the formula, further in than the first.
+        constexpr double indent = 4, hanging = 10;
+        QTextLayout layout(Q(text), font, t_.device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double height = 0;
+        for (bool first = true;; first = false) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            const double inset = first ? indent : hanging;
+            line.setLineWidth((kContentWidth - inset) * U());
+            line.setPosition(QPointF((kMarginLeft + inset) * U(), height * U()));
+            height += line.height() / U();
+        }
+        layout.endLayout();
         Need(height);
-        DrawWrapped(Q(text), font, kMarginLeft + indent, y_, kContentWidth - indent, height,
-                    f.error ? QColor(200, 0, 0) : QColor(Qt::black));
+        if (Drawing()) {
+            t_.painter->setPen(f.error ? QColor(200, 0, 0) : QColor(Qt::black));
+            layout.draw(t_.painter, P(0, y_));
+        }
         y_ += height + 0.8;
     }
 
@@ -263,6 +288,7 @@ private:
     FlowTarget& t_;
     FlowResult result_;
     const Chapter* chapter_ = nullptr;
+    const Block* next_ = nullptr;  // the block after the one being placed
     int page_ = 0;
     bool started_ = false;
     double y_ = kMarginTop;

@@ -82,9 +82,12 @@ void LoadBookFaces() {
 
 QFont BookFont(double emMm, bool heading) {
     LoadBookFaces();
-    QFont f(Q(std::string(heading ? kHeadingFace.family : kBodyFace.family)));
-    f.setFamilies({Q(std::string(heading ? kHeadingFace.family : kBodyFace.family)),
-                   Q(std::string(kHeadingFace.family))});
+    QFont f(Q(std::string(heading ? kHeadingFace.family : kLatinFace.family)));
+    if (heading)
+        f.setFamilies({Q(std::string(kHeadingFace.family))});
+    else  // Latin from the serif, Chinese from the Song face
+        f.setFamilies({Q(std::string(kLatinFace.family)), Q(std::string(kBodyFace.family)),
+                       Q(std::string(kHeadingFace.family))});
     f.setStyleHint(heading ? QFont::SansSerif : QFont::Serif);
     f.setPointSizeF(emMm * 72.0 / 25.4);
     f.setHintingPreference(QFont::PreferNoHinting);

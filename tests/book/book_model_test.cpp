@@ -51,6 +51,10 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[2], "13.3");
     EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[3], "13.3");
     EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[5], "按输入值");
+    // fcm of the "other" entry does not follow the typed fc: the summary says so.
+    EXPECT_NE(AllText(typed).find("fcm 取程序内定值 5.5 N/mm²"), std::string::npos) << AllText(typed);
+    // The steps write Ld 0 where there is no sheet: the book says no length was formed.
+    EXPECT_NE(AllText(BuildChapter(RunBeam(BeamInput("F04")), kDate)).find("Ld =  =  = 本路径未计算"), std::string::npos);
 
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("情形 3"), std::string::npos) << text;
@@ -156,7 +160,7 @@ TEST(BookContent, CaseTextNamesTheDecidingComparison) {
         {"F10", "< 2as' = 70 mm：情形 1"},
         {"F09", "x = 81.4 mm < ξcfb·h = 110 mm：情形 2"},
         {"F04", "> 0.8·ξb·h0 = 224.1 mm：受压区高度超限"},
-        {"F06", "D = -27444 mm² < 0：受压区高度方程无解"},
+        {"F06", "D = −27444 mm² < 0：受压区高度方程无解"},
         {"F13", "< 0：受压区无需承担附加弯矩"},
     };
     for (const auto& [beam, expected] : cases) {
@@ -273,7 +277,7 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
         EXPECT_NE(text.find(k.scheme), std::string::npos) << text;
     }
     const std::string s03 = AllText(BuildChapter(RunBeam(BeamInput("S03")), kDate));
-    EXPECT_NE(s03.find("验算不满足：碳纤维应变折减系数，Km = -0.6650 ≤ 0"), std::string::npos) << s03;
+    EXPECT_NE(s03.find("验算不满足：碳纤维应变折减系数，Km = −0.6650 ≤ 0"), std::string::npos) << s03;
     EXPECT_NE(s03.find("输入的 10 层不在表内"), std::string::npos) << s03;
     const std::string f07 = AllText(BuildChapter(RunBeam(BeamInput("F07")), kDate));
     EXPECT_NE(f07.find("无可行方案"), std::string::npos) << f07;
@@ -523,9 +527,9 @@ TEST(StrainFigure, FollowsTheGoverningCase) {
     };
     const BookCalc case2 = RunBeam(BeamInput("F09"));
     const double xicfbH = case2.record.xicfb * case2.record.h;
-    for (const Case& k : {Case{"F09", "ξcfb·h = 110", "εc = -", xicfbH},
-                          Case{"F10", "x = ", "εc = -", RunBeam(BeamInput("F10")).values.flexure.x},
-                          Case{"B00", "x = 156.0", "εcu = -0.0033", 156.0171}}) {
+    for (const Case& k : {Case{"F09", "ξcfb·h = 110", "εc = −", xicfbH},
+                          Case{"F10", "x = ", "εc = −", RunBeam(BeamInput("F10")).values.flexure.x},
+                          Case{"B00", "x = 156.0", "εcu = −0.0033", 156.0171}}) {
         SCOPED_TRACE(k.beam);
         const BookCalc c = RunBeam(BeamInput(k.beam));
         const Figure f = *StrainFigure(c);
