@@ -10,14 +10,16 @@
 #include "book/book_content.h"
 #include "book/calc_run.h"
 #include "book/render/book_render.h"
+#include "ui/book_info_dialog.h"
 
 namespace {
 
-karvelo::book::Document BookOf(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input) {
+karvelo::book::Document BookOf(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input,
+                               const karvelo::book::BookInfo& info) {
     karvelo::TBaseRec rec = before;
     const karvelo::book::BookCalc calc = karvelo::book::RunForBook(rec, input);
     const std::string date = karvelo::book::Today();
-    return karvelo::book::MakeDocument({karvelo::book::BuildChapter(calc, date)}, date);
+    return karvelo::book::MakeDocument({karvelo::book::BuildChapter(calc, date, info)}, date);
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ BookMenu::BookMenu(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
+    askInfo = AskBookInfo;
 
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QWidget::customContextMenuRequested, this, &BookMenu::ShowMenu);
@@ -61,18 +64,22 @@ void BookMenu::ShowMenu(const QPoint& pos) {
 
 void BookMenu::Export() {
     if (!shown_) return;
+    karvelo::book::BookInfo info;
+    if (!askInfo(info, memo_->window())) return;
     const QString file = chooseFile(memo_->window());
     if (file.isEmpty()) return;
     std::string error;
-    if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input), file.toStdString(), error))
+    if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input, info), file.toStdString(), error))
         QMessageBox::critical(memo_->window(), QStringLiteral("导出计算书"), QString::fromStdString(error));
 }
 
 void BookMenu::Print() {
     if (!shown_) return;
+    karvelo::book::BookInfo info;
+    if (!askInfo(info, memo_->window())) return;
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, memo_->window())) return;
     std::string error;
-    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input), printer, error))
+    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input, info), printer, error))
         QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QString::fromStdString(error));
 }
