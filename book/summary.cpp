@@ -62,7 +62,7 @@ void LayerTable(const BookCalc& c, std::vector<Block>& out) {
         std::string n = std::to_string(run.ncf);
         if (run.ncf == c.record.ncf) n += "（输入）";
         if (!run.completed) {
-            t.rows.push_back({n, Sig(run.Km, kBookDigits), "", "", "", "", "", "计算中止"});
+            t.rows.push_back({n, AsReported("Km", run.Km), "", "", "", "", "", "计算中止"});
             continue;
         }
         std::string verdict = run.caption;
@@ -71,7 +71,7 @@ void LayerTable(const BookCalc& c, std::vector<Block>& out) {
             for (std::size_t i = 0; i < run.failed.size(); ++i) verdict += (i ? "、" : "") + run.failed[i];
         }
         const bool sheet = run.bcfComputed && run.Acf > 0;
-        t.rows.push_back({n, Sig(run.Km, kBookDigits), AsReported("ecfAllow", run.ecfAllow),
+        t.rows.push_back({n, AsReported("Km", run.Km), AsReported("ecfAllow", run.ecfAllow),
                           run.ecfComputed ? AsReported("ecf", run.ecf) : kNotComputed,
                           AsReported("Acf", run.Acf), run.bcfComputed ? AsReported("bcf", run.bcf) : kNotComputed,
                           sheet ? (run.fits ? "是" : "否") : "—", verdict});

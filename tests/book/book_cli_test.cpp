@@ -97,6 +97,57 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     EXPECT_FALSE(fs::exists(dir_ / "b2.pdf"));
 }
 
+// Every row of the layer table is what karvelo-calc reports for that number
+// of layers: Km, [εcf], εcf, Acf, bcf and the caption, as the report prints them.
+TEST_F(BookCli, LayerTableRowsAreRunsOfKarveloCalc) {
+    struct Beam {
+        std::string extra;  // JSON members besides ncfStr
+        std::string entered;
+        int rows;           // ncf while Km stays positive, at most 10
+    };
+    for (const Beam& beam : {Beam{"", "1", 10}, Beam{", \"WfStr\": 3", "10", 6}}) {
+        SCOPED_TRACE(beam.extra);
+        Write("beam.jsonl", "{\"ncfStr\": \"" + beam.entered + "\"" + beam.extra + "}\n");
+        ASSERT_EQ(Calc("--book layers.pdf beam.jsonl").status, 0);
+        const std::string text = PdfText("layers.pdf");
+        int rows = 0;
+        for (int n = 1; n <= 10; ++n) {
+            Write("one.jsonl", "{\"ncfStr\": \"" + std::to_string(n) + "\"" + beam.extra + "}\n");
+            ASSERT_EQ(Calc("--json one.jsonl").status, 0);
+            const std::string json = Read(dir_ / "out.txt");
+            // A report value: after ";label=" or after a line end ("\n" in the JSON text).
+            auto value = [&](const std::string& label) {
+                std::size_t at = json.find(";" + label + "=");
+                if (at == std::string::npos) at = json.find("\\n" + label + "=") + 1;
+                std::size_t from = at + 1 + label.size() + 1, to = from;
+                while (to < json.size() && (std::isdigit(static_cast<unsigned char>(json[to])) || json[to] == '.' ||
+                                            json[to] == '-'))
+                    ++to;
+                return json.substr(from, to - from);
+            };
+            const std::string km = value("Km");
+            if (std::stod(km) <= 0) break;
+            const std::size_t c = json.find("\"caption\":\"") + 11;
+            const std::string caption = json.substr(c, json.find('"', c) - c);
+            // The strains at the report's digits, or at four significant digits where
+            // those keep fewer than three (0.000014 is written 0.00001429).
+            auto strain = [&](const std::string& label) {
+                const std::string v = value(label);
+                return v.find_first_not_of("0.") + 3 <= v.size() ? v : std::string();
+            };
+            const std::string head = std::to_string(n) + (std::to_string(n) == beam.entered ? "（输入）" : "") + km;
+            const std::size_t row = text.find(head + strain("[εcf]") + strain("εcf"));
+            ASSERT_NE(row, std::string::npos) << head;
+            const std::string tail = value("Acf") + value("bcf");
+            const std::size_t areas = text.find(tail, row);
+            EXPECT_LT(areas - row, head.size() + 24) << tail;
+            EXPECT_LT(text.find(caption, areas) - areas, tail.size() + 8) << caption;
+            ++rows;
+        }
+        EXPECT_EQ(rows, beam.rows);
+    }
+}
+
 // The title block and the basis from --book-info.
 TEST_F(BookCli, BookInfoFillsTheTitleBlockAndBasis) {
     Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n");

@@ -117,6 +117,23 @@ TEST(BookPictures, PagesOfThreeBeams) {
     }
 }
 
+// A long member name is shortened in the running header and never drawn
+// over the program's name.
+TEST(BookPdf, LongMemberNameShortenedInTheHeader) {
+    TBaseInput in;
+    in.BaseNameEdit.clear();
+    for (int i = 0; i < 12; ++i) in.BaseNameEdit += "某某综合楼二层框架梁";
+    const Document doc = OneBook(RunBeam(in));
+    const std::string text = PdfText(WritePdf(doc, "long-name.pdf"));
+    std::size_t programs = 0;
+    for (std::size_t at = 0; (at = text.find("Karvelo0.1", at)) != std::string::npos; ++at) ++programs;
+    EXPECT_EQ(programs, static_cast<std::size_t>(PageCount(doc)) + 1);  // every header, and the title block
+    // The first page's header: the title, the name shortened in its middle, then the program.
+    const std::size_t dots = text.find("…");
+    EXPECT_EQ(text.rfind("碳纤维加固计算书某某综合楼", 0), 0u) << text.substr(0, 600);
+    EXPECT_LT(dots, text.find("Karvelo0.1")) << text.substr(0, 600);
+}
+
 TEST(BookPdf, UnwritablePathIsAnError) {
     std::string error;
     EXPECT_FALSE(WriteBookPdf(OneBook(RunBeam(TBaseInput{})), "/nonexistent-dir/book.pdf", error));
