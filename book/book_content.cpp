@@ -248,7 +248,9 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
             const DecisionEntry* below = Decided(c, decision::lambdaBelow);
             if (above && above->holds) source = std::string(above->def->whenHolds);
             else if (below && below->holds) source = std::string(below->def->whenHolds);
-            else if (above) source = "在 1.5～3 之间，按输入值";
+            else if (above)
+                source = "在 " + std::string(decision::lambdaBelow.limit) + "～" + std::string(decision::lambdaAbove.limit) +
+                         " 之间，按输入值";
         }
         t.rows.push_back({Term(spec), std::string(spec.symbol), typed, used, BookUnit(spec), source});
     }

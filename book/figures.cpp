@@ -282,7 +282,9 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
     const double xn = depth / 0.8;
     if (!Positive(xn) || xn >= r.h) return f;
     const double topStrain = fibreGoverns ? soffitUltimate * xn / (r.h - xn) : r.ecu;
-    k = kHalf / std::max(std::fabs(topStrain), std::fabs(soffitUltimate));
+    const double largest = std::max(std::fabs(topStrain), std::fabs(soffitUltimate));
+    if (!Positive(largest)) return f;
+    k = kHalf / largest;
     diagram(z2, fibreGoverns ? "极限状态（碳纤维控制）" : "极限状态（混凝土控制）", -topStrain, soffitUltimate,
             Role::UltimateStrain);
     f.items.push_back(Text{Point{z2 - topStrain * k, kTop - 1}, (fibreGoverns ? "εc = " : "εcu = ") + Sig(-topStrain, 4),

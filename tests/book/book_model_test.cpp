@@ -567,5 +567,37 @@ TEST(Figures, SvgFromTheModel) {
     EXPECT_NE(svg.find(std::string(kBodyFace.family)), std::string::npos);
 }
 
+// Every worked beam, and beams at the edges of what can be typed, give a
+// chapter and figures whose every coordinate is a finite number.
+TEST(Figures, FiniteForEveryWorkedBeamAndExtremeInputs) {
+    std::vector<TBaseInput> inputs;
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) inputs.push_back(BeamInput(w.id));
+    for (const char* v : {"0", "-1", "1e-300", "1e300", "1"}) {
+        for (std::string TBaseInput::*field : {&TBaseInput::bEdit, &TBaseInput::hEdit, &TBaseInput::aasstr,
+                                               &TBaseInput::MEdit, &TBaseInput::VEdit, &TBaseInput::bfEdit,
+                                               &TBaseInput::hfEdit, &TBaseInput::ncfStr}) {
+            TBaseInput in;
+            in.*field = v;
+            inputs.push_back(in);
+        }
+    }
+    auto finite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    for (const TBaseInput& in : inputs) {
+        const BookCalc c = RunBeam(in);
+        const Chapter ch = BuildChapter(c, kDate);
+        EXPECT_FALSE(ch.verdict.empty());
+        EXPECT_EQ(ch.summary.size(), 6u);
+        for (const std::optional<Figure>& f : {SectionFigure(c), StrainFigure(c)}) {
+            if (!f) continue;
+            SCOPED_TRACE(in.bEdit + " " + in.hEdit + " " + in.MEdit + " " + f->id);
+            EXPECT_TRUE(std::isfinite(f->width) && std::isfinite(f->height));
+            const Drawn d = Flatten(*f);
+            for (const Text& t : d.texts) EXPECT_TRUE(finite(t.at)) << t.text;
+            for (const auto& [a, b] : d.segments) EXPECT_TRUE(finite(a) && finite(b));
+            EXPECT_FALSE(FigureSvg(*f).empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace karvelo::book
