@@ -4,6 +4,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "book/notation.h"
 #include "book/render/paint_figure.h"
 
 namespace karvelo::book {
@@ -171,7 +172,19 @@ private:
         const QFont font = BookFont(kBodyEm);
         // Continuation lines hang under the formula, further in than the first.
         constexpr double indent = 4, hanging = 10;
-        QTextLayout layout(Q(text), font, t_.device);
+        const QString shown = Q(text);
+        QTextLayout layout(shown, font, t_.device);
+        // Symbols with their subscripts.
+        QList<QTextLayout::FormatRange> subscripts;
+        for (const auto& [first, last] : SubscriptSpans(text)) {
+            QTextLayout::FormatRange r;
+            r.start = static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(first)).size());
+            r.length = static_cast<int>(
+                QString::fromUtf8(text.data() + first, static_cast<qsizetype>(last - first)).size());
+            r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            subscripts << r;
+        }
+        layout.setFormats(subscripts);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);

@@ -7,6 +7,7 @@
 #include "book_support.h"
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
+#include "book/notation.h"
 #include "book/summary.h"
 #include "book/svg_writer.h"
 #include "materials/selection_lists.h"
@@ -597,6 +598,26 @@ TEST(Figures, FiniteForEveryWorkedBeamAndExtremeInputs) {
             EXPECT_FALSE(FigureSvg(*f).empty());
         }
     }
+}
+
+// The subscripts of a formula line: what follows the first letter of each
+// symbol of the catalogue, primes and capitals excepted.
+TEST(Notation, SubscriptsOfSymbols) {
+    auto subscripts = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (const auto& [first, last] : SubscriptSpans(text)) out.push_back(text.substr(first, last - first));
+        return out;
+    };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"εcf = 0.8·εcu·h / x", {"cf", "cu"}},
+        {"[εcf] = min(Km·εcfu, 2·εcfu / 3, 0.01)", {"cf", "m", "cfu", "cfu"}},
+        {"bf' = max(bf', b)", {"f", "f"}},
+        {"1.4·Mu0 = 1.4×10⁻⁶·Mu0", {"u0", "u0"}},
+        {"AcfSteel = (Ms·10⁶ / (fyk·η·h0) − As)", {"s", "yk", "0", "s"}},
+        {"xLimit = 0.8·ξb·h0 = 0.8×0.544×515", {"b", "0"}},
+        {"2as' = 2·as'", {"s"}},  // "2as'" is a number's start, not a symbol
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(subscripts(text), expected) << text;
 }
 
 }  // namespace
