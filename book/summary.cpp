@@ -228,7 +228,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
 
 std::vector<std::string> SummaryRow(const BookCalc& c) {
     const std::string member = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
-    if (!c.completed) return {member, "计算中止", "—", "—", "—", c.errorQuantity + " " + ErrorKindText(c.errorKind)};
+    if (!c.completed) return {member, "计算中止", "—", "—", "—", "于 " + c.errorQuantity + "：" + ErrorKindText(c.errorKind)};
     const Scheme s = ProposedScheme(c);
     const std::string scheme = s.run ? std::to_string(s.run->ncf) + " 层 × " + Sig(s.width, 6) + " mm" : "无";
     const DecisionEntry* sheet = Decided(c, decision::AcfPositive);

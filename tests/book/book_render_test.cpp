@@ -96,12 +96,20 @@ TEST(BookPictures, FiguresAsSvgAndPng) {
     EXPECT_EQ(png.width(), static_cast<int>(section.width * 150 / 25.4 + 0.5));
 }
 
-// First pages of three different beams, for a reviewer to look at.
+// Every page of three different beams, of a stopped calculation and of a
+// book of several beams (contents and summary table), for a reviewer to look at.
 TEST(BookPictures, PagesOfThreeBeams) {
-    for (const char* beam : {"B00", "S01", "V01"}) {
+    std::vector<Chapter> several;
+    for (const char* beam : {"B00", "F04", "E05"}) several.push_back(BuildChapter(RunBeam(BeamInput(beam)), "2026-12-13"));
+    const Document contents = MakeDocument(std::move(several), "2026-12-13");
+    std::string error;
+    ASSERT_TRUE(WritePagePng(contents, 0, 100, (kOut / "several-beams-page1.png").string(), error)) << error;
+    for (const char* beam : {"B00", "S01", "V01", "E05"}) {
         const Document doc = OneBook(RunBeam(BeamInput(beam)));
         const int pages = PageCount(doc);
         ASSERT_GE(pages, 2);
+        for (int stale = pages; fs::remove(kOut / (std::string("beam-") + beam + "-page" + std::to_string(stale + 1) + ".png"));)
+            ++stale;  // pictures of an earlier, longer book
         for (int p = 0; p < pages; ++p) {
             const fs::path path = kOut / (std::string("beam-") + beam + "-page" + std::to_string(p + 1) + ".png");
             std::string error;
