@@ -35,9 +35,6 @@ const char* StepTitle(CalcStep s) {
     return "";
 }
 
-std::string Value(const BookCalc& c, std::string_view name, double v) {
-    return Computed(c, name) ? AsReported(name, v) : kNotComputed;
-}
 
 // What to change, by the kind of the error.
 const char* ErrorAdvice(ErrorKind kind) {
@@ -161,11 +158,6 @@ std::string Selected(const SelectionList<Row>& list, std::int32_t position) {
     if (position < 0) return "（未选）";
     if (position > list.OtherPosition()) return "（第 " + std::to_string(position) + " 项，不在列表中）";
     return std::string(list.Shown(position));
-}
-template <typename Row>
-std::string Source(const SelectionList<Row>& list, std::int32_t position, std::int32_t code) {
-    if (list.IsListed(position) && list.IsTableCode(code)) return Selected(list, position) + "（表列）";
-    return "按输入值";
 }
 std::string WrapForm(std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(kWrapForms.size())) return "（未选）";
@@ -326,18 +318,18 @@ void Results(const BookCalc& c, std::vector<Block>& out) {
     t.header = {"结果", "数值", "单位"};
     t.widths = {6, 3, 2};
     t.rows.push_back({"结论", c.caption, ""});
-    t.rows.push_back({"受压区高度 x", Value(c, "x", c.values.flexure.x), "mm"});
-    t.rows.push_back({"碳纤维应变 εcf", Value(c, "ecf", r.ecf), ""});
-    t.rows.push_back({"碳纤维应力 σcf", Value(c, "sigmacf", r.sigmacf), "N/mm²"});
+    t.rows.push_back({"受压区高度 x", ComputedValue(c, "x", c.values.flexure.x), "mm"});
+    t.rows.push_back({"碳纤维应变 εcf", ComputedValue(c, "ecf", r.ecf), ""});
+    t.rows.push_back({"碳纤维应力 σcf", ComputedValue(c, "sigmacf", r.sigmacf), "N/mm²"});
     t.rows.push_back({"所需碳纤维截面面积 Acf",
                       r.Acf < 0 ? AsReported("Acf", r.Acf) + "（截面不够）" : AsReported("Acf", r.Acf), "mm²"});
-    t.rows.push_back({"所需碳纤维布宽度 bcf", Value(c, "bcf", r.bcf), "mm"});
+    t.rows.push_back({"所需碳纤维布宽度 bcf", ComputedValue(c, "bcf", r.bcf), "mm"});
     t.rows.push_back({"碳纤维布层数 ncf", std::to_string(r.ncf), "层"});
     const DecisionEntry* sheet = Decided(c, decision::AcfPositive);
-    t.rows.push_back({"锚固长度 Ld", sheet && sheet->holds ? Value(c, "Ld", r.Ld) : std::string(kNotComputed), "mm"});
-    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", Value(c, "Vbrc", r.Vbrc), "kN"});
-    t.rows.push_back({"条带宽度与间距之比 Wscf", Value(c, "Wscf", r.Wscf), ""});
-    t.rows.push_back({"条带承担剪力 Vbcf", Value(c, "Vbcf", r.Vbcf), "kN"});
+    t.rows.push_back({"锚固长度 Ld", sheet && sheet->holds ? ComputedValue(c, "Ld", r.Ld) : std::string(kNotComputed), "mm"});
+    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", ComputedValue(c, "Vbrc", r.Vbrc), "kN"});
+    t.rows.push_back({"条带宽度与间距之比 Wscf", ComputedValue(c, "Wscf", r.Wscf), ""});
+    t.rows.push_back({"条带承担剪力 Vbcf", ComputedValue(c, "Vbcf", r.Vbcf), "kN"});
     out.push_back(t);
 }
 

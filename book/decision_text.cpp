@@ -1,5 +1,7 @@
 #include "book/decision_text.h"
 
+#include "book/book_content.h"
+#include "book/figures.h"
 #include "book/number_format.h"
 #include "calc/formula_text.h"
 #include "calc/quantities.h"
@@ -64,6 +66,10 @@ std::string Verdict(const DecisionEntry& e) {
     case DecisionKind::Advisory: return e.Satisfied() ? "满足" : "注意：" + consequence;
     default: return consequence;
     }
+}
+
+std::string ComputedValue(const BookCalc& c, std::string_view name, double v) {
+    return Computed(c, name) ? AsReported(name, v) : kNotComputed;
 }
 
 const char* ErrorKindText(ErrorKind kind) {

@@ -27,6 +27,10 @@ std::string Requirement(const BookCalc& c, const DecisionDef& d);
 // 满足 / 不满足：… / 注意：…; for an adjustment, what it did.
 std::string Verdict(const DecisionEntry& e);
 
+// The value to the book's digits where this calculation formed `name` on its
+// path, "本路径未计算" where it did not.
+std::string ComputedValue(const BookCalc& c, std::string_view name, double v);
+
 // The kind of an arithmetic error in words: "除数为零", "无效运算", "数值溢出".
 const char* ErrorKindText(ErrorKind kind);
 

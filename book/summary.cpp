@@ -12,9 +12,6 @@
 namespace karvelo::book {
 namespace {
 
-std::string Value(const BookCalc& c, std::string_view name, double v) {
-    return Computed(c, name) ? AsReported(name, v) : kNotComputed;
-}
 
 std::vector<const DecisionEntry*> Failed(const BookCalc& c, DecisionKind kind) {
     std::vector<const DecisionEntry*> out;
@@ -166,8 +163,8 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
         t.rows.push_back({"未加固截面受弯承载力 Mu0", kNotComputed, ""});
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
     }
-    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", Value(c, "Vbrc", r.Vbrc), "kN"});
-    t.rows.push_back({"条带承担剪力 Vbcf", Value(c, "Vbcf", r.Vbcf), "kN"});
+    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", ComputedValue(c, "Vbrc", r.Vbrc), "kN"});
+    t.rows.push_back({"条带承担剪力 Vbcf", ComputedValue(c, "Vbcf", r.Vbcf), "kN"});
     t.rows.push_back({"剪力设计值 V", AsReported("V", r.V), "kN"});
     out.push_back(t);
 }
