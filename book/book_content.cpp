@@ -1,8 +1,12 @@
 #include "book/book_content.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 
+#include "book/decision_text.h"
 #include "book/figures.h"
+#include "book/summary.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
 #include "calc/formula_text.h"
@@ -31,8 +35,72 @@ const char* StepTitle(CalcStep s) {
     return "";
 }
 
-std::string Value(const BookCalc& c, std::string_view name, double v) {
-    return Computed(c, name) ? AsReported(name, v) : kNotComputed;
+
+// What to change, by the kind of the error.
+const char* ErrorAdvice(ErrorKind kind) {
+    switch (kind) {
+    case ErrorKind::DivisionByZero: return "下列输入中有为零的值使分母为零，请改为符合实际的正值后重新计算。";
+    case ErrorKind::InvalidOperation: return "下列输入使运算无意义（如负数开方、零除以零），请检查其取值与正负后重新计算。";
+    case ErrorKind::Overflow: return "下列输入使数值超出可表示的范围，请检查其数量级与单位后重新计算。";
+    default: return "请检查下列输入后重新计算。";
+    }
+}
+
+// The book's own words for inputs whose window caption is a hint of the
+// control ("弯距", two fields called "钢筋实配面积").
+constexpr std::pair<std::string_view, std::string_view> kBookTerms[] = {
+    {"As0Str", "纵向受拉钢筋面积"},
+    {"AsvsStr", "箍筋面积（每米梁长）"},
+    {"MEdit", "弯矩设计值（含初始弯矩）"},
+    {"MiEdit", "加固前已作用的初始弯矩"},
+    {"MsEdit", "荷载短期组合下的弯矩"},
+    {"WfStr", "碳纤维布单位面积质量"},
+    {"CStr", "混凝土强度等级"},
+};
+std::string Term(const InputSpec& spec) {
+    for (const auto& [name, term] : kBookTerms)
+        if (name == spec.name) return std::string(term);
+    return std::string(spec.caption);
+}
+// Units as the book writes them: one "kN·m" throughout, g/m² for the fibre mass.
+std::string BookUnit(const InputSpec& spec) {
+    if (spec.name == "WfStr") return "g/m²";
+    std::string unit(spec.unit);
+    if (unit == "kN.m") return "kN·m";
+    return unit;
+}
+
+// Powers of ten as engineers write them: "1e6" → "10⁶", "1.4e-6" → "1.4×10⁻⁶".
+std::string EngineeringNumbers(const std::string& text) {
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool starts = std::isdigit(static_cast<unsigned char>(text[i])) &&
+                            (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.'));
+        std::size_t j = i;
+        if (starts) {
+            while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+            std::size_t k = j;
+            if (k < text.size() && text[k] == 'e') {
+                ++k;
+                const bool negative = k < text.size() && text[k] == '-';
+                if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+                const std::size_t digits = k;
+                while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]))) ++k;
+                if (k > digits) {
+                    const std::string mantissa = text.substr(i, j - i);
+                    if (mantissa != "1") out += mantissa + "×";
+                    out += "10";
+                    if (negative) out += "⁻";
+                    for (std::size_t d = digits; d < k; ++d) out += kSuperscript[text[d] - '0'];
+                    i = k;
+                    continue;
+                }
+            }
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
 FormulaLine LineOf(const StepEntry& e) {
@@ -53,7 +121,7 @@ FormulaLine LineOf(const StepEntry& e) {
         line.substituted = RenderFormula(e.formula, [&](std::string_view name) {
             const StepOperand* o = operand(name);
             if (!o) return std::string(name);
-            const std::string v = Sig(o->value);
+            const std::string v = AsReported(o->name, o->value);
             return o->value < 0 ? "(" + v + ")" : v;
         });
         // Between numbers a product reads "×".
@@ -66,8 +134,17 @@ FormulaLine LineOf(const StepEntry& e) {
             (FormulaOperands(e.formula).size() == 1 && e.formula == FormulaOperands(e.formula).front()))
             line.substituted.clear();
     }
-    if (e.error != ErrorKind::None) {
-        line.result = std::string("计算中止：") + ErrorKindName(e.error);
+    if (line.formula.find('e') != std::string::npos) {
+        line.formula = EngineeringNumbers(line.formula);
+        line.substituted = EngineeringNumbers(line.substituted);
+    }
+    if (e.id == formula::LdNone.id) {
+        // The step writes 0 where there is no sheet to anchor: no length was formed.
+        line.result = kNotComputed;
+        line.unit.clear();
+        line.note = "无碳纤维布，无需锚固";
+    } else if (e.error != ErrorKind::None) {
+        line.result = std::string("计算中止：") + ErrorKindText(e.error);
         line.error = true;
     } else {
         line.result = AsReported(e.name, e.result);
@@ -81,11 +158,6 @@ std::string Selected(const SelectionList<Row>& list, std::int32_t position) {
     if (position < 0) return "（未选）";
     if (position > list.OtherPosition()) return "（第 " + std::to_string(position) + " 项，不在列表中）";
     return std::string(list.Shown(position));
-}
-template <typename Row>
-std::string Source(const SelectionList<Row>& list, std::int32_t position, std::int32_t code) {
-    if (list.IsListed(position) && list.IsTableCode(code)) return Selected(list, position) + "（表列）";
-    return "按输入值";
 }
 std::string WrapForm(std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(kWrapForms.size())) return "（未选）";
@@ -120,12 +192,14 @@ std::pair<std::string, bool> Entry(const TBaseInput& in, std::string_view select
     return {"", false};
 }
 
+bool WrapFormSet(std::int32_t index) { return index >= 0 && index < static_cast<std::int32_t>(kWrapForms.size()); }
+
 void Inputs(const BookCalc& c, std::vector<Block>& out) {
     const TBaseInput& in = c.input;
     const TBaseRec& r = c.record;
     // Values as used appear only where the calculation got past reading them.
     const bool read = c.completed || !c.steps.empty();
-    out.push_back(Heading{2, "一、输入与材料"});
+    out.push_back(Heading{2, "二、输入与材料"});
     Table t;
     t.header = {"项目", "符号", "输入", "采用值", "单位", "来源"};
     t.widths = {3.6, 1.1, 1.5, 1.5, 1.5, 2.4};
@@ -140,31 +214,44 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
         if (spec.kind == InputKind::Text) continue;  // the identifier heads the chapter
         std::string typed, used, source;
         const RecordField* field = RecordFieldNamed(spec.feeds);
-        if (read && field) used = Sig(FieldValue(r, *field));
+        if (read && field) used = Sig(FieldValue(r, *field), 6);
         if (spec.kind == InputKind::Selection) {
             typed = Entry(in, spec.name).first;
             used.clear();  // the code the entry gives is no quantity
         } else if (spec.kind == InputKind::Radio) {
             typed = WrapForm(in.RadioGroup1);
+            if (!WrapFormSet(in.RadioGroup1)) source = "未选：φ 沿用本次会话上一次计算的值";
         } else {
             typed = in.*std::get<std::string TBaseInput::*>(spec.member);
         }
         for (const Fallback& f : kFallbacks)
-            if (f.field == spec.name && read) {
+            if (f.field == spec.name) {
                 const auto [entry, listed] = Entry(in, f.selection);
-                source = listed ? entry + "（表列）" : "按输入值";
+                // A typed value only where it was used.
+                if (listed) typed = "—";
+                if (read) source = listed ? entry + "（表列）" : "按输入值";
             }
-        if (spec.name == "bf1Edit" || spec.name == "bfEdit") source = "小于 b 时取 b";
-        if (spec.name == "lambdaEdit") source = "限于 1.5～3";
-        t.rows.push_back({std::string(spec.caption), std::string(spec.symbol), typed, used, std::string(spec.unit),
-                          source});
+        if (const DecisionEntry* e = spec.name == "bfEdit"    ? Decided(c, decision::bfRaised)
+                                     : spec.name == "bf1Edit" ? Decided(c, decision::bf1Raised)
+                                                              : nullptr)
+            source = std::string(e->def->Consequence(e->holds));
+        if (spec.name == "lambdaEdit") {
+            const DecisionEntry* above = Decided(c, decision::lambdaAbove);
+            const DecisionEntry* below = Decided(c, decision::lambdaBelow);
+            if (above && above->holds) source = std::string(above->def->whenHolds);
+            else if (below && below->holds) source = std::string(below->def->whenHolds);
+            else if (above)
+                source = "在 " + std::string(decision::lambdaBelow.limit) + "～" + std::string(decision::lambdaAbove.limit) +
+                         " 之间，按输入值";
+        }
+        t.rows.push_back({Term(spec), std::string(spec.symbol), typed, used, BookUnit(spec), source});
     }
     // Properties looked up without a field of their own.
     auto lookedUp = [&](const char* what, const char* symbol, double value, const char* unit,
                         std::string_view selection) {
         const auto [entry, listed] = Entry(in, selection);
-        t.rows.push_back({what, symbol, "", read ? Sig(value) : "", unit,
-                          read ? (listed ? entry + "（表列）" : std::string("其它取值")) : ""});
+        t.rows.push_back({what, symbol, "—", read ? Sig(value, 6) : "", unit,
+                          read ? (listed ? entry + "（表列）" : std::string("其它：表中无此项，取程序内定值")) : ""});
     };
     lookedUp("混凝土弯曲抗压强度", "fcm", r.fcm, "N/mm²", "CStr");
     lookedUp("纵向受拉钢筋强度标准值", "fyk", r.fyk, "N/mm²", "SteelStr");
@@ -173,134 +260,126 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(options);
 }
 
-// Which case of the flexural solve applied, and the comparison that decided it.
+// The flexural solve's comparisons that decide its road, in the order made:
+// the ones that held, and the two that choose the case whichever way they went.
 std::string CaseText(const BookCalc& c) {
-    const TBaseRec& r = c.record;
-    const FlexureResult& f = c.values.flexure;
-    const std::string x = Sig(f.x, 6) + " mm";
-    switch (f.path) {
-    case FlexurePath::NoFibreNeeded:
-        return "Mcf = " + Sig(f.Mcf) + " N·mm < 0：受压区无需承担附加弯矩，不需粘贴受弯碳纤维布，Acf 取 0。";
-    case FlexurePath::NegativeDiscriminant:
-        return "D = " + Sig(f.D) + " mm² < 0：受压区高度方程无解，截面不够，Acf 取 −1。";
-    case FlexurePath::DepthAboveLimit:
-        return "x = " + x + " > xLimit = " + Sig(f.xLimit) + " mm：受压区高度超限，截面不够，Acf 取 −1。";
-    case FlexurePath::Case1:
-        return "x = " + x + " < 2as' = " + Sig(2 * r.as1) +
-               " mm：情形 1，对受压钢筋合力点取矩，碳纤维应变取允许应变 [εcf]。";
-    case FlexurePath::Case2:
-        return "2as' = " + Sig(2 * r.as1) + " mm ≤ x = " + x + " < ξcfb·h = " + Sig(r.xicfb * r.h) +
-               " mm：情形 2，碳纤维先达到允许应变，受压区高度取 ξcfb·h。";
-    case FlexurePath::Case3:
-        return "x = " + x + " ≥ 2as' = " + Sig(2 * r.as1) + " mm 且 x ≥ ξcfb·h = " + Sig(r.xicfb * r.h) +
-               " mm：情形 3，混凝土先达到极限压应变，εcf 由应变协调求得。";
+    const DecisionDef* road[] = {&decision::McfNegative, &decision::DNegative, &decision::xAboveLimit,
+                                 &decision::xBelowTwoAs1, &decision::xBelowXicfbH};
+    std::string text;
+    const DecisionEntry* last = nullptr;
+    for (const DecisionEntry& e : c.decisions) {
+        if (std::find(std::begin(road), std::end(road), e.def) == std::end(road)) continue;
+        last = &e;
+        const bool caseTest = e.def == &decision::xBelowTwoAs1 || e.def == &decision::xBelowXicfbH;
+        if (!e.holds && !caseTest) continue;
+        if (!text.empty()) text += "，";
+        text += Comparison(c, e);
     }
-    return "";
+    if (!last) return "";
+    return text + "：" + std::string(last->def->Consequence(last->holds)) + "。";
 }
 
+// Every comparison that is a check, in the order made, and the options not ticked.
 void Checks(const BookCalc& c, std::vector<Block>& out) {
-    const TBaseRec& r = c.record;
-    const FlexureResult& f = c.values.flexure;
     const TBaseInput& in = c.input;
-    out.push_back(Heading{2, "三、验算"});
+    out.push_back(Heading{2, "四、验算"});
     Table t;
     t.header = {"验算项目", "计算值", "限值", "结论"};
-    t.widths = {4.5, 2.5, 2.5, 2.5};
-    if (f.path == FlexurePath::NoFibreNeeded)
-        t.rows.push_back({"碳纤维所需承担弯矩 Mcf", Sig(f.Mcf) + " N·mm", "≥ 0", "Mcf < 0，不需碳纤维布"});
-    else
-        t.rows.push_back({"受压区高度方程判别式 D", Sig(f.D) + " mm²", "≥ 0", f.D >= 0 ? "满足" : "不满足，截面不够"});
-    if (Computed(c, "x"))
-        t.rows.push_back({std::string("受压区高度 x ≤ ") + (in.CheckBox1 ? "0.8ξb·h0" : "ξb·h0"),
-                          Sig(f.x) + " mm", Sig(f.xLimit) + " mm", f.x > f.xLimit ? "不满足，截面不够" : "满足"});
-    if (in.CheckBox3) {
-        std::string verdict;
-        if (r.Acf < 0)
-            verdict = "截面不够，不提高";
-        else if (r.Acf == f.AcfSteel && f.AcfSteel > 0)
-            verdict = "Acf 提高至 AcfSteel";
-        else
-            verdict = "满足";
-        t.rows.push_back({"短期组合下钢筋拉应力 ≤ fyk：所需面积 AcfSteel", Sig(f.AcfSteel) + " mm²",
-                          "Acf ≥ AcfSteel", verdict});
-    } else {
-        t.rows.push_back({"短期组合下钢筋拉应力 ≤ fyk", "—", "—", "未选用"});
+    t.widths = {4.5, 2.5, 3.0, 3.5};
+    for (const DecisionEntry& e : c.decisions) {
+        const DecisionDef& d = *e.def;
+        if (d.kind == DecisionKind::Branch) continue;
+        t.rows.push_back({std::string(d.title) + "：" + Requirement(c, d),
+                          WithUnit(AsReported(d.value, e.value), d.value), LimitValue(c, e), Verdict(e)});
     }
-    if (in.CheckBox2) {
-        const double xbh0 = r.xib * c.values.section.h0;
-        t.rows.push_back({"未加固截面受压区高度 x0 ≤ ξb·h0", Sig(f.x0) + " mm", Sig(xbh0) + " mm",
-                          f.x0 > xbh0 ? "不满足，截面不够" : "满足"});
-        if (f.x0 <= xbh0)
-            t.rows.push_back({"受弯承载力提高幅度 ≤ 40%：M ≤ 1.4·Mu0", Sig(r.M) + " kN·m",
-                              Sig(1.4e-6 * f.Mu0) + " kN·m", 1.4e-6 * f.Mu0 < r.M ? "不满足，截面不够" : "满足"});
-    } else {
-        t.rows.push_back({"受弯承载力提高幅度 ≤ 40%", "—", "—", "未选用"});
-    }
-    t.rows.push_back({"剪力 V ≤ Vbrc（混凝土与箍筋）", Sig(r.V) + " kN", Sig(r.Vbrc) + " kN",
-                      r.V > r.Vbrc ? "不满足，需粘贴抗剪条带" : "满足，不需抗剪加固"});
+    auto ticked = [&](DecisionOption o) {
+        switch (o) {
+        case DecisionOption::CheckBox1: return in.CheckBox1;
+        case DecisionOption::CheckBox2: return in.CheckBox2;
+        case DecisionOption::CheckBox3: return in.CheckBox3;
+        case DecisionOption::None: return true;
+        }
+        return true;
+    };
+    for (const DecisionDef* d : kDecisions)
+        if (d->kind != DecisionKind::Branch && !ticked(d->option))
+            t.rows.push_back({std::string(d->title) + "：" + Requirement(c, *d), "—", "—", "未选用"});
     out.push_back(t);
-    if (r.Wscf > 1)
-        out.push_back(Paragraph{"注：Wscf = " + Sig(r.Wscf, 4) + " > 1，条带宽度大于其间距。", true, false});
+    if (c.record.Wscf > 1)
+        out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) +
+                                    " > 1，所需条带宽度大于其间距，即满贴仍不足。",
+                                true, false});
 }
 
 void Results(const BookCalc& c, std::vector<Block>& out) {
     const TBaseRec& r = c.record;
-    out.push_back(Heading{2, "四、计算结果"});
+    out.push_back(Heading{2, "五、计算结果"});
     Table t;
     t.header = {"结果", "数值", "单位"};
     t.widths = {6, 3, 2};
     t.rows.push_back({"结论", c.caption, ""});
-    t.rows.push_back({"受压区高度 x", Value(c, "x", c.values.flexure.x), "mm"});
-    t.rows.push_back({"碳纤维应变 εcf", Value(c, "ecf", r.ecf), ""});
-    t.rows.push_back({"碳纤维应力 σcf", Value(c, "sigmacf", r.sigmacf), "N/mm²"});
+    t.rows.push_back({"受压区高度 x", ComputedValue(c, "x", c.values.flexure.x), "mm"});
+    t.rows.push_back({"碳纤维应变 εcf", ComputedValue(c, "ecf", r.ecf), ""});
+    t.rows.push_back({"碳纤维应力 σcf", ComputedValue(c, "sigmacf", r.sigmacf), "N/mm²"});
     t.rows.push_back({"所需碳纤维截面面积 Acf",
                       r.Acf < 0 ? AsReported("Acf", r.Acf) + "（截面不够）" : AsReported("Acf", r.Acf), "mm²"});
-    t.rows.push_back({"所需碳纤维布宽度 bcf", Value(c, "bcf", r.bcf), "mm"});
+    t.rows.push_back({"所需碳纤维布宽度 bcf", ComputedValue(c, "bcf", r.bcf), "mm"});
     t.rows.push_back({"碳纤维布层数 ncf", std::to_string(r.ncf), "层"});
-    t.rows.push_back({"锚固长度 Ld", r.Acf > 0 ? Value(c, "Ld", r.Ld) : std::string(kNotComputed), "mm"});
-    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", Value(c, "Vbrc", r.Vbrc), "kN"});
-    t.rows.push_back({"条带宽度与间距之比 Wscf", Value(c, "Wscf", r.Wscf), ""});
-    t.rows.push_back({"条带承担剪力 Vbcf", Value(c, "Vbcf", r.Vbcf), "kN"});
+    const DecisionEntry* sheet = Decided(c, decision::AcfPositive);
+    t.rows.push_back({"锚固长度 Ld", sheet && sheet->holds ? ComputedValue(c, "Ld", r.Ld) : std::string(kNotComputed), "mm"});
+    t.rows.push_back({"混凝土与箍筋受剪承载力 Vbrc", ComputedValue(c, "Vbrc", r.Vbrc), "kN"});
+    t.rows.push_back({"条带宽度与间距之比 Wscf", ComputedValue(c, "Wscf", r.Wscf), ""});
+    t.rows.push_back({"条带承担剪力 Vbcf", ComputedValue(c, "Vbcf", r.Vbcf), "kN"});
     out.push_back(t);
-    if (c.caption == kSectionInsufficient && r.Acf >= 0)
-        out.push_back(Paragraph{"注：Acf 与 bcf 为受弯计算所得，但加固后受弯承载力的提高幅度超过 40%（或未加固截面受压区"
-                                "高度超限），结论为截面不够。",
-                                true, false});
 }
 
 void Steps(const BookCalc& c, std::vector<Block>& out) {
-    out.push_back(Heading{2, "二、计算过程"});
-    // Which case applied closes the flexural step.
-    auto caseText = [&] {
-        out.push_back(Paragraph{"受弯计算情形：" + CaseText(c), false, false});
-    };
-    bool first = true, caseShown = false;
+    out.push_back(Heading{2, "三、计算过程"});
+    out.push_back(Paragraph{"式中 10ⁿ 为单位换算：弯矩以 kN·m 计（×10⁶ 为 N·mm）；Es、Ecf 以 10⁵ N/mm² 计，Ec 以 10⁴ N/mm² 计；"
+                            "Asv 为每米梁长的箍筋面积（mm²/m）。",
+                            true, false});
+    // The case is stated once x is known, before the quantities it governs.
+    bool first = true, caseShown = !c.completed;
     CalcStep current{};
     int number = 0;
     for (const StepEntry& e : c.steps) {
         if (first || e.step != current) {
-            if (!first && current == CalcStep::Flexure && c.completed) caseText(), caseShown = true;
             current = e.step;
             first = false;
             out.push_back(Heading{3, std::to_string(++number) + " " + StepTitle(current)});
         }
+        if (!caseShown && e.step == CalcStep::Flexure && (e.name == "ecf" || e.name == "Acf")) {
+            out.push_back(Paragraph{"受弯计算情形：" + CaseText(c), false, false});
+            caseShown = true;
+        }
         out.push_back(LineOf(e));
     }
-    if (c.completed && !caseShown) caseText();
 }
 
 void Error(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "计算中止"});
-    out.push_back(Paragraph{"计算在 " + c.errorQuantity + " 处中止：" + ErrorKindName(c.errorKind) + "。" +
-                                (c.errorMessage.empty() ? "" : "（" + c.errorMessage + "）"),
-                            false, true});
+    out.push_back(Paragraph{"计算在 " + c.errorQuantity + " 处中止：" + ErrorKindText(c.errorKind) + "。", false, true});
+    out.push_back(Paragraph{ErrorAdvice(c.errorKind), false, false});
     if (!c.errorInputs.empty()) {
         Table t;
-        t.header = {"计算所依据的输入", "数值"};
-        for (const StepOperand& o : c.errorInputs) t.rows.push_back({o.symbol, Sig(o.value)});
+        t.header = {"计算所依据的量", "数值", "单位"};
+        t.widths = {4, 3, 2};
+        for (const StepOperand& o : c.errorInputs) t.rows.push_back({o.symbol, Sig(o.value, 6), UnitOf(o.name)});
         out.push_back(t);
     }
-    out.push_back(Paragraph{"计算未完成，无计算结果；报告文件与结果显示保持上一次计算的内容。", true, false});
+    if (!c.errorInputKeys.empty()) {
+        Table t;
+        t.header = {"应检查的输入", "符号", "输入值", "单位"};
+        t.widths = {5, 1.5, 2, 2};
+        for (const std::string& key : c.errorInputKeys)
+            if (const InputSpec* spec = FindInput(key)) {
+                std::string typed;
+                if (const auto* m = std::get_if<std::string TBaseInput::*>(&spec->member)) typed = c.input.**m;
+                t.rows.push_back({Term(*spec), std::string(spec->symbol), typed, BookUnit(*spec)});
+            }
+        out.push_back(t);
+    }
+    out.push_back(Paragraph{"计算未完成，本构件无计算结果。", true, false});
 }
 
 }  // namespace
@@ -316,16 +395,47 @@ std::string Today() {
     return buf;
 }
 
-Chapter BuildChapter(const BookCalc& c, const std::string& date) {
+// What the calculation rests on: the built-in values and formulas, pointed
+// to in the book, and the codes the engineer names. The book claims no code.
+void Basis(const BookInfo& info, std::vector<Block>& out) {
+    out.push_back(Heading{2, "计算依据"});
+    out.push_back(Paragraph{"1. 材料强度、弹性模量与碳纤维布厚度按程序内置表取值，所用数值及其来源见“二、输入与材料”。", false,
+                            false});
+    out.push_back(Paragraph{"2. 计算公式为程序内置公式，每一式及其代入数值见“三、计算过程”；判别与验算见“四、验算”。", false,
+                            false});
+    if (info.basis.empty()) {
+        out.push_back(Paragraph{"3. 设计所依据的规范与标准：（由设计人填写）", false, false});
+    } else {
+        out.push_back(Paragraph{"3. 设计人所依据的规范与标准：", false, false});
+        for (const std::string& line : info.basis) out.push_back(Paragraph{"　　" + line, false, false});
+    }
+    out.push_back(Paragraph{"本计算书不声称内置公式与表格符合上列任何规范；是否适用由设计人判断。", true, false});
+}
+
+Chapter BuildChapter(const BookCalc& c, const std::string& date, const BookInfo& info) {
     Chapter ch;
     ch.title = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
     std::vector<Block>& b = ch.blocks;
     b.push_back(Heading{1, ch.title});
     Table head;
     head.widths = {2, 6};
-    head.rows = {{"构件编号", ch.title}, {"计算日期", date}, {"计算程序", ProgramName()}};
+    if (!info.project.empty()) head.rows.push_back({"工程名称", info.project});
+    if (!info.number.empty()) head.rows.push_back({"计算书编号", info.number});
+    if (!info.firm.empty()) head.rows.push_back({"设计单位", info.firm});
+    head.rows.push_back({"构件编号", ch.title});
+    head.rows.push_back({"计算日期", date});
+    head.rows.push_back({"计算程序", ProgramName()});
     b.push_back(head);
-    b.push_back(SignatureBlock{});
+    SignatureBlock signatures;
+    for (std::size_t i = 0; i < kSignatureRoles.size(); ++i) {
+        signatures.roles.emplace_back(kSignatureRoles[i]);
+        signatures.names.push_back(info.names[i]);
+    }
+    b.push_back(signatures);
+    Basis(info, b);
+    ch.verdict = VerdictWords(c);
+    ch.summary = SummaryRow(c);
+    if (c.completed) Summary(c, b);
     Inputs(c, b);
     Steps(c, b);
     if (!c.completed) {
@@ -334,8 +444,7 @@ Chapter BuildChapter(const BookCalc& c, const std::string& date) {
     }
     Checks(c, b);
     Results(c, b);
-    b.push_back(PageBreak{});  // the two figures fill a page
-    b.push_back(Heading{2, "五、图示"});
+    b.push_back(Heading{2, "六、图示"});
     if (auto f = SectionFigure(c))
         b.push_back(*f);
     else

@@ -11,13 +11,48 @@ std::string SymbolOf(std::string_view name) {
     return std::string(s ? s->symbol : name);
 }
 
-}  // namespace
-
-BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
+RunOptions Traced() {
     RunOptions options;
     options.trace = true;
     options.reportText = false;  // the report's values are checked, its text is not needed
-    Outcome outcome = RunCalculation(Base, input, options);
+    return options;
+}
+
+bool StoredWithoutError(const Trace& trace, std::string_view name) {
+    const TraceEntry* e = LastEntryFor(trace, name);
+    return e && e->error == ErrorKind::None;
+}
+
+LayerRun RunWithLayers(const TBaseRec& before, const TBaseInput& input, int ncf) {
+    TBaseInput in = input;
+    in.ncfStr = std::to_string(ncf);
+    TBaseRec rec = before;
+    const Outcome o = RunCalculation(rec, in, Traced());
+    LayerRun run;
+    run.ncf = ncf;
+    run.completed = o.caption.has_value();
+    if (run.completed) run.caption = *o.caption;
+    run.Km = rec.Km, run.ecfAllow = rec.ecfAllow, run.ecf = rec.ecf, run.Acf = rec.Acf, run.bcf = rec.bcf;
+    run.ecfComputed = StoredWithoutError(o.trace, "ecf");
+    run.bcfComputed = StoredWithoutError(o.trace, "bcf");
+    const DecisionEntry* fit = FindDecision(o.trace.decisions, decision::bcfFitsSoffit);
+    run.fits = fit && fit->Satisfied();
+    const DecisionEntry* km = FindDecision(o.trace.decisions, decision::KmPositive);
+    run.kmPositive = !km || km->Satisfied();  // a run that stopped before its checks is shown as it ended
+    for (const DecisionEntry& d : o.trace.decisions)
+        if (d.Failed()) run.failed.emplace_back(d.def->title);
+    return run;
+}
+
+}  // namespace
+
+const DecisionEntry* Decided(const BookCalc& calc, const DecisionDef& def) {
+    return FindDecision(calc.decisions, def);
+}
+
+BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
+    const TBaseRec before = Base;
+    Outcome outcome = RunCalculation(Base, input, Traced());
 
     BookCalc c;
     c.input = input;
@@ -34,6 +69,18 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
             for (const RecordField& f : kRecordFields)
                 if (f.name == name) c.errorInputs.push_back({name, SymbolOf(name), FieldValue(Base, f)});
     }
+    c.before = before;
+    c.decisions = outcome.trace.decisions;
+    if (c.completed) {
+        // The scheme's layer table stops where Km is no longer positive.
+        for (int n = 1; n <= kMaxSchemeLayers; ++n) {
+            LayerRun run = RunWithLayers(before, input, n);
+            if (!run.kmPositive) break;
+            const bool stopped = !run.completed;
+            c.layers.push_back(std::move(run));
+            if (stopped) break;
+        }
+    }
     c.steps.reserve(outcome.trace.size());
     for (const TraceEntry& e : outcome.trace) {
         StepEntry s;
@@ -42,6 +89,7 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
         const SymbolDef* sym = FindSymbol(e.formula->name);
         s.symbol = sym ? std::string(sym->symbol) : s.name;
         s.unit = sym ? std::string(sym->unit) : std::string();
+        s.id = e.formula->id;
         s.formula = e.formula->formula;
         for (const auto& [name, value] : e.operands) s.operands.push_back({std::string(name), SymbolOf(name), value});
         s.result = e.result;

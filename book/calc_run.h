@@ -10,6 +10,7 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "calc/decisions.h"
 #include "calc/quantities.h"
 
 namespace karvelo::book {
@@ -26,11 +27,28 @@ struct StepEntry {
     std::string name;     // record field or running value: "rhote", "h0"
     std::string symbol;   // as printed: "ρte"
     std::string unit;     // "mm²"; empty for a plain number
+    std::string id;       // the formula's id: "Ld.none"
     std::string formula;  // over operand names: "As / Ate"
     std::vector<StepOperand> operands;
     double result = 0;
     ErrorKind error = ErrorKind::None;
 };
+
+// The calculation run again with another number of layers, everything else
+// as entered, on the record as it was before the book's calculation.
+struct LayerRun {
+    int ncf = 0;
+    bool completed = false;
+    std::string caption;  // the result text, when completed
+    double Km = 0, ecfAllow = 0, ecf = 0, Acf = 0, bcf = 0;
+    bool ecfComputed = false, bcfComputed = false;
+    bool fits = false;                 // bcf within the tension face
+    bool kmPositive = false;
+    std::vector<std::string> failed;   // the titles of the checks that failed
+};
+
+// Layer counts tried for the scheme: at most this many.
+inline constexpr int kMaxSchemeLayers = 10;
 
 struct BookCalc {
     TBaseInput input;
@@ -45,7 +63,15 @@ struct BookCalc {
     std::vector<StepOperand> errorInputs;  // the values the failing quantity depends on
     std::vector<std::string> errorInputKeys;  // the inputs behind them (TBaseInput members), the window's order
     std::vector<StepEntry> steps;          // in the order stored; a failing one last
+    std::vector<DecisionEntry> decisions;  // the comparisons, in the order made
+    TBaseRec before;                       // the record as the calculation found it
+    // For a completed calculation: ncf = 1, 2, … while Km stays positive, at
+    // most kMaxSchemeLayers.
+    std::vector<LayerRun> layers;
 };
+
+// The latest record of the comparison `def` in this calculation, or nullptr.
+const DecisionEntry* Decided(const BookCalc& calc, const DecisionDef& def);
 
 // Runs one calculation on `Base` (which keeps what earlier calculations left,
 // as in the window) with the quantities traced: the book's one way to a

@@ -22,7 +22,7 @@ enum class Align { Left, Centre, Right };
 // that wants a legend) can find it without knowing its coordinates.
 enum class Role {
     Outline, Web, CompressionFlange, TensionFlange, Bar, Sheet, SheetLayer, ShearStrip,
-    Dimension, Label, Axis, InitialStrain, UltimateStrain, NeutralAxis, Warning
+    Dimension, Label, Legend, Axis, InitialStrain, UltimateStrain, NeutralAxis, Warning
 };
 
 struct Line {
@@ -56,6 +56,7 @@ struct Text {
     Align align = Align::Left;
     Pen pen = Pen::Normal;
     Role role = Role::Label;
+    double angle = 0;  // degrees, clockwise on the page about `at`; −90 reads from the bottom up
 };
 // A dimension line between two points of the drawing, drawn `offset` mm to
 // the side (left of the direction a→b), with extension lines and its text.
@@ -106,14 +107,19 @@ struct FormulaLine {
     std::string note;         // why, when a rule chose between values
     bool error = false;
 };
-// The 设计 / 校对 / 审核 block with empty fields.
-struct SignatureBlock {};
+// The 设计 / 校对 / 审核 / 审定 block: the names given, or empty fields to sign.
+struct SignatureBlock {
+    std::vector<std::string> roles;  // "设计", …
+    std::vector<std::string> names;  // one a role, empty where not given
+};
 struct PageBreak {};
 
 using Block = std::variant<Heading, Paragraph, Table, FormulaLine, Figure, SignatureBlock, PageBreak>;
 
 struct Chapter {
-    std::string title;  // the member identifier
+    std::string title;    // the member identifier
+    std::string verdict;  // in a few words, for the contents: "满足", "截面不够"
+    std::vector<std::string> summary;  // the row of the summary table of several beams
     std::vector<Block> blocks;
 };
 

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "book/book_content.h"
 #include "book/number_format.h"
+#include "calc/flexure.h"
+#include "materials/selection_lists.h"
 
 namespace karvelo::book {
 namespace {
 
 bool Positive(double v) { return std::isfinite(v) && v > 0; }
-
-bool IsCase(FlexurePath p) {
-    return p == FlexurePath::Case1 || p == FlexurePath::Case2 || p == FlexurePath::Case3;
-}
 
 // Page placement of a section point: u across from the web's left face, v up
 // from the soffit.
@@ -30,39 +29,53 @@ bool Computed(const BookCalc& calc, std::string_view name) {
     return false;
 }
 
+double StandardScale(double extentMm, double roomMm) {
+    for (double d : kStandardScales)
+        if (extentMm / d <= roomMm) return d;
+    return 0;
+}
+
 std::optional<Figure> SectionFigure(const BookCalc& calc) {
     const TBaseRec& r = calc.record;
     if (!Positive(r.b) || !Positive(r.h)) return std::nullopt;
     const bool tensionFlange = Positive(r.hf) && r.bf > r.b && std::isfinite(r.bf);
     const bool compressionFlange = Positive(r.hf1) && r.bf1 > r.b && std::isfinite(r.bf1);
     const double soffit = tensionFlange ? r.bf : r.b;  // width of the face the sheet is bonded to
-    const bool sheet = Computed(calc, "bcf") && r.Acf > 0 && Positive(r.bcf) && r.ncf > 0;
+    // No sheet for a rejected design or where none was formed.
+    const bool sheet = Computed(calc, "bcf") && r.Acf > 0 && Positive(r.bcf) && r.ncf > 0 &&
+                       calc.caption != kSectionInsufficient;
     const bool strips = Computed(calc, "Wscf") && r.Wscf > 0 && Positive(r.hcf) && calc.input.RadioGroup1 >= 0 &&
                         calc.input.RadioGroup1 <= 2;
 
-    // Extent of the drawing in section millimetres.
+    // The beam sets the scale: web and flanges, not the sheet.
     double left = 0, right = r.b;
     auto widen = [&](double width) {
-        if (!std::isfinite(width)) return;
         left = std::min(left, (r.b - width) / 2);
         right = std::max(right, (r.b + width) / 2);
     };
     if (tensionFlange) widen(r.bf);
     if (compressionFlange) widen(r.bf1);
-    if (sheet) widen(r.bcf);
 
-    constexpr double kDrawW = 100, kDrawH = 70;  // mm of page for the drawing itself
-    constexpr double kLeft = 24, kTop = 14, kRight = 46, kBottom = 40;
-    const double scale = std::min(kDrawW / (right - left), kDrawH / r.h);
-    if (!Positive(scale)) return std::nullopt;
+    constexpr double kDrawW = 100, kDrawH = 70;  // mm of page for the beam itself
+    const double across = StandardScale(right - left, kDrawW), up = StandardScale(r.h, kDrawH);
+    if (!Positive(across) || !Positive(up)) return std::nullopt;
+    const double denominator = std::max(across, up);
+    const double scale = 1 / denominator;
 
+    // A sheet wider than the beam's drawing plus this much on each side is drawn broken.
+    constexpr double kSheetOverhang = 12;  // page mm
+    const double u0 = (r.b - r.bcf) / 2;
+    const bool broken = sheet && (left - u0) * scale > kSheetOverhang;
+    const double drawnLeft = sheet ? (broken ? left - kSheetOverhang / scale : std::min(left, u0)) : left;
+    const double drawnRight = sheet ? (broken ? right + kSheetOverhang / scale : std::max(right, u0 + r.bcf)) : right;
+
+    constexpr double kLeft = 30, kTop = 14, kRight = 34;
     Figure f;
     f.id = "section";
-    f.caption = "加固截面示意（比例 1:" + Sig(1 / scale, 3) + "）";
+    f.caption = "加固截面（比例 1:" + Sig(denominator, 6) + "）";
     f.scale = scale;
-    f.origin = {kLeft - left * scale, kTop + r.h * scale};
-    f.width = kLeft + (right - left) * scale + kRight;
-    f.height = kTop + r.h * scale + kBottom;
+    f.origin = {kLeft - drawnLeft * scale, kTop + r.h * scale};
+    f.width = kLeft + (drawnRight - drawnLeft) * scale + kRight;
     const Placement at{f.origin, scale};
 
     // Concrete outline, counter-clockwise from the soffit's left corner.
@@ -88,42 +101,34 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     if (tensionFlange) add(0, hfTop), add(tl, hfTop);
     f.items.push_back(outline);
 
-    // Tension bars at `as` above the soffit, spread across the web.
+    // The tension bars as one band at `as`, labelled with their area (the
+    // number of bars is not an input).
     if (std::isfinite(r.as) && r.as > 0 && r.as < r.h) {
-        const int n = 4;
-        const double cover = std::min(r.as, r.b / 4);
-        for (int i = 0; i < n; ++i) {
-            const double u = cover + (r.b - 2 * cover) * i / (n - 1);
-            f.items.push_back(Circle{at(u, r.as), 1.3, Fill::Steel, Role::Bar});
-        }
-        f.items.push_back(Text{at(r.b, r.as + 4 / scale), "As=" + Sig(r.As, 6) + "mm²", 2.5, Align::Right,
-                               Pen::Normal, Role::Label});
-        f.items.push_back(Dimension{at(right, 0), at(right, r.as), 8, "as=" + Sig(r.as, 4)});
+        const double inset = std::min(r.as, r.b / 4);
+        const Point p = at(inset, r.as);
+        f.items.push_back(Rect{p.x, p.y - kBarBand / 2, (r.b - 2 * inset) * scale, kBarBand, Pen::Thin, Fill::Steel,
+                               Role::Bar});
+        f.items.push_back(Text{Point{at(r.b / 2, 0).x, p.y - kBarBand / 2 - 1.2}, "As = " + Sig(r.As, 6) + " mm²", 2.5,
+                               Align::Centre, Pen::Normal, Role::Label});
     }
 
     // The sheet under the soffit: ncf layers, thickness exaggerated.
     double below = 0;  // page mm taken under the soffit by the sheet
     if (sheet) {
-        const double u0 = (r.b - r.bcf) / 2;
         const int drawn = std::min<std::int32_t>(r.ncf, kMaxDrawnLayers);
         const double layer = r.ncf <= kMaxDrawnLayers ? kLayerDrawThickness
                                                       : kLayerDrawThickness * kMaxDrawnLayers / drawn;
-        for (int i = 0; i < drawn; ++i) {
-            Point tl2 = at(u0, 0);
-            tl2.y += i * layer;
-            f.items.push_back(Rect{tl2.x, tl2.y, r.bcf * scale, layer, Pen::Thin, Fill::Fibre, Role::SheetLayer});
-        }
+        const double x0 = at(broken ? drawnLeft : u0, 0).x, x1 = at(broken ? drawnRight : u0 + r.bcf, 0).x;
+        for (int i = 0; i < drawn; ++i)
+            f.items.push_back(Rect{x0, f.origin.y + i * layer, x1 - x0, layer, Pen::Thin, Fill::Fibre, Role::SheetLayer});
         below = drawn * layer;
-        f.items.push_back(Dimension{Point{at(u0, 0).x, f.origin.y + below},
-                                    Point{at(u0 + r.bcf, 0).x, f.origin.y + below}, 6,
-                                    "bcf=" + Sig(r.bcf, 5)});
-        f.items.push_back(Text{Point{f.origin.x + (r.b / 2) * scale, f.origin.y + below + 25},
-                               "碳纤维布 " + std::to_string(r.ncf) + " 层（厚度放大示意）", 2.5, Align::Centre,
-                               Pen::Normal, Role::Label});
-        if (r.bcf > soffit)
-            f.items.push_back(Text{Point{f.origin.x + (r.b / 2) * scale, f.origin.y + below + 31},
-                                   "注意：碳纤维布宽度 bcf 大于梁底宽度 " + Sig(soffit, 5) + "mm", 2.5,
-                                   Align::Centre, Pen::Red, Role::Warning});
+        if (broken)  // break lines at both ends: the sheet goes on
+            for (double x : {x0, x1})
+                f.items.push_back(Polyline{{Point{x - 1, f.origin.y + below + 1.5}, Point{x + 0.6, f.origin.y + below * 0.6},
+                                            Point{x - 0.6, f.origin.y + below * 0.3}, Point{x + 1, f.origin.y - 1.5}},
+                                           false, Pen::Thin, Fill::None, Role::Sheet});
+        f.items.push_back(Dimension{Point{x0, f.origin.y + below}, Point{x1, f.origin.y + below}, 5,
+                                    "bcf = " + AsReported("bcf", r.bcf) + (broken ? "（断开绘制）" : "")});
     }
 
     // Shear strips on the web by the wrap form: 0 closed wrap, 1 U-shaped up
@@ -154,17 +159,54 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
         }
         }
         if (calc.input.RadioGroup1 != 0)
-            f.items.push_back(Dimension{at(right, 0), at(right, top), 22, "hcf=" + Sig(r.hcf, 4)});
+            f.items.push_back(Dimension{at(right, 0), at(right, top), 14, "hcf = " + Sig(r.hcf, 6)});
     }
 
-    // Overall dimensions.
-    f.items.push_back(Dimension{at(left, r.h), at(left, 0), 8, "h=" + Sig(r.h, 5)});
-    f.items.push_back(Dimension{Point{at(0, 0).x, f.origin.y + below}, Point{at(r.b, 0).x, f.origin.y + below},
-                                sheet ? 12.0 : 6.0, "b=" + Sig(r.b, 5)});
+    // Dimensions: heights on the left (reading from the bottom up), the bars'
+    // depth on the right, widths below and the compression flange above.
+    f.items.push_back(Dimension{at(left, r.h), at(left, 0), compressionFlange || tensionFlange ? 14.0 : 7.0,
+                                "h = " + Sig(r.h, 6)});
     if (compressionFlange)
-        f.items.push_back(Dimension{at(cl + r.bf1, r.h), at(cl, r.h), 6, "bf'=" + Sig(r.bf1, 5)});
-    if (tensionFlange && !sheet)
-        f.items.push_back(Dimension{at(tl, 0), at(tl + r.bf, 0), 12, "bf=" + Sig(r.bf, 5)});
+        f.items.push_back(Dimension{at(left, r.h), at(left, r.h - std::min(r.hf1, r.h)), 7, "hf' = " + Sig(r.hf1, 6)});
+    if (tensionFlange) f.items.push_back(Dimension{at(left, hfTop), at(left, 0), 7, "hf = " + Sig(r.hf, 6)});
+    if (std::isfinite(r.as) && r.as > 0 && r.as < r.h)
+        f.items.push_back(Dimension{at(right, 0), at(right, r.as), 6, "as = " + Sig(r.as, 6)});
+    double y = f.origin.y + below + (sheet ? 11 : 6);  // the next dimension line under the soffit
+    f.items.push_back(Dimension{Point{at(0, 0).x, f.origin.y + below}, Point{at(r.b, 0).x, f.origin.y + below},
+                                y - f.origin.y - below, "b = " + Sig(r.b, 6)});
+    if (tensionFlange) {
+        y += 6;
+        f.items.push_back(Dimension{Point{at(tl, 0).x, f.origin.y + below}, Point{at(tl + r.bf, 0).x, f.origin.y + below},
+                                    y - f.origin.y - below, "bf = " + Sig(r.bf, 6)});
+    }
+    if (compressionFlange)
+        f.items.push_back(Dimension{at(cl + r.bf1, r.h), at(cl, r.h), 6, "bf' = " + Sig(r.bf1, 6)});
+
+    // Legend and notes under the drawing.
+    const double cx = kLeft;
+    y += 9;
+    if (sheet) {
+        f.items.push_back(Rect{cx, y - 2, 8, kLayerDrawThickness, Pen::Thin, Fill::Fibre, Role::Legend});
+        f.items.push_back(Text{Point{cx + 10, y}, "碳纤维布 " + std::to_string(r.ncf) + " 层（厚度放大示意）", 2.5,
+                               Align::Left, Pen::Normal, Role::Label});
+        y += 5;
+        if (r.bcf > soffit) {
+            f.items.push_back(Text{Point{cx, y}, "注意：bcf 大于受拉面宽度 " + Sig(soffit, 6) + " mm", 2.5, Align::Left,
+                                   Pen::Red, Role::Warning});
+            y += 5;
+        }
+    } else if (calc.caption == kSectionInsufficient) {
+        f.items.push_back(Text{Point{cx, y}, "截面不够：不绘碳纤维布", 2.5, Align::Left, Pen::Red, Role::Warning});
+        y += 5;
+    }
+    if (strips) {
+        f.items.push_back(Line{Point{cx, y - 1}, Point{cx + 8, y - 1}, Pen::Red, Role::Legend});
+        f.items.push_back(Text{Point{cx + 10, y}, "抗剪条带（" + std::string(kWrapForms[static_cast<std::size_t>(calc.input.RadioGroup1)].shown) +
+                                                      "，宽度与间距之比 Wscf = " + AsReported("Wscf", r.Wscf) + "）",
+                               2.5, Align::Left, Pen::Normal, Role::Label});
+        y += 5;
+    }
+    f.height = y + 2;
     return f;
 }
 
@@ -172,7 +214,8 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
     const TBaseRec& r = calc.record;
     if (!Computed(calc, "ei") || !Positive(r.h)) return std::nullopt;
     const double h0 = calc.values.section.h0;
-    const bool ultimate = IsCase(calc.values.flexure.path) && Computed(calc, "ecf");
+    // The solve reached its cases when it compared x with 2as'.
+    const bool ultimate = Decided(calc, decision::xBelowTwoAs1) && Computed(calc, "ecf");
     const double soffitUltimate = r.ecf + r.ei;  // total strain at the soffit: the fibre's own plus the initial
 
     // Each diagram has its own strain scale: the initial strains are a few
@@ -209,14 +252,14 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
 
     const double z1 = kHalf + 5;
     diagram(z1, "加固时（初始弯矩 Mi）", -r.eci, r.ei, Role::InitialStrain);
-    f.items.push_back(Text{Point{z1 - r.eci * k, kTop + 4}, "εci=" + Sig(r.eci, 4), 2.3,
+    f.items.push_back(Text{Point{z1 - r.eci * k, kTop + 4}, "εci = " + Sig(-r.eci, 4), 2.3,
                            r.eci >= 0 ? Align::Right : Align::Left, Pen::Normal, Role::Label});
-    f.items.push_back(Text{Point{z1 + r.ei * k, ys + 5}, "εi=" + Sig(r.ei, 4), 2.3, Align::Centre,
+    f.items.push_back(Text{Point{z1 + r.ei * k, ys + 5}, "εi = " + Sig(r.ei, 4), 2.3, Align::Centre,
                            Pen::Normal, Role::Label});
     if (Positive(h0) && h0 <= r.h) {
         const double y0 = kTop + h0 * f.scale;
         f.items.push_back(Circle{Point{z1 + r.esi * k, y0}, 0.8, Fill::Steel, Role::Bar});
-        f.items.push_back(Text{Point{z1 + r.esi * k + 2, y0 - 1}, "εsi=" + Sig(r.esi, 4), 2.3, Align::Left,
+        f.items.push_back(Text{Point{z1 + r.esi * k + 2, y0 - 1}, "εsi = " + Sig(r.esi, 4), 2.3, Align::Left,
                                Pen::Normal, Role::Label});
     }
 
@@ -226,34 +269,41 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
                                Pen::Normal, Role::Label});
         return f;
     }
-    k = kHalf / maxUltimate;
-    diagram(z2, "极限状态", -r.ecu, soffitUltimate, Role::UltimateStrain);
-    f.items.push_back(Text{Point{z2 - r.ecu * k, kTop + 4}, "εcu=" + Sig(r.ecu, 4), 2.3, Align::Left,
-                           Pen::Normal, Role::Label});
+    // The case that governed, from the comparisons the solve recorded: the
+    // fibre reaches [εcf] first (cases 1 and 2) or the concrete εcu (case 3);
+    // the depth used is x, or ξcfb·h in case 2; the neutral axis lies at
+    // the depth used over 0.8.
+    const DecisionEntry* below2as = Decided(calc, decision::xBelowTwoAs1);
+    const DecisionEntry* belowXicfbH = Decided(calc, decision::xBelowXicfbH);
+    const bool case2 = belowXicfbH && belowXicfbH->holds;
+    const bool fibreGoverns = (below2as && below2as->holds) || case2;
+    const double depth = case2 ? belowXicfbH->limit : calc.values.flexure.x;
+    const std::string depthText = case2 ? "ξcfb·h = " + AsReported("xicfbH", depth) : "x = " + AsReported("x", depth);
+    const double xn = depth / 0.8;
+    if (!Positive(xn) || xn >= r.h) return f;
+    const double topStrain = fibreGoverns ? soffitUltimate * xn / (r.h - xn) : r.ecu;
+    const double largest = std::max(std::fabs(topStrain), std::fabs(soffitUltimate));
+    if (!Positive(largest)) return f;
+    k = kHalf / largest;
+    diagram(z2, fibreGoverns ? "极限状态（碳纤维控制）" : "极限状态（混凝土控制）", -topStrain, soffitUltimate,
+            Role::UltimateStrain);
+    f.items.push_back(Text{Point{z2 - topStrain * k, kTop - 1}, (fibreGoverns ? "εc = " : "εcu = ") + Sig(-topStrain, 4),
+                           2.3, Align::Left, fibreGoverns ? Pen::Normal : Pen::Red, Role::Label});
     f.items.push_back(Text{Point{z2 + soffitUltimate * k, ys + 5},
-                           "εcf+εi=" + Sig(r.ecf, 4) + "+" + Sig(r.ei, 4), 2.3, Align::Centre, Pen::Normal,
+                           (fibreGoverns ? "[εcf] + εi = " : "εcf + εi = ") + Sig(r.ecf, 4) + " + " + Sig(r.ei, 4), 2.3,
+                           Align::Centre, fibreGoverns ? Pen::Red : Pen::Normal, Role::Label});
+    const double yn = kTop + xn * f.scale;
+    f.items.push_back(Line{Point{z2 - kHalf, yn}, Point{z2 + kHalf, yn}, Pen::Dashed, Role::NeutralAxis});
+    f.items.push_back(Text{Point{z2 + kHalf, yn - 1}, "中和轴 xn = " + Sig(xn, 4), 2.3, Align::Right, Pen::Normal,
                            Role::Label});
-    // Neutral axis where the straight line crosses zero, and the steel strain at h0.
-    const double span = r.ecu + soffitUltimate;
-    if (Positive(span)) {
-        const double xn = r.h * r.ecu / span;
-        if (xn > 0 && xn < r.h) {
-            const double yn = kTop + xn * f.scale;
-            f.items.push_back(Line{Point{z2 - kHalf, yn}, Point{z2 + kHalf, yn}, Pen::Dashed, Role::NeutralAxis});
-            f.items.push_back(Text{Point{z2 + kHalf, yn - 1}, "中和轴", 2.3, Align::Right, Pen::Normal, Role::Label});
-        }
-        if (Positive(h0) && h0 <= r.h) {
-            const double es = -r.ecu + span * h0 / r.h;
-            const double y0 = kTop + h0 * f.scale;
-            f.items.push_back(Circle{Point{z2 + es * k, y0}, 0.8, Fill::Steel, Role::Bar});
-            f.items.push_back(Text{Point{z2 + es * k + 2, y0 - 1}, "εs=" + Sig(es, 4), 2.3, Align::Left,
-                                   Pen::Normal, Role::Label});
-        }
+    f.items.push_back(Dimension{Point{z2 - kHalf, kTop}, Point{z2 - kHalf, kTop + depth * f.scale}, 4, depthText});
+    if (Positive(h0) && h0 <= r.h) {
+        const double es = -topStrain + (topStrain + soffitUltimate) * h0 / r.h;
+        const double y0 = kTop + h0 * f.scale;
+        f.items.push_back(Circle{Point{z2 + es * k, y0}, 0.8, Fill::Steel, Role::Bar});
+        f.items.push_back(Text{Point{z2 + es * k + 2, y0 - 1}, "εs = " + Sig(es, 4), 2.3, Align::Left, Pen::Normal,
+                               Role::Label});
     }
-    const double x = calc.values.flexure.x;
-    if (Positive(x) && x <= r.h)
-        f.items.push_back(Dimension{Point{z2 - kHalf, kTop}, Point{z2 - kHalf, kTop + x * f.scale}, 4,
-                                    "x=" + Sig(x, 4)});
     return f;
 }
 

@@ -14,6 +14,10 @@ namespace karvelo::book {
 inline constexpr double kLayerDrawThickness = 0.8;  // mm on the page
 // Layers drawn one by one up to this count; more are drawn as one band.
 inline constexpr int kMaxDrawnLayers = 10;
+// Page thickness of the band that stands for the tension bars.
+inline constexpr double kBarBand = 1.2;  // mm
+// The drawing scales a section is drawn at (1:n), the smallest that fits.
+inline constexpr double kStandardScales[] = {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000, 10000};
 
 // The section: web and flanges as used, the tension bars at `as` with As, the
 // sheet on the soffit (width bcf, ncf layers), the shear strips as the wrap

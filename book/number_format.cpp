@@ -8,7 +8,23 @@
 
 namespace karvelo::book {
 
-std::string Sig(double value, int digits) {
+namespace {
+
+// The book writes one minus sign, U+2212, as in its formulas.
+std::string WithMinus(std::string text) {
+    if (!text.empty() && text[0] == '-') text.replace(0, 1, "−");
+    return text;
+}
+
+std::string PlainSig(double value, int digits);
+
+}  // namespace
+
+std::string Sig(double value, int digits) { return WithMinus(PlainSig(value, digits)); }
+
+namespace {
+
+std::string PlainSig(double value, int digits) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "∞" : "-∞");
     if (value == 0) return "0";
     const double mag = std::fabs(value);
@@ -27,22 +43,39 @@ std::string Sig(double value, int digits) {
     return text;
 }
 
-}  // namespace karvelo::book
+// Significant digits of a plain decimal text: "0.000118" has 3.
+int SignificantDigits(const std::string& text) {
+    int digits = 0;
+    bool leading = true;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') continue;
+        if (leading && ch == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
 
-namespace karvelo::book {
-
-std::string AsReported(std::string_view name, double value) {
+std::string ReportDigits(std::string_view name, double value) {
     // The report's own digits where it prints the quantity as held (not
-    // scaled to another unit).
+    // scaled to another unit) and they keep three significant digits;
+    // otherwise four significant digits.
     const ReportSegment* segment = FindSegment(name);
-    if (!segment || segment->scale != 1 || !std::isfinite(value)) return Sig(value);
+    if (!segment || segment->scale != 1 || !std::isfinite(value)) return PlainSig(value, kBookDigits);
+    std::string text;
     switch (segment->format) {
-    case SegmentFormat::Fixed: return FormatFixed(value, segment->decimals);
+    case SegmentFormat::Fixed: text = FormatFixed(value, segment->decimals); break;
     case SegmentFormat::Integer:
         if (std::fabs(value) < 9e18) return FormatInteger(value, segment->quantity);
-        return Sig(value);
-    default: return Sig(value);
+        return PlainSig(value, kBookDigits);
+    default: return PlainSig(value, kBookDigits);
     }
+    if (value != 0 && SignificantDigits(text) < 3) return PlainSig(value, kBookDigits);
+    return text;
 }
+
+}  // namespace
+
+std::string AsReported(std::string_view name, double value) { return WithMinus(ReportDigits(name, value)); }
 
 }  // namespace karvelo::book

@@ -11,8 +11,12 @@ namespace karvelo::book {
 // the range a beam produces.
 std::string Sig(double value, int digits = 6);
 
-// The value as the report prints the quantity `name` (a record field or
-// "Ate", "x"), or Sig(value) when the report does not print it.
+// Significant digits of a quantity the report does not print.
+inline constexpr int kBookDigits = 4;
+
+// The book's one precision rule: the value as the report prints the quantity
+// `name` (a record field or "Ate", "x"), or to kBookDigits significant digits
+// where the report does not print it or its digits would keep fewer than three.
 std::string AsReported(std::string_view name, double value);
 
 }  // namespace karvelo::book

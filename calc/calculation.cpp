@@ -1,6 +1,7 @@
 #include "calc/calculation.h"
 
 #include "calc/read_inputs.h"
+#include "calc/review_checks.h"
 #include "calc/shear.h"
 
 namespace karvelo {
@@ -12,6 +13,7 @@ void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values, Tra
     SolveFlexure(Base, values.section.h0, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &values.flexure,
                  trace);
     SolveShear(Base, values.section.h0, &values.shear, trace);
+    if (trace) RecordReviewChecks(Base, values.section.h0, *trace);
 }
 
 }  // namespace karvelo

@@ -23,7 +23,8 @@ struct TCalcValues {
 // ReadInputs, ComputeSectionParams, SolveFlexure (with the input set's check
 // boxes) and SolveShear on `Base`. Raises CalcError at the first arithmetic
 // error; `values` then holds what was computed before it. With `trace`, each
-// quantity stored is recorded into it, the failing one last.
+// quantity stored is recorded into it, the failing one last, and each
+// comparison made, with the review checks of a completed calculation.
 void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values, Trace* trace = nullptr);
 
 }  // namespace karvelo

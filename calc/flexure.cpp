@@ -5,6 +5,7 @@
 
 namespace karvelo {
 namespace F = formula;
+namespace Dn = decision;
 namespace {
 
 // Acf by the case that governs; sets ecf. Returns the case.
@@ -14,14 +15,14 @@ FlexurePath SolveCase(TBaseRec& B, Tracer& t, Num h0, Num x) {
 
     const double twoAs1 = t.Value(F::twoAs1, 2 * as1);
     const double xicfbH = t.Value(F::xicfbH, xicfb * h);
-    if (x.v < twoAs1) {
+    if (t.Decide(Dn::xBelowTwoAs1, x.v, twoAs1)) {
         // Moments about the compression bars.
         t.Store(B.ecf, F::ecfCase12, B.ecfAllow);
         const Num ecf = B.ecf;
         t.Store(B.Acf, F::AcfCase1, (M * 1e6 - fy * As * (h0 - as1)) / (1e5 * Ecf * ecf * (h - as1)));
         return FlexurePath::Case1;
     }
-    if (x.v < xicfbH) {
+    if (t.Decide(Dn::xBelowXicfbH, x.v, xicfbH)) {
         // The fibre reaches its allowable strain first; depth taken as ξcfb·h,
         // moments about the centre of the compression block.
         t.Store(B.ecf, F::ecfCase12, B.ecfAllow);
@@ -53,12 +54,12 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
 
     // Moment about the fibre level that the compression zone must supply.
     const Num Mcf = r.Mcf = t.Value(F::Mcf, M * 1e6 - fy1 * As1 * (h - as1) + fy * As * as);
-    if (Mcf.v < 0) {
+    if (t.Decide(Dn::McfNegative, Mcf.v, 0)) {
         t.Store(B.Acf, F::AcfNone, 0);
         r.path = FlexurePath::NoFibreNeeded;
     } else {
         const Num D = r.D = t.Value(F::D, h * h - 2 * Mcf / fc / b);
-        if (D.v < 0) {
+        if (t.Decide(Dn::DNegative, D.v, 0)) {
             t.Store(B.Acf, F::AcfInsufficient, -1);
             r.path = FlexurePath::NegativeDiscriminant;
         } else {
@@ -66,7 +67,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
             const Num x = r.x = t.Value(F::x, h - Sqrt(D));
             const Num xLimit = r.xLimit =
                 options.CheckBox1 ? t.Value(F::xLimit08, 0.8 * xib * h0) : t.Value(F::xLimit, xib * h0);
-            if (x.v > xLimit.v) {
+            if (t.Decide(Dn::xAboveLimit, x.v, xLimit.v)) {
                 t.Store(B.Acf, F::AcfInsufficient, -1);
                 r.path = FlexurePath::DepthAboveLimit;
             } else {
@@ -81,10 +82,10 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         // shortfall as fibre area by the ratio of the moduli and the depths.
         const Num Ms = B.Ms, fyk = B.fyk, eta = B.eta, Es = B.Es, Ecf = B.Ecf;
         const Num AcfSteel = r.AcfSteel = t.Value(F::AcfSteel, (Ms * 1e6 / (fyk * eta * h0) - As) * Es * h0 / (Ecf * h));
-        if (B.Acf >= 0 && B.Acf < AcfSteel.v) t.Store(B.Acf, F::AcfRaised, AcfSteel);
+        if (B.Acf >= 0 && t.Decide(Dn::AcfBelowSteel, B.Acf, AcfSteel.v)) t.Store(B.Acf, F::AcfRaised, AcfSteel);
     }
 
-    if (B.Acf < 0) {
+    if (t.Decide(Dn::AcfNegative, B.Acf, 0)) {
         r.ResultText = kSectionInsufficient;
     } else {
         const Num Acf = B.Acf, ncf = B.ncf, tcf = B.tcf;
@@ -98,13 +99,15 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         const Num fcm = B.fcm;
         Num x0 = t.Value(F::x0, (fy * As - fy1 * As1) / (fcm * b));
         const double twoAs1 = t.Value(F::x0TwoAs1, 2 * as1);
-        if (x0.v < twoAs1) x0 = t.Value(F::x0Raised, twoAs1);
+        if (t.Decide(Dn::x0BelowTwoAs1, x0.v, twoAs1)) x0 = t.Value(F::x0Raised, twoAs1);
         r.x0 = x0.v;
-        if (x0.v > t.Value(F::x0Limit, xib * h0)) {
+        const double x0Limit = t.Value(F::x0Limit, xib * h0);
+        if (t.Decide(Dn::x0AboveLimit, x0.v, x0Limit)) {
             r.ResultText = kSectionInsufficient;
         } else {
             const Num Mu0 = r.Mu0 = t.Value(F::Mu0, fcm * b * x0 * (h0 - 0.5 * x0) + fy1 * As1 * (h0 - as1));
-            if (t.Value(F::Mu0Raised, 1.4e-6 * Mu0) < M.v) r.ResultText = kSectionInsufficient;
+            const double Mu0Max = t.Value(F::Mu0Raised, 1.4e-6 * Mu0);
+            if (t.Decide(Dn::MAboveMu0Max, M.v, Mu0Max)) r.ResultText = kSectionInsufficient;
         }
     }
     return r;

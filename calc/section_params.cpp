@@ -14,8 +14,8 @@ SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* tr
     namespace F = formula;
 
     // Flange widths below the web width describe a section without that flange.
-    if (B.bf < B.b) t.Store(B.bf, F::bf, B.b);
-    if (B.bf1 < B.b) t.Store(B.bf1, F::bf1, B.b);
+    if (t.Decide(decision::bfRaised, B.bf, B.b)) t.Store(B.bf, F::bf, B.b);
+    if (t.Decide(decision::bf1Raised, B.bf1, B.b)) t.Store(B.bf1, F::bf1, B.b);
 
     const Num b = B.b, h = B.h, bf = B.bf, hf = B.hf, bf1 = B.bf1, hf1 = B.hf1;
     const Num as = B.as, As = B.As, Mi = B.Mi, ftk = B.ftk, Ec = B.Ec, Es = B.Es;

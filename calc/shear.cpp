@@ -11,7 +11,7 @@ void SolveShear(TBaseRec& Base, double h0value, ShearValues* out, Trace* trace) 
     const Num h0 = h0value;
 
     t.Store(B.taucf, F::taucf, 0.5);
-    if (B.Acf > 0) {
+    if (t.Decide(decision::AcfPositive, B.Acf, 0)) {
         // The fibre stress times the sheet thickness ncf·tcf, over the bond stress.
         const Num Ecf = B.Ecf, ecf = B.ecf, Acf = B.Acf, taucf = B.taucf, bcf = B.bcf;
         t.Store(B.Ld, F::Ld, 1e5 * Ecf * ecf * Acf / (taucf * bcf));
@@ -19,7 +19,10 @@ void SolveShear(TBaseRec& Base, double h0value, ShearValues* out, Trace* trace) 
         t.Store(B.Ld, F::LdNone, 0);
     }
 
-    if (B.lambda > 3 || B.lambda < 1.5) t.Store(B.lambda, F::lambda, B.lambda > 3 ? 3 : 1.5);
+    // The shear span ratio within 1.5 to 3.
+    const bool above = t.Decide(decision::lambdaAbove, B.lambda, 3);
+    const bool below = !above && t.Decide(decision::lambdaBelow, B.lambda, 1.5);
+    if (above || below) t.Store(B.lambda, F::lambda, above ? 3 : 1.5);
 
     const Num lambda = B.lambda, ecfu = B.ecfu, phi = B.phi, ncf = B.ncf, tcf = B.tcf, Ecf = B.Ecf;
     const Num hcf = B.hcf, fc = B.fc, b = B.b, fyv = B.fyv, Asv = B.Asv, V = B.V;
@@ -31,7 +34,7 @@ void SolveShear(TBaseRec& Base, double h0value, ShearValues* out, Trace* trace) 
     t.Store(B.Vbrc, F::Vbrc, (0.07 * fc * b * h0 + 0.0015 * fyv * Asv * h0) * 0.001);
     if (out) out->VbcfAtRatioOne = B.Vbcf;
     const Num Vbrc = B.Vbrc, Vbcf1 = B.Vbcf;
-    if (V.v > Vbrc.v) {
+    if (t.Decide(decision::VAboveVbrc, V.v, Vbrc.v)) {
         t.Store(B.Wscf, F::Wscf, (V - Vbrc) / Vbcf1);
     } else {
         t.Store(B.Wscf, F::WscfNone, 0);

@@ -12,6 +12,7 @@
 
 #include "calc/arith.h"
 #include "calc/base_rec.h"
+#include "calc/decisions.h"
 #include "calc/quantities.h"
 
 namespace karvelo {
@@ -23,7 +24,11 @@ struct TraceEntry {
     ErrorKind error = ErrorKind::None;                           // the error that stopped the calculation
 };
 
-using Trace = std::vector<TraceEntry>;
+// The quantities in the order they were stored, and beside them the
+// comparisons in the order they were made.
+struct Trace : std::vector<TraceEntry> {
+    std::vector<DecisionEntry> decisions;
+};
 
 // The latest entry that computed `name` ("x", "h0", "Acf"), or nullptr.
 const TraceEntry* LastEntryFor(const Trace& trace, std::string_view name);
@@ -50,6 +55,13 @@ public:
         if (trace_) Record(f, n);
         if (n.err != ErrorKind::None) RaiseArith(n.err, std::string(f.ErrorQuantity()));
         return n.v;
+    }
+    // Whether `value relation limit` holds, as the row `d` states it; recorded
+    // with both values when there is a trace.
+    bool Decide(const DecisionDef& d, double value, double limit) {
+        const bool holds = Compare(value, d.relation, limit);
+        if (trace_) trace_->decisions.push_back({&d, value, limit, holds});
+        return holds;
     }
     // Store a formula's value into a record field; the field is untouched on error.
     void Store(double& field, const FormulaDef& f, Num n) { field = Value(f, n); }

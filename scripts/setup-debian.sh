@@ -13,6 +13,7 @@ packages=(
   nlohmann-json3-dev
   time
   fonts-wqy-zenhei
+  fonts-arphic-uming fonts-dejavu-core
   qt6-translations-l10n
   locales
   xvfb openbox x11-utils

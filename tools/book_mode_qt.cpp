@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "book/book_content.h"
+#include "book/book_info.h"
 #include "book/calc_run.h"
 #include "book/figures.h"
 #include "book/render/book_render.h"
@@ -116,9 +119,9 @@ struct BookBeam {
 };
 
 // The chapter of `beam`, with its values read in part in red at its top.
-book::Chapter ChapterOf(const BookBeam& beam, const std::string& date) {
+book::Chapter ChapterOf(const BookBeam& beam, const std::string& date, const book::BookInfo& info) {
     TBaseRec record = beam.before;
-    book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input), date);
+    book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input), date, info);
     std::vector<book::Block> marks;
     for (const InputError& w : beam.warnings)
         marks.push_back(book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message, false, true});
@@ -129,6 +132,17 @@ book::Chapter ChapterOf(const BookBeam& beam, const std::string& date) {
 }  // namespace
 
 int RunBook(const Options& options, Output& out, std::ostream& err) {
+    book::BookInfo info;  // the title block and the design basis
+    if (!options.bookInfoPath.empty()) {
+        std::ifstream file(options.bookInfoPath, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string error;
+        if (!file && !file.eof()) error = "cannot read";
+        if (!error.empty() || !book::ParseBookInfo(text, info, error)) {
+            err << "karvelo-calc: " << options.bookInfoPath << ": " << error << '\n';
+            return kUnusable;
+        }
+    }
     const book::GuiApplicationScope gui;
     const bool csv = options.mode == OutputMode::Csv;
     const bool bookToOutput = options.bookPath == "-";
@@ -168,7 +182,10 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
             figures->Write(item.line, calc);
         }
         if (options.bookPath.empty()) return;
-        chapters.titles.push_back(book::BuildChapter(calc, date).title);
+        const book::Chapter chapter = book::BuildChapter(calc, date, info);
+        chapters.titles.push_back(chapter.title);
+        chapters.verdicts.push_back(chapter.verdict);
+        chapters.summaries.push_back(chapter.summary);
         beams.push_back(std::move(beam));
     };
     reader.Read({nullptr, take, [&](const InputError& e) {
@@ -186,9 +203,13 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
     if (!options.bookPath.empty()) {
         std::optional<book::Chapter> notes =
             InputNotes("输入文件" + reader.EncodingNote(), reader.EncodingNoted(), skipped, warnings);
-        if (notes) chapters.titles.insert(chapters.titles.begin(), notes->title);
+        if (notes) {
+            chapters.titles.insert(chapters.titles.begin(), notes->title);
+            chapters.verdicts.insert(chapters.verdicts.begin(), notes->verdict);
+            chapters.summaries.insert(chapters.summaries.begin(), notes->summary);
+        }
         const std::size_t first = notes ? 1 : 0;
-        chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date); };
+        chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date, info); };
         const book::Document frame = book::MakeDocument({}, date);
         std::string error;
         const bool written = bookToOutput

@@ -36,6 +36,9 @@ const char* const kUsage =
     "                    entries given by position (\"CStr\": \"C30\" keeps its meaning).\n"
     "  --book OUT.pdf    write the calculation book (\"-\": to standard output): one\n"
     "                    chapter per calculation, the lines not calculated listed.\n"
+    "  --book-info FILE  the book's title block and basis from a JSON object: project,\n"
+    "                    number, firm, design, check, review, approve (texts) and\n"
+    "                    basis (a list of texts: the codes the engineer applies).\n"
     "  --figures DIR     write each calculation's section and strain figures as SVG\n"
     "                    (and as PNG with --png) into DIR (\"12_L-1-section.svg\").\n"
     "  --                the next argument is the file, even if it starts with \"-\".\n"
@@ -65,6 +68,7 @@ constexpr OptionSpec kOptionSpecs[] = {
     {"--write-report", "", nullptr}, {"--report-dir", "", "a directory"},
     {"--verbose", "-v", nullptr},    {"--strict", "", nullptr},
     {"--book", "", "a file name"},   {"--figures", "", "a folder name"},
+    {"--book-info", "", "a file name"},
     {"--png", "", nullptr},          {"--help", "-h", nullptr},
     {"--version", "", nullptr},
 };
@@ -138,6 +142,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             options.bookPath = value;
         else if (n == "--figures")
             options.figuresDir = value;
+        else if (n == "--book-info")
+            options.bookInfoPath = value;
         else if (n == "--png")
             options.png = true;
         else if (n == "--help")
@@ -162,6 +168,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     const bool book = !options.bookPath.empty() || !options.figuresDir.empty();
     if (book && (json || options.writeReport || options.reportDir)) {
         error = "--book and --figures take no --json, --write-report or --report-dir";
+        return std::nullopt;
+    }
+    if (!options.bookInfoPath.empty() && options.bookPath.empty()) {
+        error = "--book-info needs --book";
         return std::nullopt;
     }
     if (options.png && options.figuresDir.empty()) {

@@ -19,6 +19,7 @@ struct Options {
     std::string source = "-";  // a file name, or "-" for standard input
     std::string bookPath;      // --book OUT.pdf; "-" for standard output
     std::string figuresDir;    // --figures DIR
+    std::string bookInfoPath;  // --book-info FILE
     bool png = false;          // --png: the figures as PNG as well
 };
 

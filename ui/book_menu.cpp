@@ -16,15 +16,17 @@
 #include "book/calc_run.h"
 #include "book/render/book_render.h"
 #include "ui/beam_file.h"
+#include "ui/book_info_dialog.h"
 #include "ui/form_kit.h"
 
 namespace {
 
-karvelo::book::Document BookOf(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input) {
+karvelo::book::Document BookOf(const karvelo::TBaseRec& before, const karvelo::TBaseInput& input,
+                               const karvelo::book::BookInfo& info) {
     karvelo::TBaseRec rec = before;
     const karvelo::book::BookCalc calc = karvelo::book::RunForBook(rec, input);
     const std::string date = karvelo::book::Today();
-    return karvelo::book::MakeDocument({karvelo::book::BuildChapter(calc, date)}, date);
+    return karvelo::book::MakeDocument({karvelo::book::BuildChapter(calc, date, info)}, date);
 }
 
 // "<identifier>计算书.pdf", the identifier made usable as a file name.
@@ -52,6 +54,7 @@ BookMenu::BookMenu(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
+    askInfo = AskBookInfo;
 
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QWidget::customContextMenuRequested, this, &BookMenu::ShowMenu);
@@ -77,6 +80,8 @@ void BookMenu::ShowMenu(const QPoint& pos) {
 
 void BookMenu::Export() {
     if (!shown_) return;
+    karvelo::book::BookInfo info;
+    if (!askInfo(info, memo_->window())) return;
     QString file = chooseFile(memo_->window(), QDir::current().filePath(BookName(shown_->input)));
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
@@ -98,15 +103,17 @@ void BookMenu::Export() {
     std::fclose(probe);
     std::string error;
     errno = 0;
-    if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input), file.toStdString(), error))
+    if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input, info), file.toStdString(), error))
         refuse(errno);
 }
 
 void BookMenu::Print() {
     if (!shown_) return;
+    karvelo::book::BookInfo info;
+    if (!askInfo(info, memo_->window())) return;
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, memo_->window())) return;
     std::string error;
-    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input), printer, error))
+    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input, info), printer, error))
         QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QStringLiteral("计算书未能打印。"));
 }

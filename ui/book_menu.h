@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "book/book_info.h"
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 
@@ -34,6 +35,10 @@ public:
     // Sets the printer up and says whether to print (the system's print
     // dialog unless a caller supplies its own).
     std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+    // The title block and basis, asked before each export or print (the
+    // remembered values in a small dialog unless a caller supplies its own);
+    // false to cancel.
+    std::function<bool(karvelo::book::BookInfo& info, QWidget* parent)> askInfo;
 
     QAction* exportAction;
     QAction* printAction;

@@ -9,7 +9,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <cstdlib>
 #ifndef _WIN32
 #include <unistd.h>
@@ -24,6 +23,7 @@
 #include "report/file_io.h"
 
 #include "book/render/page_flow.h"
+#include "book/svg_writer.h"
 #include "book/render/paint_figure.h"
 
 namespace karvelo::book {
@@ -277,26 +277,8 @@ bool WritePagePng(const Document& doc, int page, int dpi, const std::string& pat
 }
 
 bool WriteFigureSvg(const Figure& figure, const std::string& path, std::string& error) {
-    constexpr int dpi = 254;  // ten units per millimetre
-    const double u = dpi / 25.4;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setResolution(dpi);
-        svg.setSize(QSize(static_cast<int>(figure.width * u + 0.5), static_cast<int>(figure.height * u + 0.5)));
-        svg.setViewBox(QRectF(0, 0, figure.width * u, figure.height * u));
-        svg.setTitle(Q(figure.caption));
-        QPainter painter;
-        if (!painter.begin(&svg)) {
-            error = "cannot draw the figure " + path;
-            return false;
-        }
-        PaintFigure(painter, figure, QPointF(0, 0), u);
-        painter.end();
-    }
-    return ReplaceFile(path, buffer.data(), error);
+    const std::string svg = FigureSvg(figure);
+    return ReplaceFile(path, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())), error);
 }
 
 bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std::string& error) {

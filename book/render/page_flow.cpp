@@ -1,8 +1,10 @@
 #include "book/render/page_flow.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 
+#include "book/notation.h"
 #include "book/render/paint_figure.h"
 
 namespace karvelo::book {
@@ -36,7 +38,10 @@ public:
             if (started_) NextPage();
             BeginPageIfNeeded();
             result_.chapterPages.push_back(page_ + 1);
-            for (const Block& b : chapter_->blocks) std::visit([this](const auto& x) { Put(x); }, b);
+            for (std::size_t k = 0; k < chapter_->blocks.size(); ++k) {
+                next_ = k + 1 < chapter_->blocks.size() ? &chapter_->blocks[k + 1] : nullptr;
+                std::visit([this](const auto& x) { Put(x); }, chapter_->blocks[k]);
+            }
         }
         if (!started_) BeginPageIfNeeded();
         result_.pages = page_ + 1;
@@ -90,7 +95,11 @@ private:
         p.setFont(small);
         p.setPen(Qt::black);
         const std::string left = doc_.title + (chapter_ ? "　" + chapter_->title : std::string());
-        p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignLeft | Qt::AlignBottom, Q(left));
+        // A long member name is shortened, never drawn over the program's name.
+        const QFontMetricsF fm(small, t_.device);
+        const double room = kContentWidth * U() - fm.horizontalAdvance(Q(doc_.program)) - 4 * U();
+        p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignLeft | Qt::AlignBottom,
+                   fm.elidedText(Q(left), Qt::ElideMiddle, room));
         p.drawText(R(kMarginLeft, 10, kContentWidth, 6), Qt::AlignRight | Qt::AlignBottom, Q(doc_.program));
         p.setPen(QPen(Qt::black, 0.2 * U()));
         p.drawLine(P(kMarginLeft, 16.5), P(kPageWidth - kMarginRight, 16.5));
@@ -117,7 +126,8 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             Need(lh);
             const std::string& title = t_.chapters ? t_.chapters->titles[i] : doc_.chapters[i].title;
-            const QString entry = QStringLiteral("%1　%2").arg(i + 1).arg(Q(title));
+            const std::string& verdict = t_.chapters ? t_.chapters->verdicts[i] : doc_.chapters[i].verdict;
+            const QString entry = QStringLiteral("%1 %2（%3）").arg(i + 1).arg(Q(title), Q(verdict));
             DrawWrapped(entry, body, kMarginLeft, y_, kContentWidth - 20, lh);
             if (t_.known && i < t_.known->chapterPages.size())
                 DrawWrapped(QString::number(t_.known->chapterPages[i]), body, kMarginLeft, y_, kContentWidth, lh,
@@ -125,14 +135,32 @@ private:
             y_ += lh;
         }
         (void)tocPages;
+        // The summary table: one row a beam.
+        y_ += 4;
+        Put(Heading{2, "汇总表"});
+        Table summary;
+        summary.header = {"构件", "结论", "加固方案", "锚固长度", "抗剪条带", "不满足的验算"};
+        summary.widths = {2.2, 1.8, 2.2, 1.6, 1.8, 3.0};
+        const auto add = [&](const std::vector<std::string>& row) {
+            if (row.size() == summary.header.size()) summary.rows.push_back(row);
+        };
+        if (t_.chapters)
+            for (const auto& row : t_.chapters->summaries) add(row);
+        else
+            for (const Chapter& ch : doc_.chapters) add(ch.summary);
+        Put(summary);
     }
 
     void Put(const Heading& h) {
         const double em = h.level == 1 ? 5.5 : h.level == 2 ? 4.2 : 3.7;
         const QFont font = BookFont(em, true);
         const double height = TextHeight(Q(h.text), font, kContentWidth);
-        // Keep a heading with at least a few lines of what follows.
-        Need(height + 14);
+        // Keep a heading with at least a few lines of what follows, or with
+        // the whole figure that follows it.
+        double keep = 14;
+        if (const Figure* f = next_ ? std::get_if<Figure>(next_) : nullptr)
+            keep = std::max(keep, f->height * std::min(1.0, kContentWidth / f->width) + LineHeight(BookFont(kSmallEm)) + 2);
+        Need(height + keep);
         y_ += h.level == 1 ? 0 : 2;
         DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
                     h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
@@ -156,11 +184,40 @@ private:
         if (!f.unit.empty() && !f.error) text += " " + f.unit;
         if (!f.note.empty()) text += "　（" + f.note + "）";
         const QFont font = BookFont(kBodyEm);
-        const double indent = 4;
-        const double height = TextHeight(Q(text), font, kContentWidth - indent);
+        // Continuation lines hang under the formula, further in than the first.
+        constexpr double indent = 4, hanging = 10;
+        const QString shown = Q(text);
+        QTextLayout layout(shown, font, t_.device);
+        // Symbols with their subscripts.
+        QList<QTextLayout::FormatRange> subscripts;
+        for (const auto& [first, last] : SubscriptSpans(text)) {
+            QTextLayout::FormatRange r;
+            r.start = static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(first)).size());
+            r.length = static_cast<int>(
+                QString::fromUtf8(text.data() + first, static_cast<qsizetype>(last - first)).size());
+            r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            subscripts << r;
+        }
+        layout.setFormats(subscripts);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double height = 0;
+        for (bool first = true;; first = false) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            const double inset = first ? indent : hanging;
+            line.setLineWidth((kContentWidth - inset) * U());
+            line.setPosition(QPointF((kMarginLeft + inset) * U(), height * U()));
+            height += line.height() / U();
+        }
+        layout.endLayout();
         Need(height);
-        DrawWrapped(Q(text), font, kMarginLeft + indent, y_, kContentWidth - indent, height,
-                    f.error ? QColor(200, 0, 0) : QColor(Qt::black));
+        if (Drawing()) {
+            t_.painter->setPen(f.error ? QColor(200, 0, 0) : QColor(Qt::black));
+            layout.draw(t_.painter, P(0, y_));
+        }
         y_ += height + 0.8;
     }
 
@@ -232,18 +289,21 @@ private:
         y_ += captionH + 2;
     }
 
-    void Put(const SignatureBlock&) {
+    void Put(const SignatureBlock& s) {
         const QFont font = BookFont(kBodyEm);
         const double h = 10;
         Need(h + 2);
-        const char* roles[] = {"设计", "校对", "审核"};
-        const double cw = kContentWidth / 3;
-        for (int i = 0; i < 3; ++i) {
-            const double x = kMarginLeft + i * cw;
-            DrawWrapped(Q(std::string(roles[i]) + "："), font, x, y_ + 3, 14, h);
+        const std::size_t n = s.roles.size();
+        if (n == 0) return;
+        const double cw = kContentWidth / static_cast<double>(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = kMarginLeft + static_cast<double>(i) * cw;
+            DrawWrapped(Q(s.roles[i] + "："), font, x, y_ + 3, 12, h);
+            if (i < s.names.size() && !s.names[i].empty())
+                DrawWrapped(Q(s.names[i]), font, x + 12, y_ + 3, cw - 16, h);
             if (Drawing()) {
                 t_.painter->setPen(QPen(Qt::black, 0.2 * U()));
-                t_.painter->drawLine(P(x + 14, y_ + 8), P(x + cw - 6, y_ + 8));
+                t_.painter->drawLine(P(x + 12, y_ + 8), P(x + cw - 4, y_ + 8));
             }
         }
         y_ += h + 4;
@@ -255,6 +315,7 @@ private:
     FlowTarget& t_;
     FlowResult result_;
     const Chapter* chapter_ = nullptr;
+    const Block* next_ = nullptr;  // the block after the one being placed
     int page_ = 0;
     bool started_ = false;
     double y_ = kMarginTop;

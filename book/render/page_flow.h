@@ -21,9 +21,12 @@ struct FlowResult {
 
 // The chapters of a book made one at a time, as they are laid out, so that a
 // book of thousands of calculations is never held whole: the titles (for the
-// contents) and the maker of chapter i (called once per pass over the book).
+// contents, each with its verdict and its row of the summary table) and the maker of chapter i (called once
+// per pass over the book).
 struct ChapterSource {
     std::vector<std::string> titles;
+    std::vector<std::string> verdicts;
+    std::vector<std::vector<std::string>> summaries;  // the rows of the summary table
     std::function<Chapter(std::size_t)> make;
 };
 

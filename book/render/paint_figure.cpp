@@ -1,8 +1,14 @@
 #include "book/render/paint_figure.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QPainterPath>
 #include <QtMath>
 #include <cmath>
+
+#include "book/figure_geometry.h"
+#include "book/fonts.h"
 
 namespace karvelo::book {
 namespace {
@@ -46,8 +52,7 @@ QBrush BrushFor(Fill fill) {
     return Qt::NoBrush;
 }
 
-void DrawText(QPainter& p, QPointF base, const std::string& text, double emMm, Align align, double u,
-              double angle = 0) {
+void DrawText(QPainter& p, QPointF base, const std::string& text, double emMm, Align align, double angle) {
     const QFont font = BookFont(emMm);
     p.setFont(font);
     const QString s = Q(text);
@@ -60,50 +65,31 @@ void DrawText(QPainter& p, QPointF base, const std::string& text, double emMm, A
     p.rotate(angle);
     p.drawText(QPointF(dx, 0), s);
     p.restore();
-    (void)u;
 }
 
-void DrawDimension(QPainter& p, const Mapper& m, const Dimension& d) {
-    const double dx = d.b.x - d.a.x, dy = d.b.y - d.a.y;
-    const double len = std::hypot(dx, dy);
-    if (len <= 0) return;
-    const Point n{-dy / len, dx / len};
-    const Point a{d.a.x + n.x * d.offset, d.a.y + n.y * d.offset};
-    const Point b{d.b.x + n.x * d.offset, d.b.y + n.y * d.offset};
-    const double ext = d.offset >= 0 ? 1.5 : -1.5;
-    p.setPen(PenFor(Pen::Thin, m.u));
-    p.drawLine(m(Point{d.a.x + n.x * 1.0 * (d.offset >= 0 ? 1 : -1), d.a.y + n.y * 1.0 * (d.offset >= 0 ? 1 : -1)}),
-               m(Point{a.x + n.x * ext, a.y + n.y * ext}));
-    p.drawLine(m(Point{d.b.x + n.x * 1.0 * (d.offset >= 0 ? 1 : -1), d.b.y + n.y * 1.0 * (d.offset >= 0 ? 1 : -1)}),
-               m(Point{b.x + n.x * ext, b.y + n.y * ext}));
-    p.drawLine(m(a), m(b));
-    // Architectural ticks at both ends.
-    const Point t{(dx / len + n.x) * 1.0, (dy / len + n.y) * 1.0};
-    p.setPen(PenFor(Pen::Normal, m.u));
-    for (const Point& e : {a, b}) p.drawLine(m(Point{e.x - t.x, e.y - t.y}), m(Point{e.x + t.x, e.y + t.y}));
-    // Text along the line, on the side away from the drawing.
-    double angle = std::atan2(dy, dx) * 180 / M_PI;
-    if (angle > 90.01 || angle < -90.01) angle += 180;
-    const double side = d.offset >= 0 ? 1 : -1;
-    Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    // The baseline sits just outside the line: away from it by 0.8 mm, or by
-    // the text height when the text's foot faces the line.
-    const double rad = angle * M_PI / 180;
-    const Point up{std::sin(rad), -std::cos(rad)};  // the text's upward direction on the page
-    const double facing = up.x * n.x * side + up.y * n.y * side;
-    const double shift = facing > 0 ? 0.8 : 3.0;
-    mid = {mid.x + n.x * side * shift, mid.y + n.y * side * shift};
-    p.setPen(Qt::black);
-    DrawText(p, m(mid), d.text, 2.5, Align::Centre, m.u, angle);
+// Book faces are loaded once per application from their files.
+void LoadBookFaces() {
+    static bool loaded = false;
+    if (loaded || !QCoreApplication::instance()) return;
+    loaded = true;
+    const std::string dir = QCoreApplication::applicationDirPath().toStdString();
+    for (const BookFace* face : kBookFaces)
+        for (const std::string& path : FontFileCandidates(*face, dir))
+            if (QFile::exists(Q(path)) && QFontDatabase::addApplicationFont(Q(path)) >= 0) break;
 }
 
 }  // namespace
 
-QFont BookFont(double emMm, bool bold) {
-    QFont f(QStringLiteral("WenQuanYi Zen Hei"));
-    f.setStyleHint(QFont::SansSerif);
+QFont BookFont(double emMm, bool heading) {
+    LoadBookFaces();
+    QFont f(Q(std::string(heading ? kHeadingFace.family : kLatinFace.family)));
+    if (heading)
+        f.setFamilies({Q(std::string(kHeadingFace.family))});
+    else  // Latin from the serif, Chinese from the Song face
+        f.setFamilies({Q(std::string(kLatinFace.family)), Q(std::string(kBodyFace.family)),
+                       Q(std::string(kHeadingFace.family))});
+    f.setStyleHint(heading ? QFont::SansSerif : QFont::Serif);
     f.setPointSizeF(emMm * 72.0 / 25.4);
-    f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -138,9 +124,17 @@ void PaintFigure(QPainter& p, const Figure& figure, QPointF at, double u) {
                         p.drawPolyline(poly);
                 } else if constexpr (std::is_same_v<T, Text>) {
                     p.setPen(it.pen == Pen::Red ? QColor(200, 0, 0) : QColor(Qt::black));
-                    DrawText(p, m(it.at), it.text, it.size, it.align, u);
+                    DrawText(p, m(it.at), it.text, it.size, it.align, it.angle);
                 } else if constexpr (std::is_same_v<T, Dimension>) {
-                    DrawDimension(p, m, it);
+                    const DimensionParts parts = Expand(it);
+                    for (const Line& l : parts.lines) {
+                        p.setPen(PenFor(l.pen, u));
+                        p.drawLine(m(l.a), m(l.b));
+                    }
+                    p.setPen(Qt::black);
+                    if (!parts.lines.empty())
+                        DrawText(p, m(parts.text.at), parts.text.text, parts.text.size, parts.text.align,
+                                 parts.text.angle);
                 }
             },
             item);

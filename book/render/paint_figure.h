@@ -8,8 +8,8 @@
 
 namespace karvelo::book {
 
-// The book's face at `emMm` millimetres.
-QFont BookFont(double emMm, bool bold = false);
+// The book's body face (Song) at `emMm` millimetres, or its heading face (Hei).
+QFont BookFont(double emMm, bool heading = false);
 
 void PaintFigure(QPainter& p, const Figure& figure, QPointF at, double unitsPerMm);
 

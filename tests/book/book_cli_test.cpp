@@ -72,7 +72,10 @@ TEST_F(BookCli, JsonLinesBookWithContentsAndAStoppedCalculation) {
     EXPECT_EQ(r.out, "book.pdf: 3 calculations\n");
     const std::string text = PdfText("book.pdf");
     EXPECT_NE(text.find("目录"), std::string::npos);
-    for (const char* id : {"1KL-1", "2KL-2", "3KL-3"}) EXPECT_NE(text.find(id), std::string::npos) << id << text;
+    // The contents with verdicts, and the summary table.
+    for (const char* id : {"1KL-1（验算不满足）", "2KL-2（截面不够）", "3KL-3（计算中止）", "汇总表"})
+        EXPECT_NE(text.find(id), std::string::npos) << id;
+    EXPECT_NE(text.find("KL-1验算不满足2层×390mm275mm不需碳纤维布宽度"), std::string::npos);
     EXPECT_NE(text.find("bcf=762mm"), std::string::npos);
     EXPECT_NE(text.find("截面不够"), std::string::npos);
     EXPECT_NE(text.find("σsi处中止"), std::string::npos);
@@ -87,7 +90,7 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     for (const char* f : {"2_A-section.svg", "2_A-strain.svg", "3_B-section.svg", "3_B-strain.svg", "2_A-section.png",
                           "3_B-strain.png"})
         EXPECT_TRUE(fs::exists(dir_ / "figs" / f)) << f;
-    EXPECT_NE(Read(dir_ / "figs" / "2_A-section.svg").find("hcf=400"), std::string::npos) << "U-strips of beam A";
+    EXPECT_NE(Read(dir_ / "figs" / "2_A-section.svg").find("hcf = 400"), std::string::npos) << "U-strips of beam A";
     const std::string text = PdfText("b.pdf");
     EXPECT_NE(text.find("封闭粘贴"), std::string::npos);
     EXPECT_NE(text.find("需粘贴抗剪条带"), std::string::npos);
@@ -100,8 +103,78 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     EXPECT_FALSE(fs::exists(dir_ / "b2.pdf"));
 }
 
+// Every row of the layer table is what karvelo-calc reports for that number
+// of layers: Km, [εcf], εcf, Acf, bcf and the caption, as the report prints them.
+TEST_F(BookCli, LayerTableRowsAreRunsOfKarveloCalc) {
+    struct Beam {
+        std::string extra;  // JSON members besides ncfStr
+        std::string entered;
+        int rows;           // ncf while Km stays positive, at most 10
+    };
+    for (const Beam& beam : {Beam{"", "1", 10}, Beam{", \"WfStr\": 3", "10", 6}}) {
+        SCOPED_TRACE(beam.extra);
+        Write("beam.jsonl", "{\"ncfStr\": \"" + beam.entered + "\"" + beam.extra + "}\n");
+        ASSERT_EQ(Calc("--book layers.pdf beam.jsonl").status, 0);
+        const std::string text = PdfText("layers.pdf");
+        int rows = 0;
+        for (int n = 1; n <= 10; ++n) {
+            Write("one.jsonl", "{\"ncfStr\": \"" + std::to_string(n) + "\"" + beam.extra + "}\n");
+            ASSERT_EQ(Calc("--json one.jsonl").status, 0);
+            const std::string json = Read(dir_ / "out.txt");
+            // A report value: after ";label=" or after a line end ("\n" in the JSON text).
+            auto value = [&](const std::string& label) {
+                std::size_t at = json.find(";" + label + "=");
+                if (at == std::string::npos) at = json.find("\\n" + label + "=") + 1;
+                std::size_t from = at + 1 + label.size() + 1, to = from;
+                while (to < json.size() && (std::isdigit(static_cast<unsigned char>(json[to])) || json[to] == '.' ||
+                                            json[to] == '-'))
+                    ++to;
+                return json.substr(from, to - from);
+            };
+            const std::string km = value("Km");
+            if (std::stod(km) <= 0) break;
+            const std::size_t c = json.find("\"caption\":\"") + 11;
+            const std::string caption = json.substr(c, json.find('"', c) - c);
+            // The strains at the report's digits, or at four significant digits where
+            // those keep fewer than three (0.000014 is written 0.00001429).
+            auto strain = [&](const std::string& label) {
+                const std::string v = value(label);
+                return v.find_first_not_of("0.") + 3 <= v.size() ? v : std::string();
+            };
+            const std::string head = std::to_string(n) + (std::to_string(n) == beam.entered ? "（输入）" : "") + km;
+            const std::size_t row = text.find(head + strain("[εcf]") + strain("εcf"));
+            ASSERT_NE(row, std::string::npos) << head;
+            const std::string tail = value("Acf") + value("bcf");
+            const std::size_t areas = text.find(tail, row);
+            EXPECT_LT(areas - row, head.size() + 24) << tail;
+            EXPECT_LT(text.find(caption, areas) - areas, tail.size() + 8) << caption;
+            ++rows;
+        }
+        EXPECT_EQ(rows, beam.rows);
+    }
+}
+
+// The title block and the basis from --book-info.
+TEST_F(BookCli, BookInfoFillsTheTitleBlockAndBasis) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n");
+    Write("info.json", "{\"project\": \"某办公楼加固工程\", \"number\": \"JS-2026-017\", \"firm\": \"某设计院\", "
+                       "\"design\": \"张三\", \"check\": \"李四\", \"review\": \"王五\", \"approve\": \"赵六\", "
+                       "\"basis\": [\"业主提供的加固设计要求\"]}");
+    const Result r = Calc("--book b.pdf --book-info info.json in.jsonl");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string text = PdfText("b.pdf");
+    for (const char* s : {"工程名称某办公楼加固工程", "计算书编号JS-2026-017", "设计单位某设计院", "设计：张三", "校对：李四",
+                          "审核：王五", "审定：赵六", "计算依据", "业主提供的加固设计要求"})
+        EXPECT_NE(text.find(s), std::string::npos) << s;
+    // Without it the block has empty fields to sign and the basis asks for the codes.
+    EXPECT_EQ(Calc("--book c.pdf in.jsonl").status, 0);
+    EXPECT_NE(PdfText("c.pdf").find("（由设计人填写）"), std::string::npos);
+}
+
 TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     Write("in.jsonl", "{}\n");
+    Write("typo.json", "{\"projet\": \"X\"}");
+    Write("list.json", "{\"basis\": \"GB 50367\"}");
     struct Case {
         const char* args;
         const char* message;
@@ -113,7 +186,11 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
                           Case{"--book a.pdf --book b.pdf in.jsonl", "--book is given twice", 2},
                           Case{"--book /nonexistent-dir/b.pdf in.jsonl",
                                "cannot write or read \"/nonexistent-dir/b.pdf\": No such file or directory", 3},
-                          Case{"--figures in.jsonl in.jsonl", "cannot use in.jsonl as the figures folder: it is not a folder", 3}}) {
+                          Case{"--figures in.jsonl in.jsonl", "cannot use in.jsonl as the figures folder: it is not a folder", 3},
+                          Case{"--book-info info.json in.jsonl", "--book-info needs --book", 2},
+                          Case{"--book b.pdf --book-info missing.json in.jsonl", "missing.json: cannot read", 2},
+                          Case{"--book b.pdf --book-info typo.json in.jsonl", "unknown key \"projet\"", 2},
+                          Case{"--book b.pdf --book-info list.json in.jsonl", "\"basis\" must be a list of texts", 2}}) {
         const Result r = Calc(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;

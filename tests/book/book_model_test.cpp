@@ -1,9 +1,15 @@
 // The calculation book's content and figures, read on the document model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "book_support.h"
+#include "book/figure_geometry.h"
+#include "book/fonts.h"
+#include "book/notation.h"
+#include "book/summary.h"
+#include "book/svg_writer.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo::book {
@@ -25,6 +31,12 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(Row(ch, "受压翼缘宽度")[2], "200");
     EXPECT_EQ(Row(ch, "受压翼缘宽度")[3], "500");
     EXPECT_EQ(Row(ch, "混凝土轴心抗压强度设计值")[3], "15");
+    // A listed grade: the disabled field's leftover text is not shown as an input.
+    EXPECT_EQ(Row(ch, "混凝土轴心抗压强度设计值")[2], "—");
+    EXPECT_EQ(Row(ch, "碳纤维布单位面积质量")[4], "g/m²");
+    EXPECT_EQ(Row(ch, "弯矩设计值（含初始弯矩）")[4], "kN·m");
+    EXPECT_EQ(Row(ch, "纵向受拉钢筋面积")[1], "As");
+    EXPECT_EQ(Row(ch, "箍筋面积")[1], "Asv");
     EXPECT_EQ(Row(ch, "混凝土轴心抗压强度设计值")[5], "C30（表列）");
     EXPECT_EQ(Row(ch, "纵向受拉钢筋抗拉强度设计值")[5], "Ⅱ级（表列）");
     EXPECT_EQ(Row(ch, "箍筋抗拉强度设计值")[5], "Ⅰ级（表列）");
@@ -36,19 +48,27 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     other.CStr = kConcreteList.OtherPosition();
     other.fcstr = "13.3";
     const Chapter typed = BuildChapter(RunBeam(other), kDate);
-    EXPECT_EQ(Row(typed, "砼强度等级")[2], "其它");
+    EXPECT_EQ(Row(typed, "混凝土强度等级")[2], "其它");
+    EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[2], "13.3");
     EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[3], "13.3");
     EXPECT_EQ(Row(typed, "混凝土轴心抗压强度设计值")[5], "按输入值");
+    // fcm of the "other" entry does not follow the typed fc: the summary says so.
+    EXPECT_NE(AllText(typed).find("fcm 取程序内定值 5.5 N/mm²"), std::string::npos) << AllText(typed);
+    // The steps write Ld 0 where there is no sheet: the book says no length was formed.
+    EXPECT_NE(AllText(BuildChapter(RunBeam(BeamInput("F04")), kDate)).find("Ld =  =  = 本路径未计算"), std::string::npos);
 
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("情形 3"), std::string::npos) << text;
-    EXPECT_NE(text.find("x ≥ ξcfb·h = 112.196 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("x = 156.0 mm ≥ ξcfb·h = 112.2 mm：情形 3"), std::string::npos) << text;
 
-    EXPECT_EQ(Row(ch, "受压区高度 x ≤ 0.8ξb·h0")[2], "224.128 mm");
-    EXPECT_EQ(Row(ch, "受压区高度 x ≤ 0.8ξb·h0")[3], "满足");
+    EXPECT_EQ(Row(ch, "受压区高度：x ≤ 0.8·ξb·h0")[2], "0.8·ξb·h0 = 224.1 mm");
+    EXPECT_EQ(Row(ch, "受压区高度：x ≤ 0.8·ξb·h0")[3], "满足");
     EXPECT_EQ(Row(ch, "受弯承载力提高幅度")[3], "满足");
-    EXPECT_EQ(Row(ch, "剪力 V ≤ Vbrc")[3], "满足，不需抗剪加固");
+    EXPECT_EQ(Row(ch, "剪力（混凝土与箍筋）：V ≤ Vbrc")[3], "满足，不需抗剪加固");
     EXPECT_EQ(Row(ch, "短期组合下钢筋拉应力")[3], "满足");
+    // 762 mm of sheet on a 500 mm soffit: a failed check, shown on the summary.
+    EXPECT_EQ(Row(ch, "碳纤维布宽度：bcf ≤ 受拉面宽度")[3], "不满足：受拉面放不下，应增加层数");
+    EXPECT_NE(text.find("验算不满足：碳纤维布宽度"), std::string::npos) << text;
 
     EXPECT_EQ(Row(ch, "结论")[1], "bcf=762mm");
     // Results to the digits the report prints them.
@@ -68,16 +88,17 @@ TEST(BookContent, DefaultBeamFormulaLines) {
     const std::string text = AllText(ch);
     for (const char* line : {
              "ρte = As / Ate = 3437 / 137500 = 0.0250 ",
-             "h0 = h − as = 550 − 35 = 515 mm",
-             "σsi = 1e6·Mi / (As·η·h0) = 1e6×100 / (3437×0.87×515) = 64.94 N/mm²",
+             "h0 = h − as = 550 − 35.0 = 515 mm",
+             "σsi = 10⁶·Mi / (As·η·h0) = 10⁶×100.0 / (3437×0.87×515) = 64.94 N/mm²",
              "x = h − √(D) = 550 − √(155222) = 156.0 mm",
-             "εcf = 0.8·εcu·h / x − εcu − εi = 0.8×0.0033×550 / 156.017 − 0.0033 − 0.000117806 = 0.005889 ",
-             "Acf = (fc·b·x − fy·As + fy'·As') / (1e5·Ecf·εcf) =",
+             "εcf = 0.8·εcu·h / x − εcu − εi = 0.8×0.0033×550 / 156.0 − 0.0033 − 0.000118 = 0.005889 ",
+             "Acf = (fc·b·x − fy·As + fy'·As') / (10⁵·Ecf·εcf) =",
              "= 84.6 mm²",
-             "bcf = Acf / (ncf·tcf) = 84.6318 / (1×0.111) = 762.4 mm",
-             "Ld = 1e5·Ecf·εcf·Acf / (τcf·bcf) =",
-             "ξcfb·h =  = 0.203993×550 = 112.196 mm",
-             "Vbrc = (0.07·fc·b·h0 + 0.0015·fyv·Asv·h0)·0.001 = (0.07×15×500×515 + 0.0015×210×1570×515)×0.001 = 525.1 kN",
+             "bcf = Acf / (ncf·tcf) = 84.6 / (1×0.111) = 762.4 mm",
+             "Ld = 10⁵·Ecf·εcf·Acf / (τcf·bcf) =",
+             "1.4·Mu0 = 1.4×10⁻⁶·Mu0 = 1.4×10⁻⁶×479915455 = 671.9 kN·m",
+             "ξcfb·h =  = 0.204×550 = 112.2 mm",
+             "Vbrc = (0.07·fc·b·h0 + 0.0015·fyv·Asv·h0)·0.001 = (0.07×15.0×500×515 + 0.0015×210×1570×515)×0.001 = 525.1 kN",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     // Steps in order, each once.
@@ -98,10 +119,10 @@ TEST(BookContent, ValuesNotComputedOnThePath) {
         const char* caption;
     };
     const std::vector<Case> cases = {
-        {"F04", {"碳纤维应变", "碳纤维应力", "所需碳纤维布宽度", "锚固长度"}, {"受压区高度 x"}, "截面不够"},
-        {"F06", {"受压区高度 x", "碳纤维应变", "所需碳纤维布宽度"}, {}, "截面不够"},
-        {"F13", {"受压区高度 x", "碳纤维应变", "锚固长度"}, {"所需碳纤维布宽度"}, "bcf=0mm"},
-        {"F03", {}, {"碳纤维应变", "所需碳纤维布宽度"}, "截面不够"},
+        {"F04", {"碳纤维应变 εcf", "碳纤维应力 σcf", "所需碳纤维布宽度 bcf", "锚固长度 Ld"}, {"受压区高度 x"}, "截面不够"},
+        {"F06", {"受压区高度 x", "碳纤维应变 εcf", "所需碳纤维布宽度 bcf"}, {}, "截面不够"},
+        {"F13", {"受压区高度 x", "碳纤维应变 εcf", "锚固长度 Ld"}, {"所需碳纤维布宽度 bcf"}, "bcf=0mm"},
+        {"F03", {}, {"碳纤维应变 εcf", "所需碳纤维布宽度 bcf"}, "截面不够"},
     };
     const TBaseInput first;  // the default beam leaves εcf, σcf and bcf behind
     for (const Case& k : cases) {
@@ -117,8 +138,8 @@ TEST(BookContent, ValuesNotComputedOnThePath) {
 TEST(BookContent, ChecksFollowTheOptions) {
     TBaseInput in = BeamInput("F05");  // M 700, option 1 cleared: rejected only by the 40 % rule
     const Chapter ch = BuildChapter(RunBeam(in), kDate);
-    EXPECT_EQ(Row(ch, "受压区高度 x ≤ ξb·h0")[3], "满足");
-    EXPECT_EQ(Row(ch, "受弯承载力提高幅度")[3], "不满足，截面不够");
+    EXPECT_EQ(Row(ch, "受压区高度：x ≤ ξb·h0")[3], "满足");
+    EXPECT_EQ(Row(ch, "受弯承载力提高幅度")[3], "不满足：加固后受弯承载力的提高幅度超过 40%，截面不够");
     EXPECT_EQ(Row(ch, "结论")[1], "截面不够");
 
     in = TBaseInput{};
@@ -131,16 +152,16 @@ TEST(BookContent, ChecksFollowTheOptions) {
     EXPECT_EQ(Row(raised, "短期组合下钢筋拉应力")[3], "Acf 提高至 AcfSteel");
 
     const Chapter shear = BuildChapter(RunBeam(BeamInput("V01")), kDate);  // V 700
-    EXPECT_EQ(Row(shear, "剪力 V ≤ Vbrc")[3], "不满足，需粘贴抗剪条带");
+    EXPECT_EQ(Row(shear, "剪力（混凝土与箍筋）：V ≤ Vbrc")[3], "需粘贴抗剪条带");
     EXPECT_NE(AllText(shear).find("Wscf = 2.069 > 1"), std::string::npos);
 }
 
 TEST(BookContent, CaseTextNamesTheDecidingComparison) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"F10", "< 2as' = 70 mm：情形 1"},
-        {"F09", "< ξcfb·h = 109.969 mm：情形 2"},
-        {"F04", "> xLimit = 224.128 mm"},
-        {"F06", "D = -27444.4 mm² < 0"},
+        {"F09", "x = 81.4 mm < ξcfb·h = 110 mm：情形 2"},
+        {"F04", "> 0.8·ξb·h0 = 224.1 mm：受压区高度超限"},
+        {"F06", "D = −27444 mm² < 0：受压区高度方程无解"},
         {"F13", "< 0：受压区无需承担附加弯矩"},
     };
     for (const auto& [beam, expected] : cases) {
@@ -154,18 +175,153 @@ TEST(BookContent, StoppingBeamNamesTheError) {
     ASSERT_FALSE(c.completed);
     const Chapter ch = BuildChapter(c, kDate);
     const std::string text = AllText(ch);
-    EXPECT_NE(text.find("计算在 σsi 处中止：division by zero"), std::string::npos) << text;
+    EXPECT_NE(text.find("计算在 σsi 处中止：除数为零。"), std::string::npos) << text;
+    EXPECT_EQ(text.find("division"), std::string::npos) << text;  // the kind in Chinese, once
+    EXPECT_EQ(text.find("显示"), std::string::npos) << text;      // nothing about the window
     // The steps up to the stop, the failing one last with its error, and the inputs it depends on.
     const auto lines = BlocksOf<FormulaLine>(ch);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().symbol, "σsi");
     EXPECT_TRUE(lines.back().error);
     EXPECT_EQ(Row(ch, "As")[1], "0");
+    EXPECT_EQ(Row(ch, "As")[2], "mm²");
     EXPECT_EQ(Row(ch, "Mi")[1], "100");
+    EXPECT_NE(text.find("加固前已作用的初始弯矩 | Mi | 100 | kN·m |"), std::string::npos) << text;  // the input to check
     EXPECT_EQ(BlocksOf<Figure>(ch).size(), 0u);
     EXPECT_EQ(text.find("结论"), std::string::npos);
     // The inputs are still there.
-    EXPECT_EQ(Row(ch, "钢筋实配面积")[2], "0");
+    EXPECT_EQ(Row(ch, "纵向受拉钢筋面积")[2], "0");
+}
+
+// The comparisons recorded are the ones the solve's road went through: the
+// case named by the road is the one the recorded comparisons give.
+TEST(Decisions, RecordedComparisonsGiveTheRoadOfEveryWorkedBeam) {
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
+        if (!w.path) continue;
+        SCOPED_TRACE(w.id);
+        const BookCalc c = RunBeam(BeamInput(w.id));
+        auto holds = [&](const DecisionDef& d) {
+            const DecisionEntry* e = Decided(c, d);
+            return e && e->holds;
+        };
+        FlexurePath road = FlexurePath::Case3;
+        if (holds(decision::McfNegative)) road = FlexurePath::NoFibreNeeded;
+        else if (holds(decision::DNegative)) road = FlexurePath::NegativeDiscriminant;
+        else if (holds(decision::xAboveLimit)) road = FlexurePath::DepthAboveLimit;
+        else if (holds(decision::xBelowTwoAs1)) road = FlexurePath::Case1;
+        else if (holds(decision::xBelowXicfbH)) road = FlexurePath::Case2;
+        EXPECT_EQ(road, *w.path);
+        // Each entry's limit is the value the trace stored under the limit's name.
+        for (const DecisionEntry& e : c.decisions) {
+            for (auto s = c.steps.rbegin(); s != c.steps.rend(); ++s)
+                if (s->name == e.def->limit) {
+                    EXPECT_EQ(e.limit, s->result) << e.def->id;
+                    break;
+                }
+            EXPECT_EQ(e.holds, Compare(e.value, e.def->relation, e.limit)) << e.def->id;
+        }
+        // A rejected section is explained by a failed check or a negative area.
+        if (c.caption == kSectionInsufficient) {
+            bool failed = holds(decision::AcfNegative);
+            for (const DecisionEntry& e : c.decisions) failed |= e.Failed();
+            EXPECT_TRUE(failed);
+            EXPECT_EQ(BuildChapter(c, kDate).verdict, kSectionInsufficient);
+        }
+    }
+}
+
+// Every row of the layer table is the calculation run again with that
+// number of layers, everything else as entered.
+TEST(BookSummary, LayerTableRowsEqualRunsWithThatCount) {
+    for (const char* beam : {"B00", "S01", "S03", "F07", "F09"}) {
+        SCOPED_TRACE(beam);
+        const BookCalc c = RunBeam(BeamInput(beam));
+        ASSERT_FALSE(c.layers.empty());
+        for (const LayerRun& run : c.layers) {
+            TBaseInput in = BeamInput(beam);
+            in.ncfStr = std::to_string(run.ncf);
+            const BookCalc again = RunBeam(in);
+            EXPECT_EQ(run.caption, again.caption) << run.ncf;
+            EXPECT_EQ(run.bcf, again.record.bcf) << run.ncf;
+            EXPECT_EQ(run.Acf, again.record.Acf) << run.ncf;
+            EXPECT_EQ(run.Km, again.record.Km) << run.ncf;
+            EXPECT_GT(run.Km, 0);
+        }
+        EXPECT_LE(c.layers.size(), static_cast<std::size_t>(kMaxSchemeLayers));
+    }
+    // 600 g/m²: Km stays positive up to 6 layers.
+    EXPECT_EQ(RunBeam(BeamInput("S03")).layers.size(), 6u);
+}
+
+TEST(BookSummary, SchemeVerdictAndFailedChecks) {
+    struct Case {
+        const char* beam;
+        const char* verdict;
+        const char* scheme;  // a sentence of the summary
+    };
+    const std::vector<Case> cases = {
+        // 762 mm on a 500 mm soffit: two layers, 381.2 mm rounded up to 390.
+        {"B00", "结论：验算不满足。", "加固方案：梁底粘贴碳纤维布 2 层 × 宽 390 mm"},
+        // Ten layers of 600 g/m²: Km −0.665 fails; one layer fits.
+        {"S03", "结论：验算不满足。", "加固方案：梁底粘贴碳纤维布 1 层 × 宽 260 mm"},
+        // A tension flange 700 wide is the face the sheet goes on.
+        {"S01", "结论：", "受拉面宽度 = 700"},
+        // Case 2 with a negative area: rejected, and the book says why.
+        {"F07", "结论：截面不够。", "为负（原钢筋按该情形已能承担 M）"},
+        {"F13", "结论：不需受弯加固。", "不需粘贴受弯碳纤维布"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.beam);
+        const Chapter ch = BuildChapter(RunBeam(BeamInput(k.beam)), kDate);
+        const std::string text = AllText(ch);
+        EXPECT_NE(text.find(k.verdict), std::string::npos) << text;
+        EXPECT_NE(text.find(k.scheme), std::string::npos) << text;
+    }
+    const std::string s03 = AllText(BuildChapter(RunBeam(BeamInput("S03")), kDate));
+    EXPECT_NE(s03.find("验算不满足：碳纤维应变折减系数，Km = −0.6650 ≤ 0"), std::string::npos) << s03;
+    EXPECT_NE(s03.find("输入的 10 层不在表内"), std::string::npos) << s03;
+    const std::string f07 = AllText(BuildChapter(RunBeam(BeamInput("F07")), kDate));
+    EXPECT_NE(f07.find("无可行方案"), std::string::npos) << f07;
+    EXPECT_NE(f07.find("Mu0 = 479.9 kN·m"), std::string::npos) << f07;
+}
+
+TEST(BookSummary, NoSchemeThatFailsACheck) {
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
+        if (!w.path) continue;
+        SCOPED_TRACE(w.id);
+        const BookCalc c = RunBeam(BeamInput(w.id));
+        const Scheme s = ProposedScheme(c);
+        if (!s.run) continue;
+        EXPECT_TRUE(s.run->failed.empty());
+        EXPECT_TRUE(s.run->fits);
+        EXPECT_NE(s.run->caption, kSectionInsufficient);
+        EXPECT_GE(s.width, s.run->bcf);
+        EXPECT_LT(s.width - s.run->bcf, kWidthIncrement);
+        for (const LayerRun& r : c.layers)  // the smallest count that passes
+            if (r.ncf < s.run->ncf) EXPECT_TRUE(!r.fits || !r.failed.empty() || r.caption == kSectionInsufficient);
+    }
+}
+
+TEST(BookSummary, ShearStripSpacingAndAnchorage) {
+    TBaseInput in;
+    in.VEdit = "560";  // Wscf 0.413
+    const BookCalc c = RunBeam(in);
+    const Chapter ch = BuildChapter(c, kDate);
+    for (double w : kStripWidths) {
+        const auto row = Row(ch, std::to_string(static_cast<int>(w)));
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_NEAR(std::stod(row[1]), w / c.record.Wscf, w / c.record.Wscf * 1e-3);
+    }
+    const std::string full = AllText(BuildChapter(RunBeam(BeamInput("V01")), kDate));
+    EXPECT_NE(full.find("Wscf > 1：所需条带宽度大于间距"), std::string::npos) << full;
+
+    // No sheet, no anchorage; a sheet raised by the steel rule anchors with
+    // the strain an earlier calculation left, and the book says so.
+    EXPECT_NE(AllText(BuildChapter(RunBeam(BeamInput("F13")), kDate)).find("锚固：无碳纤维布，无需锚固"),
+              std::string::npos);
+    const TBaseInput first;
+    const std::string raised = AllText(BuildChapter(RunBeam(BeamInput("F14"), &first), kDate));
+    EXPECT_NE(raised.find("Ld 所用 εcf 为本次会话上一次计算留下的值"), std::string::npos) << raised;
 }
 
 // Page position → section coordinates (u across from the web's left face, v
@@ -187,14 +343,15 @@ TEST(SectionFigure, SheetBarsAndOutlineWhereTheInputsSay) {
         EXPECT_DOUBLE_EQ(r.h, kLayerDrawThickness);
     }
     EXPECT_NEAR(V(f, layers[0].y), 0, 1e-9);  // on the soffit, layers below it
-    const auto bars = ItemsOf<Circle>(f, Role::Bar);
-    ASSERT_FALSE(bars.empty());
-    for (const Circle& b : bars) EXPECT_NEAR(V(f, b.centre.y), 35, 1e-9);
+    // The bars as one band at as, labelled with their area.
+    const auto bars = ItemsOf<Rect>(f, Role::Bar);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_NEAR(V(f, bars[0].y + bars[0].h / 2), 35, 1e-9);
     bool marked = false;
     for (const Text& t : ItemsOf<Text>(f, Role::Label)) {
         marked |= t.text.find("厚度放大示意") != std::string::npos;
-        if (t.text.rfind("As=", 0) == 0) {
-            EXPECT_EQ(t.text, "As=3437mm²");
+        if (t.text.rfind("As", 0) == 0) {
+            EXPECT_EQ(t.text, "As = 3437 mm²");
         }
     }
     EXPECT_TRUE(marked);
@@ -219,12 +376,21 @@ TEST(SectionFigure, FlangesAndAWideSheet) {
     for (const Point& p : outline.points) flangeFoot |= std::fabs(V(f, p.y) - 150) < 1e-9 && std::fabs(U(f, p.x) - 600) < 1e-9;
     EXPECT_TRUE(flangeFoot);  // the tension flange 700 wide, 150 high, centred on the 500 web
 
+    // A sheet far wider than the beam is drawn broken, at the beam's own scale.
     const BookCalc wide = RunBeam(BeamInput("F01"));  // bcf 4502 mm on a 500 mm soffit
     const Figure w = *SectionFigure(wide);
-    EXPECT_NEAR(ItemsOf<Rect>(w, Role::SheetLayer)[0].w / w.scale, wide.record.bcf, 1e-6);
+    EXPECT_EQ(w.scale, SectionFigure(RunBeam(TBaseInput{}))->scale);
+    EXPECT_LT(ItemsOf<Rect>(w, Role::SheetLayer)[0].w / w.scale, wide.record.bcf);
+    EXPECT_EQ(ItemsOf<Polyline>(w, Role::Sheet).size(), 2u);  // the break lines
+    bool bcfDimensioned = false;
+    for (const Primitive& p : w.items)
+        if (auto* d = std::get_if<Dimension>(&p)) bcfDimensioned |= d->text.find("bcf = 4502.4") == 0;
+    EXPECT_TRUE(bcfDimensioned);
     ASSERT_EQ(ItemsOf<Text>(w, Role::Warning).size(), 1u);
-    EXPECT_NE(ItemsOf<Text>(w, Role::Warning)[0].text.find("大于梁底宽度 500mm"), std::string::npos);
+    EXPECT_NE(ItemsOf<Text>(w, Role::Warning)[0].text.find("大于受拉面宽度 500 mm"), std::string::npos);
 
+    // Rejected by the 40 % rule although an area was formed: no sheet drawn.
+    EXPECT_TRUE(ItemsOf<Rect>(*SectionFigure(RunBeam(BeamInput("F03"))), Role::SheetLayer).empty());
     // Section insufficient: no sheet drawn.
     EXPECT_TRUE(ItemsOf<Rect>(*SectionFigure(RunBeam(BeamInput("F04"))), Role::SheetLayer).empty());
 }
@@ -279,13 +445,179 @@ TEST(StrainFigure, InitialAndUltimateProfiles) {
     EXPECT_NEAR((axis[0].a.y - f.origin.y) / f.scale, c.values.flexure.x / 0.8, 1e-6);
     bool xMarked = false;
     for (const Primitive& p : f.items)
-        if (auto* d = std::get_if<Dimension>(&p)) xMarked |= d->text == "x=156";
+        if (auto* d = std::get_if<Dimension>(&p)) xMarked |= d->text == "x = 156.0";
     EXPECT_TRUE(xMarked);
 
     // Section insufficient: no ultimate profile.
     const TBaseInput first;
     const Figure g = *StrainFigure(RunBeam(BeamInput("F04"), &first));
     EXPECT_TRUE(ItemsOf<Polyline>(g, Role::UltimateStrain).empty());
+}
+
+// Every text of a figure with its box, dimension texts included, and every
+// line that is not a text's own dimension.
+struct Drawn {
+    std::vector<Text> texts;
+    std::vector<std::pair<Point, Point>> segments;
+    std::vector<int> owner;  // per segment: the index of the dimension text it belongs to, or −1
+};
+Drawn Flatten(const Figure& f) {
+    Drawn d;
+    auto segs = [&](const std::vector<Point>& pts, bool closed, int owner) {
+        for (std::size_t i = 0; i + 1 < pts.size() + (closed ? 1 : 0); ++i) {
+            d.segments.push_back({pts[i], pts[(i + 1) % pts.size()]});
+            d.owner.push_back(owner);
+        }
+    };
+    for (const Primitive& p : f.items) {
+        if (auto* t = std::get_if<Text>(&p)) d.texts.push_back(*t);
+        if (auto* l = std::get_if<Line>(&p)) segs({l->a, l->b}, false, -1);
+        if (auto* r = std::get_if<Rect>(&p))
+            segs({{r->x, r->y}, {r->x + r->w, r->y}, {r->x + r->w, r->y + r->h}, {r->x, r->y + r->h}}, true, -1);
+        if (auto* pl = std::get_if<Polyline>(&p)) segs(pl->points, pl->closed, -1);
+        if (auto* dim = std::get_if<Dimension>(&p)) {
+            const DimensionParts parts = Expand(*dim);
+            d.texts.push_back(parts.text);
+            for (const Line& l : parts.lines) segs({l.a, l.b}, false, static_cast<int>(d.texts.size()) - 1);
+        }
+    }
+    return d;
+}
+
+// No label over a line or another label, on the figure's own coordinates;
+// vertical dimension texts read from the bottom up.
+TEST(Figures, LabelsStayClearOfLinesAndEachOther) {
+    std::vector<std::pair<std::string, TBaseInput>> beams;
+    for (const char* id : {"B00", "S01", "S03", "F01", "F03", "F09", "F10", "V01", "V03", "V04"})
+        beams.emplace_back(id, BeamInput(id));
+    for (const auto& [id, in] : beams) {
+        const BookCalc c = RunBeam(in);
+        for (const std::optional<Figure>& f : {SectionFigure(c), StrainFigure(c)}) {
+            ASSERT_TRUE(f.has_value()) << id;
+            SCOPED_TRACE(id + " " + f->id);
+            const Drawn d = Flatten(*f);
+            for (std::size_t i = 0; i < d.texts.size(); ++i) {
+                const auto box = TextBox(d.texts[i]);
+                for (std::size_t j = i + 1; j < d.texts.size(); ++j)
+                    EXPECT_FALSE(BoxesOverlap(box, TextBox(d.texts[j]))) << d.texts[i].text << " / " << d.texts[j].text;
+                for (std::size_t s = 0; s < d.segments.size(); ++s)
+                    if (d.owner[s] != static_cast<int>(i))
+                        EXPECT_FALSE(SegmentCrossesBox(d.segments[s].first, d.segments[s].second, box))
+                            << d.texts[i].text << " crossed by (" << d.segments[s].first.x << "," << d.segments[s].first.y
+                            << ")-(" << d.segments[s].second.x << "," << d.segments[s].second.y << ")";
+            }
+            for (const Primitive& p : f->items)
+                if (auto* dim = std::get_if<Dimension>(&p); dim && std::fabs(dim->a.x - dim->b.x) < 1e-9)
+                    EXPECT_DOUBLE_EQ(Expand(*dim).text.angle, -90) << dim->text;
+        }
+        // A standard drawing scale, set by the beam.
+        const Figure s = *SectionFigure(c);
+        const double n = 1 / s.scale;
+        EXPECT_NE(std::find(std::begin(kStandardScales), std::end(kStandardScales), std::round(n)), std::end(kStandardScales));
+        EXPECT_NE(s.caption.find("1:" + std::to_string(static_cast<int>(std::round(n))) + "）"), std::string::npos) << s.caption;
+    }
+}
+
+// The ultimate strain diagram follows the case the solve recorded.
+TEST(StrainFigure, FollowsTheGoverningCase) {
+    struct Case {
+        const char* beam;
+        const char* depth;   // the dimension of the depth used
+        const char* top;     // the top strain's label starts so
+        double depthUsed;    // mm
+    };
+    const BookCalc case2 = RunBeam(BeamInput("F09"));
+    const double xicfbH = case2.record.xicfb * case2.record.h;
+    for (const Case& k : {Case{"F09", "ξcfb·h = 110", "εc = −", xicfbH},
+                          Case{"F10", "x = ", "εc = −", RunBeam(BeamInput("F10")).values.flexure.x},
+                          Case{"B00", "x = 156.0", "εcu = −0.0033", 156.0171}}) {
+        SCOPED_TRACE(k.beam);
+        const BookCalc c = RunBeam(BeamInput(k.beam));
+        const Figure f = *StrainFigure(c);
+        bool depth = false, top = false;
+        for (const Primitive& p : f.items) {
+            if (auto* d = std::get_if<Dimension>(&p); d && d->text.rfind(k.depth, 0) == 0) {
+                depth = true;
+                EXPECT_NEAR((d->b.y - d->a.y) / f.scale, k.depthUsed, 1e-3);
+            }
+            if (auto* t = std::get_if<Text>(&p)) top |= t->text.rfind(k.top, 0) == 0;
+        }
+        EXPECT_TRUE(depth);
+        EXPECT_TRUE(top);
+        const auto axis = ItemsOf<Line>(f, Role::NeutralAxis);
+        ASSERT_EQ(axis.size(), 1u);
+        EXPECT_NEAR((axis[0].a.y - f.origin.y) / f.scale, k.depthUsed / 0.8, 1e-3);
+    }
+}
+
+TEST(Figures, SvgFromTheModel) {
+    const Figure f = *SectionFigure(RunBeam(BeamInput("V01")));
+    const std::string svg = FigureSvg(f);
+    std::size_t texts = 0;
+    for (const Primitive& p : f.items) texts += std::holds_alternative<Text>(p) || std::holds_alternative<Dimension>(p);
+    auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = 0; (at = svg.find(what, at)) != std::string::npos; ++at) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<text "), texts);
+    EXPECT_EQ(count("</text>"), texts);
+    EXPECT_NE(svg.find("viewBox=\"0 0 "), std::string::npos);
+    EXPECT_NE(svg.find(">As = 3437 mm²</text>"), std::string::npos);
+    EXPECT_NE(svg.find("rotate(-90 "), std::string::npos);  // h reads from the bottom up
+    EXPECT_NE(svg.find(std::string(kBodyFace.family)), std::string::npos);
+}
+
+// Every worked beam, and beams at the edges of what can be typed, give a
+// chapter and figures whose every coordinate is a finite number.
+TEST(Figures, FiniteForEveryWorkedBeamAndExtremeInputs) {
+    std::vector<TBaseInput> inputs;
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) inputs.push_back(BeamInput(w.id));
+    for (const char* v : {"0", "-1", "1e-300", "1e300", "1"}) {
+        for (std::string TBaseInput::*field : {&TBaseInput::bEdit, &TBaseInput::hEdit, &TBaseInput::aasstr,
+                                               &TBaseInput::MEdit, &TBaseInput::VEdit, &TBaseInput::bfEdit,
+                                               &TBaseInput::hfEdit, &TBaseInput::ncfStr}) {
+            TBaseInput in;
+            in.*field = v;
+            inputs.push_back(in);
+        }
+    }
+    auto finite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    for (const TBaseInput& in : inputs) {
+        const BookCalc c = RunBeam(in);
+        const Chapter ch = BuildChapter(c, kDate);
+        EXPECT_FALSE(ch.verdict.empty());
+        EXPECT_EQ(ch.summary.size(), 6u);
+        for (const std::optional<Figure>& f : {SectionFigure(c), StrainFigure(c)}) {
+            if (!f) continue;
+            SCOPED_TRACE(in.bEdit + " " + in.hEdit + " " + in.MEdit + " " + f->id);
+            EXPECT_TRUE(std::isfinite(f->width) && std::isfinite(f->height));
+            const Drawn d = Flatten(*f);
+            for (const Text& t : d.texts) EXPECT_TRUE(finite(t.at)) << t.text;
+            for (const auto& [a, b] : d.segments) EXPECT_TRUE(finite(a) && finite(b));
+            EXPECT_FALSE(FigureSvg(*f).empty());
+        }
+    }
+}
+
+// The subscripts of a formula line: what follows the first letter of each
+// symbol of the catalogue, primes and capitals excepted.
+TEST(Notation, SubscriptsOfSymbols) {
+    auto subscripts = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (const auto& [first, last] : SubscriptSpans(text)) out.push_back(text.substr(first, last - first));
+        return out;
+    };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"εcf = 0.8·εcu·h / x", {"cf", "cu"}},
+        {"[εcf] = min(Km·εcfu, 2·εcfu / 3, 0.01)", {"cf", "m", "cfu", "cfu"}},
+        {"bf' = max(bf', b)", {"f", "f"}},
+        {"1.4·Mu0 = 1.4×10⁻⁶·Mu0", {"u0", "u0"}},
+        {"AcfSteel = (Ms·10⁶ / (fyk·η·h0) − As)", {"s", "yk", "0", "s"}},
+        {"xLimit = 0.8·ξb·h0 = 0.8×0.544×515", {"b", "0"}},
+        {"2as' = 2·as'", {"s"}},  // "2as'" is a number's start, not a symbol
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(subscripts(text), expected) << text;
 }
 
 }  // namespace

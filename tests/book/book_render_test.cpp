@@ -56,9 +56,10 @@ Document OneBook(const BookCalc& c) { return MakeDocument({BuildChapter(c, "2026
 TEST(BookPdf, DefaultBeamText) {
     const fs::path pdf = WritePdf(OneBook(RunBeam(TBaseInput{})), "default-beam.pdf");
     const std::string text = PdfText(pdf);
-    for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.128mm",
-                                 "第1页共4页", "Karvelo", "ρte=As/Ate=3437/137500=0.0250",
-                                 "bcf=Acf/(ncf·tcf)=84.6318/(1×0.111)=762.4mm", "Ld=", "=275mm"})
+    for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.1mm", "第1页共",
+                                 "Karvelo", "ρte=As/Ate=3437/137500=0.0250", "bcf=Acf/(ncf·tcf)=84.6/(1×0.111)=762.4mm",
+                                 "Ld=", "=275mm", "结论：验算不满足", "加固方案：梁底粘贴碳纤维布2层×宽390mm",
+                                 "碳纤维布宽度：bcf≤受拉面宽度", "不满足：受拉面放不下"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("目录"), std::string::npos);  // one chapter: no table of contents
 }
@@ -71,7 +72,8 @@ TEST(BookPdf, StoppedAndInsufficientBeams) {
     const std::string text = PdfText(WritePdf(MakeDocument(std::move(chapters), "2026-12-13"), "two-beams.pdf"));
     EXPECT_NE(text.find("目录"), std::string::npos) << text;  // table of contents for two chapters
     EXPECT_NE(text.find("σsi处中止"), std::string::npos) << text;
-    EXPECT_NE(text.find("divisionbyzero"), std::string::npos) << text;
+    EXPECT_NE(text.find("σsi处中止：除数为零。"), std::string::npos) << text;
+    EXPECT_EQ(text.find("division"), std::string::npos) << text;
     EXPECT_NE(text.find("本路径未计算"), std::string::npos) << text;
     EXPECT_EQ(text.find("0.00588885"), std::string::npos) << "stale fibre strain shown\n" << text;
 }
@@ -88,18 +90,26 @@ TEST(BookPictures, FiguresAsSvgAndPng) {
     std::stringstream s;
     s << svg.rdbuf();
     EXPECT_NE(s.str().find("<svg"), std::string::npos);
-    EXPECT_NE(s.str().find("bcf=762.4"), std::string::npos);  // text stays text
+    EXPECT_NE(s.str().find("bcf = 762.4"), std::string::npos);  // text stays text
     const QImage png(QString::fromStdString((dir / "section.png").string()));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.width(), static_cast<int>(section.width * 150 / 25.4 + 0.5));
 }
 
-// First pages of three different beams, for a reviewer to look at.
+// Every page of three different beams, of a stopped calculation and of a
+// book of several beams (contents and summary table), for a reviewer to look at.
 TEST(BookPictures, PagesOfThreeBeams) {
-    for (const char* beam : {"B00", "S01", "V01"}) {
+    std::vector<Chapter> several;
+    for (const char* beam : {"B00", "F04", "E05"}) several.push_back(BuildChapter(RunBeam(BeamInput(beam)), "2026-12-13"));
+    const Document contents = MakeDocument(std::move(several), "2026-12-13");
+    std::string error;
+    ASSERT_TRUE(WritePagePng(contents, 0, 100, (kOut / "several-beams-page1.png").string(), error)) << error;
+    for (const char* beam : {"B00", "S01", "V01", "E05"}) {
         const Document doc = OneBook(RunBeam(BeamInput(beam)));
         const int pages = PageCount(doc);
         ASSERT_GE(pages, 2);
+        for (int stale = pages; fs::remove(kOut / (std::string("beam-") + beam + "-page" + std::to_string(stale + 1) + ".png"));)
+            ++stale;  // pictures of an earlier, longer book
         for (int p = 0; p < pages; ++p) {
             const fs::path path = kOut / (std::string("beam-") + beam + "-page" + std::to_string(p + 1) + ".png");
             std::string error;
@@ -113,6 +123,23 @@ TEST(BookPictures, PagesOfThreeBeams) {
             EXPECT_GT(dark, 100) << path;
         }
     }
+}
+
+// A long member name is shortened in the running header and never drawn
+// over the program's name.
+TEST(BookPdf, LongMemberNameShortenedInTheHeader) {
+    TBaseInput in;
+    in.BaseNameEdit.clear();
+    for (int i = 0; i < 12; ++i) in.BaseNameEdit += "某某综合楼二层框架梁";
+    const Document doc = OneBook(RunBeam(in));
+    const std::string text = PdfText(WritePdf(doc, "long-name.pdf"));
+    std::size_t programs = 0;
+    for (std::size_t at = 0; (at = text.find("Karvelo0.1", at)) != std::string::npos; ++at) ++programs;
+    EXPECT_EQ(programs, static_cast<std::size_t>(PageCount(doc)) + 1);  // every header, and the title block
+    // The first page's header: the title, the name shortened in its middle, then the program.
+    const std::size_t dots = text.find("…");
+    EXPECT_EQ(text.rfind("碳纤维加固计算书某某综合楼", 0), 0u) << text.substr(0, 600);
+    EXPECT_LT(dots, text.find("Karvelo0.1")) << text.substr(0, 600);
 }
 
 TEST(BookPdf, UnwritablePathIsAnError) {

@@ -9,7 +9,10 @@
 #include <QWindow>
 #include <QTemporaryDir>
 
+#include <QSettings>
+
 #include "ui/basew.h"
+#include "ui/book_info_dialog.h"
 #include "ui/startup.h"
 #include "ui_test_support.h"
 
@@ -70,6 +73,8 @@ private slots:
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         ui_test::ShowTab(Form1->PageControl1, 1);
+        // No modal dialog in a test: the title block is given here.
+        Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo&, QWidget*) { return true; };
     }
     void cleanup() { DestroyForms(); }
 
@@ -77,6 +82,7 @@ private slots:
     void exportWritesTheShownCalculationsBook();
     void printGoesThroughThePrintDialog();
     void exportNamedAfterTheIdentifierInChinese();
+    void bookInfoDialogRemembersItsValues();
 
 private:
     QTemporaryDir dir_;
@@ -133,6 +139,11 @@ void BookMenuTest::exportWritesTheShownCalculationsBook() {
 
     const QString file = dir_.filePath("KL-7.pdf");
     Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { return file; };
+    Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo& info, QWidget*) {
+        info.project = "测试工程";
+        info.names[1] = "李四";
+        return true;
+    };
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
         QAction* exp = Entry(menu, QStringLiteral("导出计算书(PDF)…"));
         QVERIFY(exp && exp->isEnabled());
@@ -143,6 +154,7 @@ void BookMenuTest::exportWritesTheShownCalculationsBook() {
     QVERIFY2(text.contains("KL-7"), qPrintable(text));
     QVERIFY(!text.contains("KL-8"));
     QVERIFY(text.contains("bcf=762mm"));
+    QVERIFY2(text.contains(QStringLiteral("测试工程")) && text.contains(QStringLiteral("李四")), qPrintable(text));
     // The window is as it was.
     QCOMPARE(Form1->Label18->text(), QString("bcf=762mm"));
     QCOMPARE(Form1->Memo1->toPlainText().section('\n', 0, 0), QString("KL-7"));
@@ -166,6 +178,14 @@ void BookMenuTest::printGoesThroughThePrintDialog() {
     QVERIFY(QTest::qWaitFor([&] { return asked && QFile::exists(file); }));
     QVERIFY(PdfText(file).contains("bcf=762mm"));
 
+    // Cancelling the book's information asks for no printer.
+    asked = false;
+    Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo&, QWidget*) { return false; };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("打印计算书…"))); });
+    QTest::qWait(100);
+    QVERIFY(!asked);
+    Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo&, QWidget*) { return true; };
+
     // Cancelling the dialog prints nothing.
     QFile::remove(file);
     Form1->Memo1Book->choosePrinter = [&](QPrinter&, QWidget*) { return false; };
@@ -180,6 +200,7 @@ void BookMenuTest::exportNamedAfterTheIdentifierInChinese() {
     // The dialog starts from "<identifier>计算书.pdf", made a file name;
     // ".pdf" is added to a name typed without one.
     QString suggested;
+    Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo&, QWidget*) { return true; };
     Form1->Memo1Book->chooseFile = [&](QWidget*, const QString& offered) {
         suggested = offered;
         return dir_.filePath("二层梁");
@@ -196,6 +217,33 @@ void BookMenuTest::exportNamedAfterTheIdentifierInChinese() {
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("导出计算书(PDF)…"))); });
     QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
     QCOMPARE(*closer.text, QStringLiteral("计算书“folder.pdf”无法写入。\n原因：是一个目录"));
+}
+
+// What the dialog shows is what it gives back, and what was saved comes back
+// the next time.
+void BookMenuTest::bookInfoDialogRemembersItsValues() {
+    karvelo::book::BookInfo info;
+    info.project = "某办公楼加固工程";
+    info.number = "JS-2026-017";
+    info.firm = "某设计院";
+    info.names = {"张三", "李四", "王五", "赵六"};
+    info.basis = {"第一条依据", "第二条依据"};
+    BookInfoDialog dialog;
+    dialog.SetInfo(info);
+    const karvelo::book::BookInfo shown = dialog.Info();
+    QCOMPARE(shown.project, info.project);
+    QCOMPARE(shown.number, info.number);
+    QCOMPARE(shown.firm, info.firm);
+    QVERIFY(shown.names == info.names);
+    QVERIFY(shown.basis == info.basis);
+
+    QSettings settings(dir_.filePath("settings.ini"), QSettings::IniFormat);
+    SaveBookInfo(settings, info);
+    QSettings again(dir_.filePath("settings.ini"), QSettings::IniFormat);
+    const karvelo::book::BookInfo loaded = LoadBookInfo(again);
+    QCOMPARE(loaded.project, info.project);
+    QVERIFY(loaded.names == info.names);
+    QVERIFY(loaded.basis == info.basis);
 }
 
 QTEST_MAIN(BookMenuTest)

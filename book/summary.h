@@ -1,0 +1,36 @@
+// The first section of a beam's chapter: the verdict in words, the failed
+// checks, the layer table and the scheme to build, the anchorage, the shear
+// strips and the capacities before and after strengthening.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "book/calc_run.h"
+#include "book/document.h"
+
+namespace karvelo::book {
+
+// Width increment the scheme's sheet width is rounded up to.
+inline constexpr double kWidthIncrement = 10;  // mm
+// Strip widths the shear strips' spacing is given for.
+inline constexpr double kStripWidths[] = {100, 150, 200};  // mm
+
+// The scheme proposed: the smallest layer count whose run passes every check
+// with a sheet that fits the tension face.
+struct Scheme {
+    const LayerRun* run = nullptr;  // nullptr: none
+    double width = 0;               // the width to install, mm
+};
+Scheme ProposedScheme(const BookCalc& calc);
+
+// The verdict in a few words: "满足", "截面不够", "不需受弯加固", "验算不满足".
+std::string VerdictWords(const BookCalc& calc);
+
+void Summary(const BookCalc& calc, std::vector<Block>& out);
+
+// One row of the summary table of a book of several beams: member, verdict,
+// scheme, Ld, shear strips, failed checks.
+std::vector<std::string> SummaryRow(const BookCalc& calc);
+
+}  // namespace karvelo::book

@@ -1,0 +1,22 @@
+#include "calc/review_checks.h"
+
+#include "materials/material_tables.h"
+
+namespace karvelo {
+
+double SoffitWidth(const TBaseRec& B) { return B.hf > 0 && B.bf > B.b ? B.bf : B.b; }
+
+void RecordReviewChecks(const TBaseRec& B, double h0, Trace& trace) {
+    Tracer t(&trace, B);
+    namespace Dn = decision;
+    t.Decide(Dn::KmPositive, B.Km, 0);
+    t.Decide(Dn::ecfAllowPositive, B.ecfAllow, 0);
+    if (B.Acf > 0) t.Decide(Dn::bcfFitsSoffit, B.bcf, SoffitWidth(B));
+    // The section under shear: V ≤ 0.25·fc·b·h0, with fc·b·h0 in N and V in kN.
+    t.Decide(Dn::VSectionLimit, B.V, 0.25 * B.fc * B.b * h0 * 0.001);
+    t.Decide(Dn::psiAtLeast, B.psi, 0.2);
+    t.Decide(Dn::psiAtMost, B.psi, 1.0);
+    if (!FindSteel(B.SteelType)) t.Decide(Dn::fykAtLeastFy, B.fyk, B.fy);
+}
+
+}  // namespace karvelo
