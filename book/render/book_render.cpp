@@ -29,10 +29,10 @@ FlowResult Measure(const Document& doc, QPaintDevice* device, double unitsPerMm)
     return FlowBook(doc, t);
 }
 
-// Measures, then draws every page on `device` through `painter`.
-void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, double unitsPerMm,
-             std::function<bool()> newPage) {
-    const FlowResult known = Measure(doc, device, unitsPerMm);
+// Measures, then draws every page on `device` through `painter`; returns the measure.
+FlowResult DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, double unitsPerMm,
+                   std::function<bool()> newPage) {
+    FlowResult known = Measure(doc, device, unitsPerMm);
     FlowTarget t;
     t.device = device;
     t.painter = &painter;
@@ -40,6 +40,22 @@ void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, doubl
     t.newPage = std::move(newPage);
     t.known = &known;
     FlowBook(doc, t);
+    return known;
+}
+
+// Appends the bookmarks of the chapters and their sections to the PDF at
+// `path`; a file of another structure stays as it is.
+bool AddBookmarks(const std::string& path, const std::vector<Bookmark>& marks) {
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    const QByteArray bytes = file.readAll();
+    const std::optional<std::string> with =
+        WithOutline(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), marks, kPageHeight);
+    if (!with || with->size() <= static_cast<std::size_t>(bytes.size())) return true;
+    // The update is appended: the bytes written before stay as they are.
+    const std::string tail = with->substr(static_cast<std::size_t>(bytes.size()));
+    return file.seek(bytes.size()) && file.write(tail.data(), static_cast<qint64>(tail.size())) ==
+                                          static_cast<qint64>(tail.size()) && file.flush();
 }
 
 double UnitsPerMm(const QPaintDevice& d) { return d.logicalDpiX() / 25.4; }
@@ -73,6 +89,7 @@ bool WriteBookPdf(const Document& doc, const std::string& path, std::string& err
         error = "cannot write " + path + ": " + file.errorString().toStdString();
         return false;
     }
+    std::vector<Bookmark> marks;
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(kPdfResolution);
@@ -85,7 +102,7 @@ bool WriteBookPdf(const Document& doc, const std::string& path, std::string& err
             error = "cannot start the PDF " + path;
             return false;
         }
-        DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); });
+        marks = DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); }).bookmarks;
         painter.end();
     }
     if (file.error() != QFileDevice::NoError || !file.flush()) {
@@ -93,6 +110,10 @@ bool WriteBookPdf(const Document& doc, const std::string& path, std::string& err
         return false;
     }
     file.close();
+    if (!AddBookmarks(path, marks)) {
+        error = "cannot write " + path;
+        return false;
+    }
     return true;
 }
 

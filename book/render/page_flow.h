@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "book/document.h"
+#include "book/pdf_outline.h"
 
 namespace karvelo::book {
 
@@ -16,6 +17,7 @@ inline constexpr double kMarginLeft = 20, kMarginRight = 20, kMarginTop = 22, kM
 struct FlowResult {
     int pages = 0;
     std::vector<int> chapterPages;  // first page (1-based) of each chapter
+    std::vector<Bookmark> bookmarks;  // the chapters and their sections, where they start
 };
 
 struct FlowTarget {
