@@ -359,6 +359,12 @@ TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     EXPECT_NE(AllText(BuildChapter(RunBeam(BeamInput("F13")), kDate)).find("锚固：无碳纤维布，无需锚固"),
               std::string::npos);
     const TBaseInput first;
+    // An unset wrap form keeps φ of the calculation before, and the book says whose.
+    TBaseInput unset;
+    unset.RadioGroup1 = -1;
+    EXPECT_NE(AllText(BuildChapter(RunBeam(unset, &first), kDate)).find("φ = 0.85 沿用本次会话上一次计算的值"),
+              std::string::npos);
+    EXPECT_NE(AllText(BuildChapter(RunBeam(unset), kDate)).find("φ = 0（本次会话此前无计算"), std::string::npos);
     const std::string raised = AllText(BuildChapter(RunBeam(BeamInput("F14"), &first), kDate));
     EXPECT_NE(raised.find("Ld 所用 εcf 为本次会话上一次计算留下的值"), std::string::npos) << raised;
 }
