@@ -205,7 +205,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
                                 true, false});
     if (c.input.RadioGroup1 < 0 || c.input.RadioGroup1 >= static_cast<std::int32_t>(kWrapForms.size()))
         out.push_back(Paragraph{"注意：未选受剪加固粘贴形式，φ = " + Sig(c.record.phi, kBookDigits) +
-                                    " 沿用本次会话上一次计算的值。",
+                                    (c.before.phi != 0 ? " 沿用本次会话上一次计算的值。" : "（本次会话此前无计算，未赋值）。"),
                                 true, false});
     if (!kConcreteList.IsListed(c.input.CStr) && Computed(c, "x0"))
         out.push_back(Paragraph{"注意：混凝土强度等级为“其它”，fcm 取程序内定值 " + Sig(c.record.fcm, 6) +

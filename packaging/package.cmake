@@ -32,9 +32,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the window needs that no library link shows: Qt's platform plugins
 # (only recommended by Qt's GUI library) and a CJK font to stand in for
-# 宋体 and 隶书. dpkg-shlibdeps adds the libraries to these.
+# 宋体 and 隶书; the calculation book's faces (book/fonts.h), which it loads
+# from Debian's font folders. dpkg-shlibdeps adds the libraries to these.
 if(TARGET karvelo)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-arphic-uming, fonts-dejavu-core")
 endif()
 
 include(CPack)

@@ -42,10 +42,10 @@ FlowResult Measure(const Document& doc, QPaintDevice* device, double unitsPerMm,
     return FlowBook(doc, t);
 }
 
-// Measures, then draws every page on `device` through `painter`.
-void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, double unitsPerMm,
-             std::function<bool()> newPage, const ChapterSource* chapters = nullptr) {
-    const FlowResult known = Measure(doc, device, unitsPerMm, chapters);
+// Measures, then draws every page on `device` through `painter`; returns the measure.
+FlowResult DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, double unitsPerMm,
+                   std::function<bool()> newPage, const ChapterSource* chapters = nullptr) {
+    FlowResult known = Measure(doc, device, unitsPerMm, chapters);
     FlowTarget t;
     t.device = device;
     t.painter = &painter;
@@ -54,6 +54,7 @@ void DrawAll(const Document& doc, QPaintDevice* device, QPainter& painter, doubl
     t.known = &known;
     t.chapters = chapters;
     FlowBook(doc, t);
+    return known;
 }
 
 double UnitsPerMm(const QPaintDevice& d) { return d.logicalDpiX() / 25.4; }
@@ -169,11 +170,28 @@ GuiApplicationScope::~GuiApplicationScope() = default;
 
 namespace {
 
+// Bookmarks go in as an update appended to the finished PDF, which needs the
+// PDF's bytes: they are kept up to this size. A larger book (thousands of
+// beams) is written without bookmarks, so that its memory stays bounded.
+constexpr std::size_t kBookmarkedPdfCap = std::size_t{64} << 20;
+
 // The PDF of `doc`, its chapters from `chapters` where given, handed to
-// `write` piece by piece.
+// `write` piece by piece, with the bookmarks of its chapters and sections.
 bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::function<void(std::string_view)>& write,
               std::string& error) {
-    CheckedDevice device(write);
+    std::string kept;
+    bool keeping = true;
+    CheckedDevice device([&](std::string_view bytes) {
+        write(bytes);
+        if (!keeping) return;
+        if (kept.size() + bytes.size() > kBookmarkedPdfCap) {
+            keeping = false;
+            std::string().swap(kept);
+        } else {
+            kept.append(bytes);
+        }
+    });
+    std::vector<Bookmark> marks;
     {
         QPdfWriter pdf(&device);
         pdf.setResolution(kPdfResolution);
@@ -186,11 +204,21 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
             error = "cannot start the PDF";
             return false;
         }
-        DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); }, chapters);
+        marks = DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); }, chapters)
+                    .bookmarks;
         painter.end();
     }
     if (device.Failure()) {
         error = *device.Failure();
+        return false;
+    }
+    if (!keeping || marks.empty()) return true;
+    const std::optional<std::string> with = WithOutline(kept, marks, kPageHeight);
+    if (!with || with->size() <= kept.size()) return true;  // a PDF of another structure stays as it is
+    try {
+        write(std::string_view(*with).substr(kept.size()));
+    } catch (const std::exception& e) {
+        error = e.what();
         return false;
     }
     return true;

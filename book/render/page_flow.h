@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "book/document.h"
+#include "book/pdf_outline.h"
 
 namespace karvelo::book {
 
@@ -17,6 +18,7 @@ inline constexpr double kMarginLeft = 20, kMarginRight = 20, kMarginTop = 22, kM
 struct FlowResult {
     int pages = 0;
     std::vector<int> chapterPages;  // first page (1-based) of each chapter
+    std::vector<Bookmark> bookmarks;  // the chapters and their sections, where they start
 };
 
 // The chapters of a book made one at a time, as they are laid out, so that a

@@ -9,6 +9,7 @@
 #include "book/fonts.h"
 #include "book/notation.h"
 #include "book/summary.h"
+#include "report/run_calculation.h"
 #include "book/svg_writer.h"
 #include "materials/selection_lists.h"
 
@@ -285,6 +286,44 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
     EXPECT_NE(f07.find("Mu0 = 479.9 kN·m"), std::string::npos) << f07;
 }
 
+// The review checks: each reported with value and limit, a failure on the
+// summary, an advisory as 注意; none changes the result.
+TEST(BookSummary, ReviewChecksReportAndNeverChangeTheResult) {
+    struct Case {
+        const char* what;
+        void (*change)(TBaseInput&);
+        const char* row;      // the checks table's item
+        const char* verdict;  // its verdict starts so
+    };
+    const std::vector<Case> cases = {
+        {"typed steel, fy 360 above the fixed fyk 235",
+         [](TBaseInput& i) {
+             i.SteelStr = kSteelList.OtherPosition();
+             i.fystr = "360";
+             i.EsStr = "2.0";
+         },
+         "输入钢筋的强度标准值：fyk ≥ fy", "不满足"},
+        {"V 2000 beyond 0.25·fc·b·h0", [](TBaseInput& i) { i.VEdit = "2000"; }, "受剪截面限制条件：V ≤ 0.25·fc·b·h0",
+         "不满足"},
+        {"Mi 40: ψ below 0.2", [](TBaseInput& i) { i.MiEdit = "40"; }, "钢筋应变不均匀系数：ψ ≥ 0.2", "注意"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBaseInput in;
+        k.change(in);
+        const BookCalc c = RunBeam(in);
+        ASSERT_TRUE(c.completed);
+        const Chapter ch = BuildChapter(c, kDate);
+        EXPECT_EQ(Row(ch, k.row)[3].rfind(k.verdict, 0), 0u) << Row(ch, k.row)[3];
+        const std::string text = AllText(ch);
+        EXPECT_NE(text.find(std::string(k.verdict == std::string("注意") ? "注意：" : "验算不满足：")), std::string::npos);
+        // The calculation's own result is the one without the review.
+        TBaseRec rec;
+        const Outcome plain = RunCalculation(rec, in);
+        EXPECT_EQ(c.caption, *plain.caption);
+    }
+}
+
 TEST(BookSummary, NoSchemeThatFailsACheck) {
     for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
         if (!w.path) continue;
@@ -320,6 +359,12 @@ TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     EXPECT_NE(AllText(BuildChapter(RunBeam(BeamInput("F13")), kDate)).find("锚固：无碳纤维布，无需锚固"),
               std::string::npos);
     const TBaseInput first;
+    // An unset wrap form keeps φ of the calculation before, and the book says whose.
+    TBaseInput unset;
+    unset.RadioGroup1 = -1;
+    EXPECT_NE(AllText(BuildChapter(RunBeam(unset, &first), kDate)).find("φ = 0.85 沿用本次会话上一次计算的值"),
+              std::string::npos);
+    EXPECT_NE(AllText(BuildChapter(RunBeam(unset), kDate)).find("φ = 0（本次会话此前无计算"), std::string::npos);
     const std::string raised = AllText(BuildChapter(RunBeam(BeamInput("F14"), &first), kDate));
     EXPECT_NE(raised.find("Ld 所用 εcf 为本次会话上一次计算留下的值"), std::string::npos) << raised;
 }

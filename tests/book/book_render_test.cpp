@@ -3,6 +3,8 @@
 // the build folder).
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -140,6 +142,52 @@ TEST(BookPdf, LongMemberNameShortenedInTheHeader) {
     const std::size_t dots = text.find("…");
     EXPECT_EQ(text.rfind("碳纤维加固计算书某某综合楼", 0), 0u) << text.substr(0, 600);
     EXPECT_LT(dots, text.find("Karvelo0.1")) << text.substr(0, 600);
+}
+
+// Bookmarks: one per beam with its sections beneath, appended as an update
+// whose cross-reference entries each point at their object; poppler reads the
+// file without a complaint.
+TEST(BookPdf, BookmarksPerBeamAndSection) {
+    std::vector<Chapter> chapters;
+    for (const char* beam : {"B00", "E05"}) chapters.push_back(BuildChapter(RunBeam(BeamInput(beam)), "2026-12-13"));
+    const fs::path path = WritePdf(MakeDocument(std::move(chapters), "2026-12-13"), "bookmarks.pdf");
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t update = pdf.rfind("/Type /Outlines");
+    ASSERT_NE(update, std::string::npos);
+    // Every entry of the last cross-reference section points at "<n> 0 obj".
+    const std::size_t xref = std::stoul(pdf.substr(pdf.rfind("startxref") + 9));
+    ASSERT_EQ(pdf.compare(xref, 4, "xref"), 0);
+    std::istringstream table(pdf.substr(xref + 5, pdf.find("trailer", xref) - xref - 5));
+    long number = 0, count = 0, entries = 0;
+    while (table >> number >> count) {
+        std::string offset, generation, kind;
+        table >> offset >> generation >> kind;
+        EXPECT_EQ(pdf.compare(std::stoul(offset), std::to_string(number).size() + 6, std::to_string(number) + " 0 obj"), 0)
+            << number;
+        ++entries;
+    }
+    EXPECT_GE(entries, 2 + 2 + 6);  // catalogue, outline root, two beams and their sections
+    // Titles in UTF-16: the beams' chapter and a section.
+    auto utf16 = [](const std::u16string& s) {
+        std::string hex = "<FEFF";
+        char buf[8];
+        for (char16_t c : s) std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(c)), hex += buf;
+        return hex + ">";
+    };
+    EXPECT_NE(pdf.find("/Title " + utf16(u"XX工程 J-1"), update), std::string::npos);
+    EXPECT_NE(pdf.find("/Title " + utf16(u"一、结论与加固方案"), update), std::string::npos);
+    EXPECT_NE(pdf.find("/Title " + utf16(u"计算中止"), update), std::string::npos);
+    // poppler reads the updated file without complaint.
+    const std::string cmd = std::string(KARVELO_PDFTOTEXT) + " '" + path.string() + "' /dev/null 2>&1";
+    std::string messages;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) messages.append(buf, n);
+        EXPECT_EQ(pclose(p), 0);
+    }
+    EXPECT_EQ(messages, "");
 }
 
 TEST(BookPdf, UnwritablePathIsAnError) {

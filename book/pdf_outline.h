@@ -1,0 +1,25 @@
+// PDF bookmarks (the outline a PDF viewer shows beside the pages), added to a
+// finished PDF as an incremental update: new objects and a new catalogue
+// appended after the file's end, the original bytes untouched. Plain text
+// processing of the classic cross-reference table the book's PDF writer uses.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace karvelo::book {
+
+struct Bookmark {
+    int level = 1;       // 1: a beam's chapter, 2: a section of it
+    std::string title;   // UTF-8
+    int page = 0;        // 0-based
+    double top = 0;      // mm from the page's top edge
+};
+
+// The PDF with the bookmarks appended, or nullopt when its structure is not
+// the one expected (the caller keeps the file as it is then).
+std::optional<std::string> WithOutline(const std::string& pdf, const std::vector<Bookmark>& marks,
+                                       double pageHeightMm);
+
+}  // namespace karvelo::book
