@@ -37,10 +37,11 @@ timeout 2400 cmake --build --preset windows-cross -j2
   pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
   export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null);$(winepath -w "$runtime" 2>/dev/null);$(winepath -w "$pthread" 2>/dev/null)"
   # Qt's offscreen platform on Windows draws with the fonts of one folder:
-  # Debian's Noto CJK (the face the Windows folder ships) and DejaVu.
+  # the faces the Windows folder ships (book/fonts.h) and DejaVu Sans.
   fonts="$PWD/$build/wine-fonts"
   mkdir -p "$fonts"
-  ln -sf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$fonts/"
+  ln -sf /usr/share/fonts/truetype/arphic/uming.ttc /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc \
+    /usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$fonts/"
   export WINEQT_QPA_FONTDIR="$(winepath -w "$fonts" 2>/dev/null)"
 
   wineserver -p >/dev/null 2>&1 || true  # one may already be up for this prefix

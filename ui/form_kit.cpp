@@ -54,10 +54,12 @@ void SetUpFonts() {
                        "Noto Serif CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
                        "WenQuanYi Micro Hei", "Noto Sans CJK SC", "Microsoft YaHei", "Droid Sans Fallback"};
 #ifdef Q_OS_WIN
-    // Windows draws text with GDI, which honours WenQuanYi Zen Hei's gasp table
-    // (no grey-scale from 9 to 16 pixels): thin strokes drop out at the window's
-    // 14 px (于 looks like 丁). Noto, which the Windows folder ships, draws them whole.
-    cjk.move(cjk.indexOf(QStringLiteral("Noto Sans Mono CJK SC")), cjk.indexOf(QStringLiteral("WenQuanYi Zen Hei Mono")));
+    // On a Windows without 宋体 and 新宋体, the Song face the program ships for
+    // the book (AR PL UMing) comes next: a Song face with half-width Latin
+    // letters and a line of 14 px text that fits the fields. WenQuanYi Zen Hei
+    // would be worse there: GDI honours its gasp table and drops thin strokes
+    // at 14 px (于 looks like 丁).
+    cjk.move(cjk.indexOf(QStringLiteral("AR PL UMing CN")), cjk.indexOf(QStringLiteral("WenQuanYi Zen Hei Mono")));
 #endif
     const auto listedName = [](const QString& family) {
         QFont font(family);

@@ -23,6 +23,15 @@ namespace fs = std::filesystem;
 
 const fs::path kOut = fs::path(KARVELO_BOOK_OUT);
 
+// pdftotext is a Linux program: the Windows build's tests under Wine cannot
+// start it. There, the book's text is compared with Linux's from the installed
+// program instead (scripts/check-windows-installer.sh).
+#ifdef _WIN32
+#define KARVELO_NEEDS_PDFTOTEXT() GTEST_SKIP() << "pdftotext runs on Linux only"
+#else
+#define KARVELO_NEEDS_PDFTOTEXT() static_cast<void>(0)
+#endif
+
 // The PDF's text without blanks (pdftotext spaces its columns out as it sees fit).
 std::string PdfText(const fs::path& pdf) {
     const std::string cmd = std::string(KARVELO_PDFTOTEXT) + " -layout '" + pdf.string() + "' -";
@@ -56,6 +65,7 @@ fs::path WritePdf(const Document& doc, const std::string& name) {
 Document OneBook(const BookCalc& c) { return MakeDocument({BuildChapter(c, "2026-12-13")}, "2026-12-13"); }
 
 TEST(BookPdf, DefaultBeamText) {
+    KARVELO_NEEDS_PDFTOTEXT();
     const fs::path pdf = WritePdf(OneBook(RunBeam(TBaseInput{})), "default-beam.pdf");
     const std::string text = PdfText(pdf);
     for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.1mm", "第1页共",
@@ -67,6 +77,7 @@ TEST(BookPdf, DefaultBeamText) {
 }
 
 TEST(BookPdf, StoppedAndInsufficientBeams) {
+    KARVELO_NEEDS_PDFTOTEXT();
     const TBaseInput first;
     std::vector<Chapter> chapters;
     chapters.push_back(BuildChapter(RunBeam(BeamInput("E05"), &first), "2026-12-13"));
@@ -130,6 +141,7 @@ TEST(BookPictures, PagesOfThreeBeams) {
 // A long member name is shortened in the running header and never drawn
 // over the program's name.
 TEST(BookPdf, LongMemberNameShortenedInTheHeader) {
+    KARVELO_NEEDS_PDFTOTEXT();
     TBaseInput in;
     in.BaseNameEdit.clear();
     for (int i = 0; i < 12; ++i) in.BaseNameEdit += "某某综合楼二层框架梁";
@@ -148,6 +160,7 @@ TEST(BookPdf, LongMemberNameShortenedInTheHeader) {
 // whose cross-reference entries each point at their object; poppler reads the
 // file without a complaint.
 TEST(BookPdf, BookmarksPerBeamAndSection) {
+    KARVELO_NEEDS_PDFTOTEXT();
     std::vector<Chapter> chapters;
     for (const char* beam : {"B00", "E05"}) chapters.push_back(BuildChapter(RunBeam(BeamInput(beam)), "2026-12-13"));
     const fs::path path = WritePdf(MakeDocument(std::move(chapters), "2026-12-13"), "bookmarks.pdf");

@@ -59,9 +59,11 @@ int RunTool(const fs::path& dir, const std::string& args, const std::string& red
     if (redirect != kPlainRedirect) ADD_FAILURE() << "only " << kPlainRedirect << " on Windows, not " << redirect;
     const fs::path program = fs::absolute(KARVELO_CALC_PATH);
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    // Shared for writing and deleting too: a handle Wine closes late must not
+    // keep the next case from writing its input.
     auto open = [&](const char* name, DWORD access, DWORD creation) {
-        return CreateFileW((dir / name).c_str(), access, FILE_SHARE_READ, &inherit, creation, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+        return CreateFileW((dir / name).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           &inherit, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
     };
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -98,7 +100,7 @@ protected:
     // Runs the tool in the test directory with `input` on standard input.
     // `redirect` may send standard input or output elsewhere (not on Windows).
     Result Run(const std::string& args, std::string_view input, const std::string& redirect = kPlainRedirect) {
-        std::ofstream(dir_ / "input", std::ios::binary) << input;
+        EXPECT_TRUE(std::ofstream(dir_ / "input", std::ios::binary) << input) << "the input could not be written";
         Result r;
         r.status = RunTool(dir_, args, redirect);
         r.out = ReadBytes(dir_ / "stdout");

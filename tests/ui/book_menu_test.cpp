@@ -48,6 +48,15 @@ void ClickEntry(QMenu* menu, QAction* action) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
+// pdftotext is a Linux program, which the Windows build's tests under Wine
+// cannot start: there the text is not read (the Windows book's text is compared
+// with Linux's from the installed program, scripts/check-windows-installer.sh).
+#ifdef _WIN32
+constexpr bool kCanReadPdfText = false;
+#else
+constexpr bool kCanReadPdfText = true;
+#endif
+
 QString PdfText(const QString& path) {
     QProcess p;
     p.start(QStringLiteral(KARVELO_PDFTOTEXT), {path, "-"});
@@ -150,11 +159,13 @@ void BookMenuTest::exportWritesTheShownCalculationsBook() {
         ClickEntry(menu, exp);
     });
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(file); }));
-    const QString text = PdfText(file);
-    QVERIFY2(text.contains("KL-7"), qPrintable(text));
-    QVERIFY(!text.contains("KL-8"));
-    QVERIFY(text.contains("bcf=762mm"));
-    QVERIFY2(text.contains(QStringLiteral("测试工程")) && text.contains(QStringLiteral("李四")), qPrintable(text));
+    if (kCanReadPdfText) {
+        const QString text = PdfText(file);
+        QVERIFY2(text.contains("KL-7"), qPrintable(text));
+        QVERIFY(!text.contains("KL-8"));
+        QVERIFY(text.contains("bcf=762mm"));
+        QVERIFY2(text.contains(QStringLiteral("测试工程")) && text.contains(QStringLiteral("李四")), qPrintable(text));
+    }
     // The window is as it was.
     QCOMPARE(Form1->Label18->text(), QString("bcf=762mm"));
     QCOMPARE(Form1->Memo1->toPlainText().section('\n', 0, 0), QString("KL-7"));
@@ -176,7 +187,7 @@ void BookMenuTest::printGoesThroughThePrintDialog() {
         ClickEntry(menu, print);
     });
     QVERIFY(QTest::qWaitFor([&] { return asked && QFile::exists(file); }));
-    QVERIFY(PdfText(file).contains("bcf=762mm"));
+    QVERIFY(!kCanReadPdfText || PdfText(file).contains("bcf=762mm"));
 
     // Cancelling the book's information asks for no printer.
     asked = false;
@@ -216,7 +227,10 @@ void BookMenuTest::exportNamedAfterTheIdentifierInChinese() {
     ui_test::MessageBoxCloser closer;
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("导出计算书(PDF)…"))); });
     QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+    QCOMPARE(closer.text->section('\n', 0, 0), QStringLiteral("计算书“folder.pdf”无法写入。"));
+#ifndef _WIN32  // Windows words its reasons its own way
     QCOMPARE(*closer.text, QStringLiteral("计算书“folder.pdf”无法写入。\n原因：是一个目录"));
+#endif
 }
 
 // What the dialog shows is what it gives back, and what was saved comes back

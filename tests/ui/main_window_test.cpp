@@ -57,17 +57,27 @@ namespace {
 
 // Pixels of a widget's picture that are clearly of the pure colour `ink`
 // (text is anti-aliased, so only its cores are counted).
+// Whether `c` is a pixel of text drawn in `want` on a light ground, smoothed
+// or not: on the way from white to `want`, at least a third of it (thin
+// strokes of a Song face drawn smooth are never the ink's full colour).
+bool IsInk(const QColor& c, const QColor& want) {
+    const int got[] = {c.red(), c.green(), c.blue()};
+    const int ink[] = {want.red(), want.green(), want.blue()};
+    double a = 0;
+    for (int k = 0; k < 3; ++k)
+        if (ink[k] < 255) a = std::max(a, (255.0 - got[k]) / (255.0 - ink[k]));
+    if (a < 1.0 / 3) return false;
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(got[k] - (255.0 - a * (255.0 - ink[k]))) > 50) return false;
+    return true;
+}
+
 int InkPixels(QWidget* w, Qt::GlobalColor ink) {
     const QColor want(ink);
     const QImage picture = w->grab().toImage();
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            if (std::abs(c.red() - want.red()) < 60 && std::abs(c.green() - want.green()) < 60 &&
-                std::abs(c.blue() - want.blue()) < 60)
-                ++count;
-        }
+        for (int x = 0; x < picture.width(); ++x) count += IsInk(picture.pixelColor(x, y), want);
     return count;
 }
 

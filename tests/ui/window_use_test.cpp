@@ -13,7 +13,9 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 
 #include <functional>
 
@@ -56,6 +58,7 @@ QString AsText(const TBaseInput& in) { return QString::fromStdString(beam_file::
 class XClient {
 public:
     XClient() {
+#ifndef _WIN32  // X runs only where the xcb platform does
         if (QGuiApplication::platformName() != "xcb") return;
         x11_ = dlopen("libX11.so.6", RTLD_NOW);
         xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
@@ -68,11 +71,14 @@ public:
         motion_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(xtst_, "XTestFakeMotionEvent"));
         button_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst_, "XTestFakeButtonEvent"));
         if (open_ && close_ && sync_ && iconify_ && screen_ && motion_ && button_) display_ = open_(nullptr);
+#endif
     }
     ~XClient() {
+#ifndef _WIN32
         if (display_) close_(display_);
         if (xtst_) dlclose(xtst_);
         if (x11_) dlclose(x11_);
+#endif
     }
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
@@ -594,7 +600,11 @@ void WindowUseTest::fileErrorsInChinese() {
         ui_test::MessageBoxCloser closer;
         SaveByKeys(dir_.filePath("no such folder/KL-1.karvelo"));
         QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+#ifdef _WIN32  // the system's own Chinese words: "找不到路径。"
+        QVERIFY2(closer.text->startsWith(QStringLiteral("无法保存输入文件“KL-1.karvelo”。\n原因：")), qPrintable(*closer.text));
+#else
         QCOMPARE(*closer.text, QStringLiteral("无法保存输入文件“KL-1.karvelo”。\n原因：没有那个文件或目录"));
+#endif
         QCOMPARE(f.windowTitle(), QString("Karvelo"));
     }
     QVERIFY(QDir(dir_.path()).mkpath(QString::fromUtf8(karvelo::kReportFileName)));
@@ -602,13 +612,21 @@ void WindowUseTest::fileErrorsInChinese() {
         ui_test::MessageBoxCloser closer;
         QTest::keyClick(f.bEdit, Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
+#ifdef _WIN32
+        QVERIFY2(closer.text->startsWith(QStringLiteral("报告文件“碳纤维加固结果.txt”无法写入或读取，计算中止。\n原因：")),
+                 qPrintable(*closer.text));
+#else
         QCOMPARE(*closer.text, QStringLiteral("报告文件“碳纤维加固结果.txt”无法写入或读取，计算中止。\n原因：是一个目录"));
+#endif
     }
     QVERIFY(QDir(dir_.path()).rmdir(QString::fromUtf8(karvelo::kReportFileName)));
 }
 
 void WindowUseTest::readmeShowsTheDefaultBeamFile() {
     // The example of the beam file's format is the file the window writes for the default beam.
+#ifdef _WIN32
+    QSKIP("the README is read by the Linux run (under Wine its path is on another drive)");
+#endif
     const QByteArray readme = Bytes(KARVELO_README_FILE);
     QVERIFY(!readme.isEmpty());
     const QByteArray example = QByteArray::fromStdString(beam_file::Text(TBaseInput{}));
