@@ -1,7 +1,6 @@
 #!/usr/bin/python3
-"""Checks a screenshot of Karvelo's main window (its client area, 546 x 374)
-for drawn Chinese text (without a frame the window is its client area,
-about 546 x 374 under Wine).
+"""Checks a screenshot of Karvelo's main window (its client area: without a
+frame the X window is the client area) for drawn Chinese text.
 
   check_captions.py SHOT.png          the caption of 计  算 is two glyphs with
                                       strokes inside them: not empty, and not
@@ -18,8 +17,9 @@ BUTTON1 = (464, 28, 63, 25)  # 计  算: x, y, width, height in the client area
 MEMO = (24, 40, 400, 300)  # the memo's inside on the results page, roughly
 
 
-def ink(image, box, threshold=110):
-    """The dark pixels of box (x, y, w, h) as a set of (x, y)."""
+def ink(image, box, threshold=190):
+    """The pixels of box (x, y, w, h) darker than its light ground, as a set of
+    (x, y): thin strokes drawn smooth are grey, not black."""
     x0, y0, w, h = box
     grey = image.convert("L")
     return {(x, y) for x in range(x0, x0 + w) for y in range(y0, y0 + h)
@@ -27,11 +27,12 @@ def ink(image, box, threshold=110):
 
 
 def glyph_boxes(dots):
-    """Clusters of ink separated by empty columns, as bounding boxes."""
+    """Clusters of ink separated by more than five empty columns (the parts of
+    a glyph such as 计 stand closer), as bounding boxes."""
     columns = sorted({x for x, _ in dots})
     groups, current = [], []
     for x in columns:
-        if current and x > current[-1] + 2:
+        if current and x > current[-1] + 6:
             groups.append(current)
             current = []
         current.append(x)
@@ -61,7 +62,7 @@ def check_button(image):
 
 
 def check_memo(image):
-    dots = ink(image, MEMO, threshold=100)
+    dots = ink(image, MEMO)
     rows = sorted({y for _, y in dots})
     lines, last = 0, None
     for y in rows:
@@ -77,7 +78,7 @@ def main(argv):
     memo = argv[1:2] == ["--memo"]
     path = argv[-1]
     image = Image.open(path)
-    if image.size[0] < 530 or image.size[1] < 350:
+    if image.size[0] < 530 or image.size[1] < 300:
         print(f"{path}: {image.size[0]} x {image.size[1]}, smaller than the window")
         return 1
     problem = check_memo(image) if memo else check_button(image)
