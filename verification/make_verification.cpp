@@ -114,7 +114,7 @@ void Completed(std::ostream& o, const WorkedBeam& beam) {
     TracedCalculation(o, outcome.trace);
     o << "\n| quantity | worked value | Karvelo | difference | agrees |\n|---|---|---|---|---|\n";
     for (const Expected& e : beam.expected) {
-        const double actual = QuantityValue(rec, v, e.quantity).value_or(NAN);
+        const double actual = QuantityValue(rec, v, outcome.trace, e.quantity).value_or(NAN);
         o << "| " << e.quantity << " | " << e.value << " | " << Karvelo(actual) << " | " << Difference(actual, e.value)
           << " | " << (AgreesToDigits(actual, e.value) ? "yes" : "**no**") << " |\n";
     }

@@ -12,7 +12,13 @@ TBaseInput InputOf(const WorkedBeam& beam) {
     return in;
 }
 
-std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& v, std::string_view q) {
+std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& v, const Trace& trace,
+                                    std::string_view q) {
+    const auto limitOf = [&](const DecisionDef& def) -> std::optional<double> {
+        const DecisionEntry* d = FindDecision(trace.decisions, def);
+        if (!d) return std::nullopt;  // not compared on this calculation's road
+        return d->limit;
+    };
     const SectionValues& s = v.section;
     const FlexureResult& f = v.flexure;
     if (q == "h0") return s.h0;
@@ -24,8 +30,8 @@ std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& v, s
     if (q == "AcfSteel") return f.AcfSteel;
     if (q == "x0") return f.x0;
     if (q == "Mu0") return f.Mu0;
-    if (q == "xicfb·h") return rec.xicfb * rec.h;
-    if (q == "1.4e-6·Mu0") return 1.4e-6 * f.Mu0;
+    if (q == "xicfb·h") return limitOf(decision::xBelowXicfbH);
+    if (q == "1.4e-6·Mu0") return limitOf(decision::MAboveMu0Max);
     if (q == "Vbcf(1)") return v.shear.VbcfAtRatioOne;
     for (const RecordField& field : kRecordFields)
         if (field.name == q) return FieldValue(rec, field);

@@ -52,9 +52,10 @@ inline const RecordField& Field(std::string_view name) {
 }
 
 // Runs one calculation; returns the error's kind (None on success).
-inline ErrorKind RunCalc(TBaseRec& rec, const TBaseInput& in, TCalcValues& values, std::string* quantity = nullptr) {
+inline ErrorKind RunCalc(TBaseRec& rec, const TBaseInput& in, TCalcValues& values, std::string* quantity = nullptr,
+                         Trace* trace = nullptr) {
     try {
-        Calculate(rec, in, values);
+        Calculate(rec, in, values, trace);
     } catch (const CalcError& e) {
         if (quantity) *quantity = e.quantity();
         return e.kind();

@@ -26,7 +26,8 @@ TEST(WorkedBeams, CompletedCalculationsAgreeWithTheHandValues) {
         SCOPED_TRACE(beam.id + " " + beam.title);
         TBaseRec rec;
         TCalcValues v;
-        ASSERT_EQ(RunCalc(rec, verification::InputOf(beam), v), ErrorKind::None);
+        Trace trace;
+        ASSERT_EQ(RunCalc(rec, verification::InputOf(beam), v, nullptr, &trace), ErrorKind::None);
         if (beam.path) {
             EXPECT_EQ(v.flexure.path, *beam.path) << verification::PathName(v.flexure.path);
         }
@@ -34,7 +35,7 @@ TEST(WorkedBeams, CompletedCalculationsAgreeWithTheHandValues) {
             EXPECT_EQ(v.flexure.ResultText, beam.resultText);
         }
         for (const verification::Expected& e : beam.expected) {
-            std::optional<double> actual = verification::QuantityValue(rec, v, e.quantity);
+            std::optional<double> actual = verification::QuantityValue(rec, v, trace, e.quantity);
             ASSERT_TRUE(actual.has_value()) << e.quantity;
             EXPECT_TRUE(verification::AgreesToDigits(*actual, e.value))
                 << e.quantity << " = " << testing::MatchesDigits(*actual, e.value).message();
@@ -79,11 +80,12 @@ bool DefaultBeamMeetsTheHandValues(const WorkedBeam& beam) {
     if (beam.error != ErrorKind::None) return false;
     TBaseRec rec;
     TCalcValues v;
-    if (RunCalc(rec, TBaseInput{}, v) != ErrorKind::None) return false;
+    Trace trace;
+    if (RunCalc(rec, TBaseInput{}, v, nullptr, &trace) != ErrorKind::None) return false;
     if (beam.path && v.flexure.path != *beam.path) return false;
     if (!beam.resultText.empty() && v.flexure.ResultText != beam.resultText) return false;
     for (const verification::Expected& e : beam.expected) {
-        std::optional<double> actual = verification::QuantityValue(rec, v, e.quantity);
+        std::optional<double> actual = verification::QuantityValue(rec, v, trace, e.quantity);
         if (!actual || !verification::AgreesToDigits(*actual, e.value)) return false;
     }
     return true;
