@@ -4,8 +4,11 @@
 # stops at this link. Static libraries never check that by themselves, and the
 # programs link every layer, so without these links such a call would pass.
 function(karvelo_layer_link_probes)
-  if(KARVELO_FUZZ)
-    return()  # the instrumented objects need the fuzzing run-time
+  if(KARVELO_FUZZ OR KARVELO_SANITIZE)
+    # The instrumented objects need the fuzzing run-time, and the sanitizer
+    # defaults are linked into every library, so a whole archive defines them
+    # twice. The plain build probes the same layers.
+    return()
   endif()
   foreach(layer IN LISTS ARGN)
     if(TARGET ${layer})
