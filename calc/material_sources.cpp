@@ -29,7 +29,11 @@ constexpr std::string_view MaterialSourceFault() {
     return {};
 }
 
+// GCC cannot evaluate these loops' pointers as constants under
+// AddressSanitizer's instrumentation; the plain build checks the rows.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(MaterialSourceFault().empty(), "the material sources disagree with the inputs (see MaterialSourceFault)");
+#endif
 
 }  // namespace
 }  // namespace karvelo
