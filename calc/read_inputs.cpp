@@ -31,7 +31,14 @@ struct PropertyRead {
     std::string TBaseInput::*typed;
 };
 
-consteval PropertyRead Property(std::string_view field) {
+// Found when compiling; under AddressSanitizer GCC cannot evaluate the
+// catalogue's pointers as constants, and the look-up runs when called.
+#ifdef __SANITIZE_ADDRESS__
+constexpr
+#else
+consteval
+#endif
+PropertyRead Property(std::string_view field) {
     const MaterialSource& source = MaterialSourceOf(field);
     const InputSpec* typed = TypedInput(source);
     return {&source, typed ? std::get<std::string TBaseInput::*>(typed->member) : nullptr};
