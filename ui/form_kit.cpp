@@ -382,6 +382,9 @@ namespace {
 // minimise a modal window; minimised, it leaves its owner blocked with nothing
 // on screen. Every such change is undone as soon as it is seen.
 class ModalKeeper : public QObject {
+public:
+    explicit ModalKeeper(QObject* parent) : QObject(parent) {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::WindowStateChange) return false;
@@ -406,7 +409,7 @@ private:
 
 }  // namespace
 
-void KeepModalWindowsOnScreen() { qApp->installEventFilter(new ModalKeeper); }
+void KeepModalWindowsOnScreen() { qApp->installEventFilter(new ModalKeeper(qApp)); }  // owned by the application
 
 // --- errors ------------------------------------------------------------------
 
