@@ -183,7 +183,7 @@ void MainWindowTest::init() {
     Form1->show();
     Form1->activateWindow();  // as a desktop does; there may be no window manager to do it
     QApplication::setActiveWindow(Form1);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(QTest::qWaitForWindowActive(Form1, 15000));  // a window manager just started may take its time
 }
 
 void MainWindowTest::cleanup() { DestroyForms(); }

@@ -173,7 +173,7 @@ void WindowUseTest::init() {
     Form1->show();
     Form1->activateWindow();
     QApplication::setActiveWindow(Form1);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(QTest::qWaitForWindowActive(Form1, 15000));  // a window manager just started may take its time
 }
 
 void WindowUseTest::cleanup() { DestroyForms(); }
