@@ -336,8 +336,11 @@ TEST(BookSummary, NoSchemeThatFailsACheck) {
         EXPECT_NE(s.run->caption, kSectionInsufficient);
         EXPECT_GE(s.width, s.run->bcf);
         EXPECT_LT(s.width - s.run->bcf, kWidthIncrement);
-        for (const LayerRun& r : c.layers)  // the smallest count that passes
-            if (r.ncf < s.run->ncf) EXPECT_TRUE(!r.fits || !r.failed.empty() || r.caption == kSectionInsufficient);
+        for (const LayerRun& r : c.layers) {  // the smallest count that passes
+            if (r.ncf < s.run->ncf) {
+                EXPECT_TRUE(!r.fits || !r.failed.empty() || r.caption == kSectionInsufficient);
+            }
+        }
     }
 }
 
@@ -545,15 +548,19 @@ TEST(Figures, LabelsStayClearOfLinesAndEachOther) {
                 const auto box = TextBox(d.texts[i]);
                 for (std::size_t j = i + 1; j < d.texts.size(); ++j)
                     EXPECT_FALSE(BoxesOverlap(box, TextBox(d.texts[j]))) << d.texts[i].text << " / " << d.texts[j].text;
-                for (std::size_t s = 0; s < d.segments.size(); ++s)
-                    if (d.owner[s] != static_cast<int>(i))
+                for (std::size_t s = 0; s < d.segments.size(); ++s) {
+                    if (d.owner[s] != static_cast<int>(i)) {
                         EXPECT_FALSE(SegmentCrossesBox(d.segments[s].first, d.segments[s].second, box))
                             << d.texts[i].text << " crossed by (" << d.segments[s].first.x << "," << d.segments[s].first.y
                             << ")-(" << d.segments[s].second.x << "," << d.segments[s].second.y << ")";
+                    }
+                }
             }
-            for (const Primitive& p : f->items)
-                if (auto* dim = std::get_if<Dimension>(&p); dim && std::fabs(dim->a.x - dim->b.x) < 1e-9)
+            for (const Primitive& p : f->items) {
+                if (auto* dim = std::get_if<Dimension>(&p); dim && std::fabs(dim->a.x - dim->b.x) < 1e-9) {
                     EXPECT_DOUBLE_EQ(Expand(*dim).text.angle, -90) << dim->text;
+                }
+            }
         }
         // A standard drawing scale, set by the beam.
         const Figure s = *SectionFigure(c);
