@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Renders the first page of the default beam's calculation book as
-# docs/book-page1.png, for the README: karvelo-calc writes the book, pdftoppm
-# (poppler-utils) turns its first page into a picture.
+# Renders the pages of the default beam's calculation book that README shows:
+#   docs/book-page1.png  page 1: title block, basis, conclusion, layer table and scheme
+#   docs/book-page2.png  page 4: the last steps, the checks and the result
+#   docs/book-page3.png  page 5: the figures
+# karvelo-calc writes the book, pdftoppm (poppler-utils) turns the pages into
+# pictures. The pictures of several beams and of a stopped calculation
+# (docs/book-contents.png, docs/book-error.png) come from the book tests.
 #
 #   bash scripts/book-page.sh [BUILD]    (build folder, default build)
 set -euo pipefail
@@ -14,7 +18,8 @@ cmake --build "$build" -j2 --target karvelo-calc
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 echo '{}' | "$build/tools/karvelo-calc" --book "$tmp/book.pdf"
-pdftoppm -png -r 80 -f 1 -l 2 "$tmp/book.pdf" "$tmp/page"
+pdftoppm -png -r 80 "$tmp/book.pdf" "$tmp/page"
 cp "$tmp"/page-1.png docs/book-page1.png
-cp "$tmp"/page-2.png docs/book-page2.png
-echo "docs/book-page1.png, docs/book-page2.png written"
+cp "$tmp"/page-4.png docs/book-page2.png
+cp "$tmp"/page-5.png docs/book-page3.png
+echo "docs/book-page1.png, docs/book-page2.png, docs/book-page3.png written"
