@@ -45,6 +45,17 @@ public:
         return state.Status();
     }
 
+    // After a line's calculation: a stop is named, and the report an earlier
+    // run left for the line goes.
+    void Done(const InputItem& item, const CalcOutcome& outcome, RunState& state, std::ostream& err) {
+        if (outcome.Stopped()) {
+            if (folder && !outcome.Finished()) folder->RemoveStale(item.line, item.input.BaseNameEdit);
+            err << Describe({item.line, outcome.errorMessage}) << '\n';
+            state.stopped = true;
+        }
+        calculating = 0;
+    }
+
     InputReader reader;
     std::optional<ReportFolder> folder;
     long calculating = 0;
@@ -97,12 +108,7 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err) {
             if (outcome.report) out << *outcome.report;
             printed = true;
         }
-        if (outcome.Stopped()) {
-            if (run.folder && !outcome.Finished()) run.folder->RemoveStale(item.line, item.input.BaseNameEdit);
-            err << Describe({item.line, outcome.errorMessage}) << '\n';
-            state.stopped = true;
-        }
-        run.calculating = 0;
+        run.Done(item, outcome, state, err);
     };
     try {
         run.reader.Read({nullptr, take, [&](const InputError& e) { PrintMessage(err, e); }});
@@ -130,12 +136,7 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
         if (run.folder) request = run.folder->For(item.line, item.input.BaseNameEdit, false);
         const CalcOutcome outcome = RunCalculation(Base, item.input, request);
         out << CsvRow(item.input.BaseNameEdit, outcome, Base, item.warnings);
-        if (outcome.Stopped()) {
-            if (run.folder && !outcome.Finished()) run.folder->RemoveStale(item.line, item.input.BaseNameEdit);
-            err << Describe({item.line, outcome.errorMessage}) << '\n';
-            state.stopped = true;
-        }
-        run.calculating = 0;
+        run.Done(item, outcome, state, err);
     };
     try {
         run.reader.Read({[&] { out << kCsvByteOrderMark << CsvHeader(); }, take,
