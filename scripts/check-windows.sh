@@ -51,8 +51,11 @@ timeout 2400 cmake --build --preset windows-cross -j2
   run_tests() {
     local name=$1 locale=$2 codepage=$3
     echo "== Windows tests under Wine: $name ($locale, code page $codepage)"
+    # A test that fails is run once more: now and then a Wine process ends
+    # at its start, within 10 ms, with no output at all (seen once in CI,
+    # on a test of constant data). A fault of ours fails both times.
     LANG=$locale LC_ALL=$locale KARVELO_EXPECT_ACP=$codepage \
-      timeout 1200 ctest --test-dir "$build" --output-on-failure -j2 --timeout 180
+      timeout 1200 ctest --test-dir "$build" --output-on-failure -j2 --timeout 180 --repeat until-pass:2
   }
   # Wine stores file names in the Unix locale's encoding: C.UTF-8 rather than C,
   # so that the Chinese report name reaches the disk in the Western run too.
