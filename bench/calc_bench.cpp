@@ -135,10 +135,13 @@ struct NullDisplay : ReportDisplay {
 
 void BM_WriteReport(benchmark::State& state) {
     TBaseRec Base;
-    const Outcome outcome = RunCalculation(Base, TBaseInput{});
+    const Outcome calculated = RunCalculation(Base, TBaseInput{});
     const TempDir dir;
     NullDisplay display;
-    for (auto _ : state) WriteReport(outcome, display, dir.path());
+    for (auto _ : state) {
+        Outcome outcome = calculated;
+        WriteReport(outcome, display, dir.path());
+    }
 }
 BENCHMARK(BM_WriteReport)->Unit(benchmark::kMicrosecond);
 

@@ -198,7 +198,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
     const TBaseInput& in = c.input;
     const TBaseRec& r = c.record;
     // Values as used appear only where the calculation got past reading them.
-    const bool read = c.completed || !c.steps.empty();
+    const bool read = c.Completed() || !c.steps.empty();
     out.push_back(Heading{2, "二、输入与材料"});
     Table t;
     t.header = {"项目", "符号", "输入", "采用值", "单位", "来源"};
@@ -267,7 +267,7 @@ std::string CaseText(const BookCalc& c) {
                                  &decision::xBelowTwoAs1, &decision::xBelowXicfbH};
     std::string text;
     const DecisionEntry* last = nullptr;
-    for (const DecisionEntry& e : c.decisions) {
+    for (const DecisionEntry& e : c.Decisions()) {
         if (std::find(std::begin(road), std::end(road), e.def) == std::end(road)) continue;
         last = &e;
         const bool caseTest = e.def == &decision::xBelowTwoAs1 || e.def == &decision::xBelowXicfbH;
@@ -286,7 +286,7 @@ void Checks(const BookCalc& c, std::vector<Block>& out) {
     Table t;
     t.header = {"验算项目", "计算值", "限值", "结论"};
     t.widths = {4.5, 2.5, 3.0, 3.5};
-    for (const DecisionEntry& e : c.decisions) {
+    for (const DecisionEntry& e : c.Decisions()) {
         const DecisionDef& d = *e.def;
         if (d.kind == DecisionKind::Branch) continue;
         t.rows.push_back({std::string(d.title) + "：" + Requirement(c, d),
@@ -317,8 +317,8 @@ void Results(const BookCalc& c, std::vector<Block>& out) {
     Table t;
     t.header = {"结果", "数值", "单位"};
     t.widths = {6, 3, 2};
-    t.rows.push_back({"结论", c.caption, ""});
-    t.rows.push_back({"受压区高度 x", ComputedValue(c, "x", c.values.flexure.x), "mm"});
+    t.rows.push_back({"结论", c.Caption(), ""});
+    t.rows.push_back({"受压区高度 x", ComputedValue(c, "x", c.Values().flexure.x), "mm"});
     t.rows.push_back({"碳纤维应变 εcf", ComputedValue(c, "ecf", r.ecf), ""});
     t.rows.push_back({"碳纤维应力 σcf", ComputedValue(c, "sigmacf", r.sigmacf), "N/mm²"});
     t.rows.push_back({"所需碳纤维截面面积 Acf",
@@ -339,7 +339,7 @@ void Steps(const BookCalc& c, std::vector<Block>& out) {
                             "Asv 为每米梁长的箍筋面积（mm²/m）。",
                             true, false});
     // The case is stated once x is known, before the quantities it governs.
-    bool first = true, caseShown = !c.completed;
+    bool first = true, caseShown = !c.Completed();
     CalcStep current{};
     int number = 0;
     for (const StepEntry& e : c.steps) {
@@ -358,8 +358,8 @@ void Steps(const BookCalc& c, std::vector<Block>& out) {
 
 void Error(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "计算中止"});
-    out.push_back(Paragraph{"计算在 " + c.errorQuantity + " 处中止：" + ErrorKindText(c.errorKind) + "。", false, true});
-    out.push_back(Paragraph{ErrorAdvice(c.errorKind), false, false});
+    out.push_back(Paragraph{"计算在 " + c.outcome.error->quantity + " 处中止：" + ErrorKindText(c.outcome.error->kind) + "。", false, true});
+    out.push_back(Paragraph{ErrorAdvice(c.outcome.error->kind), false, false});
     if (!c.errorInputs.empty()) {
         Table t;
         t.header = {"计算所依据的量", "数值", "单位"};
@@ -367,11 +367,11 @@ void Error(const BookCalc& c, std::vector<Block>& out) {
         for (const StepOperand& o : c.errorInputs) t.rows.push_back({o.symbol, Sig(o.value, 6), UnitOf(o.name)});
         out.push_back(t);
     }
-    if (!c.errorInputKeys.empty()) {
+    if (!c.outcome.error->inputs.empty()) {
         Table t;
         t.header = {"应检查的输入", "符号", "输入值", "单位"};
         t.widths = {5, 1.5, 2, 2};
-        for (const std::string& key : c.errorInputKeys)
+        for (const std::string& key : c.outcome.error->inputs)
             if (const InputSpec* spec = FindInput(key)) {
                 std::string typed;
                 if (const auto* m = std::get_if<std::string TBaseInput::*>(&spec->member)) typed = c.input.**m;
@@ -435,10 +435,10 @@ Chapter BuildChapter(const BookCalc& c, const std::string& date, const BookInfo&
     Basis(info, b);
     ch.verdict = VerdictWords(c);
     ch.summary = SummaryRow(c);
-    if (c.completed) Summary(c, b);
+    if (c.Completed()) Summary(c, b);
     Inputs(c, b);
     Steps(c, b);
-    if (!c.completed) {
+    if (!c.Completed()) {
         Error(c, b);
         return ch;
     }

@@ -47,7 +47,7 @@ LayerRun RunWithLayers(const TBaseRec& before, const TBaseInput& input, int ncf)
 }  // namespace
 
 const DecisionEntry* Decided(const BookCalc& calc, const DecisionDef& def) {
-    return FindDecision(calc.decisions, def);
+    return FindDecision(calc.Decisions(), def);
 }
 
 BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
@@ -57,21 +57,12 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
     BookCalc c;
     c.input = input;
     c.record = Base;
-    c.values = outcome.values;
-    c.completed = outcome.caption.has_value();
-    if (c.completed) c.caption = *outcome.caption;
-    if (outcome.error) {
-        c.errorKind = outcome.error->kind;
-        c.errorQuantity = outcome.error->quantity;
-        c.errorMessage = outcome.error->message;
-        c.errorInputKeys = outcome.error->inputs;
+    c.before = before;
+    if (outcome.error)
         for (const std::string& name : outcome.error->dependsOn)
             for (const RecordField& f : kRecordFields)
                 if (f.name == name) c.errorInputs.push_back({name, SymbolOf(name), FieldValue(Base, f)});
-    }
-    c.before = before;
-    c.decisions = outcome.trace.decisions;
-    if (c.completed) {
+    if (outcome.Finished()) {
         // The scheme's layer table stops where Km is no longer positive.
         for (int n = 1; n <= kMaxSchemeLayers; ++n) {
             LayerRun run = RunWithLayers(before, input, n);
@@ -96,6 +87,7 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
         s.error = e.error;
         c.steps.push_back(std::move(s));
     }
+    c.outcome = std::move(outcome);
     return c;
 }
 

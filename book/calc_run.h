@@ -12,6 +12,7 @@
 #include "calc/calculation.h"
 #include "calc/decisions.h"
 #include "calc/quantities.h"
+#include "report/run_calculation.h"
 
 namespace karvelo::book {
 
@@ -52,19 +53,20 @@ inline constexpr int kMaxSchemeLayers = 10;
 
 struct BookCalc {
     TBaseInput input;
-    TBaseRec record;     // every field after the run
-    TCalcValues values;  // h0, Ate, x, the flexure path and its comparison values
-    bool completed = false;
-    std::string caption;  // the result text, when completed
-    // A calculation that stopped:
-    ErrorKind errorKind = ErrorKind::None;
-    std::string errorQuantity;
-    std::string errorMessage;
+    TBaseRec record;  // every field after the run
+    TBaseRec before;  // the record as the calculation found it
+    // The calculation's outcome as it came, with its trace: the caption, the
+    // failure of a calculation that stopped, the running values (h0, Ate, x,
+    // the flexure path) and the comparisons in the order made.
+    Outcome outcome;
+    std::vector<StepEntry> steps;          // the trace as printed, in the order stored; a failing one last
     std::vector<StepOperand> errorInputs;  // the values the failing quantity depends on
-    std::vector<std::string> errorInputKeys;  // the inputs behind them (TBaseInput members), the window's order
-    std::vector<StepEntry> steps;          // in the order stored; a failing one last
-    std::vector<DecisionEntry> decisions;  // the comparisons, in the order made
-    TBaseRec before;                       // the record as the calculation found it
+
+    bool Completed() const { return outcome.Finished(); }
+    // The result text; empty for a calculation that stopped.
+    std::string Caption() const { return outcome.caption.value_or(""); }
+    const TCalcValues& Values() const { return outcome.values; }
+    const std::vector<DecisionEntry>& Decisions() const { return outcome.trace.decisions; }
     // For a completed calculation: ncf = 1, 2, … while Km stays positive, at
     // most kMaxSchemeLayers.
     std::vector<LayerRun> layers;

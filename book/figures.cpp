@@ -43,7 +43,7 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     const double soffit = tensionFlange ? r.bf : r.b;  // width of the face the sheet is bonded to
     // No sheet for a rejected design or where none was formed.
     const bool sheet = Computed(calc, "bcf") && r.Acf > 0 && Positive(r.bcf) && r.ncf > 0 &&
-                       calc.caption != kSectionInsufficient;
+                       calc.Caption() != kSectionInsufficient;
     const bool strips = Computed(calc, "Wscf") && r.Wscf > 0 && Positive(r.hcf) && calc.input.RadioGroup1 >= 0 &&
                         calc.input.RadioGroup1 <= 2;
 
@@ -195,7 +195,7 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
                                    Pen::Red, Role::Warning});
             y += 5;
         }
-    } else if (calc.caption == kSectionInsufficient) {
+    } else if (calc.Caption() == kSectionInsufficient) {
         f.items.push_back(Text{Point{cx, y}, "截面不够：不绘碳纤维布", 2.5, Align::Left, Pen::Red, Role::Warning});
         y += 5;
     }
@@ -213,7 +213,7 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
 std::optional<Figure> StrainFigure(const BookCalc& calc) {
     const TBaseRec& r = calc.record;
     if (!Computed(calc, "ei") || !Positive(r.h)) return std::nullopt;
-    const double h0 = calc.values.section.h0;
+    const double h0 = calc.Values().section.h0;
     // The solve reached its cases when it compared x with 2as'.
     const bool ultimate = Decided(calc, decision::xBelowTwoAs1) && Computed(calc, "ecf");
     const double soffitUltimate = r.ecf + r.ei;  // total strain at the soffit: the fibre's own plus the initial
@@ -277,7 +277,7 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
     const DecisionEntry* belowXicfbH = Decided(calc, decision::xBelowXicfbH);
     const bool case2 = belowXicfbH && belowXicfbH->holds;
     const bool fibreGoverns = (below2as && below2as->holds) || case2;
-    const double depth = case2 ? belowXicfbH->limit : calc.values.flexure.x;
+    const double depth = case2 ? belowXicfbH->limit : calc.Values().flexure.x;
     const std::string depthText = case2 ? "ξcfb·h = " + AsReported("xicfbH", depth) : "x = " + AsReported("x", depth);
     const double xn = depth / 0.8;
     if (!Positive(xn) || xn >= r.h) return f;

@@ -15,7 +15,7 @@ namespace {
 
 std::vector<const DecisionEntry*> Failed(const BookCalc& c, DecisionKind kind) {
     std::vector<const DecisionEntry*> out;
-    for (const DecisionEntry& e : c.decisions)
+    for (const DecisionEntry& e : c.Decisions())
         if (e.def->kind == kind && !e.Satisfied()) out.push_back(&e);
     return out;
 }
@@ -32,7 +32,7 @@ std::string FlexureText(const BookCalc& c) {
     const TBaseRec& r = c.record;
     if (Holds(c, decision::McfNegative) && !Holds(c, decision::AcfPositive))
         return "受弯：Mcf < 0，原截面已能承担弯矩，不需粘贴受弯碳纤维布。";
-    if (c.caption == kSectionInsufficient) {
+    if (c.Caption() == kSectionInsufficient) {
         std::string why;
         for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
             if (e->def == &decision::DNegative || e->def == &decision::xAboveLimit ||
@@ -42,7 +42,7 @@ std::string FlexureText(const BookCalc& c) {
             why = "；按所适用情形的公式求得 Acf = " + AsReported("Acf", r.Acf) +
                   " mm² 为负（原钢筋按该情形已能承担 M），程序对负的 Acf 一律判为“截面不够”";
             if (Computed(c, "Mu0"))
-                why += "；未加固截面受弯承载力 Mu0 = " + Sig(c.values.flexure.Mu0 / 1e6, kBookDigits) +
+                why += "；未加固截面受弯承载力 Mu0 = " + Sig(c.Values().flexure.Mu0 / 1e6, kBookDigits) +
                        " kN·m，M = " + AsReported("M", r.M) + " kN·m";
         }
         return "受弯：截面不够" + why + "。";
@@ -153,7 +153,7 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
     t.header = {"加固前后", "数值", "单位"};
     t.widths = {6, 3, 2};
     if (Computed(c, "Mu0")) {
-        const double Mu0 = c.values.flexure.Mu0 / 1e6;  // N·mm → kN·m
+        const double Mu0 = c.Values().flexure.Mu0 / 1e6;  // N·mm → kN·m
         t.rows.push_back({"未加固截面受弯承载力 Mu0", Sig(Mu0, kBookDigits), "kN·m"});
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
         t.rows.push_back({"M / Mu0", Sig(r.M / Mu0, kBookDigits), ""});
@@ -184,8 +184,8 @@ Scheme ProposedScheme(const BookCalc& c) {
 }
 
 std::string VerdictWords(const BookCalc& c) {
-    if (!c.completed) return "计算中止";
-    if (c.caption == kSectionInsufficient) return "截面不够";
+    if (!c.Completed()) return "计算中止";
+    if (c.Caption() == kSectionInsufficient) return "截面不够";
     if (!Failed(c, DecisionKind::Check).empty()) return "验算不满足";
     if (!Holds(c, decision::AcfPositive)) return "不需受弯加固";
     return "满足";
@@ -225,7 +225,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
 
 std::vector<std::string> SummaryRow(const BookCalc& c) {
     const std::string member = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
-    if (!c.completed) return {member, "计算中止", "—", "—", "—", "于 " + c.errorQuantity + "：" + ErrorKindText(c.errorKind)};
+    if (!c.Completed()) return {member, "计算中止", "—", "—", "—", "于 " + c.outcome.error->quantity + "：" + ErrorKindText(c.outcome.error->kind)};
     const Scheme s = ProposedScheme(c);
     const std::string scheme = s.run ? std::to_string(s.run->ncf) + " 层 × " + Sig(s.width, 6) + " mm" : "无";
     const DecisionEntry* sheet = Decided(c, decision::AcfPositive);

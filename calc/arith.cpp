@@ -29,14 +29,6 @@ CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& de
     systemError_ = systemError;
 }
 
-CalcError::CalcError(ErrorKind kind, std::string quantity, const std::string& message,
-                     std::vector<std::string> inputs, std::vector<Cause> causes)
-    : std::runtime_error(message),
-      kind_(kind),
-      quantity_(std::move(quantity)),
-      inputs_(std::move(inputs)),
-      causes_(std::move(causes)) {}
-
 void RaiseArith(ErrorKind kind, const std::string& quantity) { throw CalcError(kind, quantity); }
 
 }  // namespace karvelo

@@ -30,21 +30,8 @@ public:
     // An io error with the operating system's error number (errno) behind
     // `detail`, so that a caller can word the reason in its own language.
     CalcError(ErrorKind kind, std::string quantity, const std::string& detail, int systemError);
-    // An input named as the cause of an error, with the value it had ("MiEdit", "0").
-    struct Cause {
-        std::string input;
-        std::string value;
-        bool operator==(const Cause&) const = default;
-    };
-    // An error raised again from its parts, with the inputs (TBaseInput
-    // members) that the quantity depends on and those among them whose value
-    // alone made it fail.
-    CalcError(ErrorKind kind, std::string quantity, const std::string& message, std::vector<std::string> inputs,
-              std::vector<Cause> causes = {});
     ErrorKind kind() const noexcept { return kind_; }
     const std::string& quantity() const noexcept { return quantity_; }
-    const std::vector<std::string>& inputs() const noexcept { return inputs_; }
-    const std::vector<Cause>& causes() const noexcept { return causes_; }
     // The reason as the system gave it ("Is a directory"), empty where none was given.
     const std::string& detail() const noexcept { return detail_; }
     // The system's error number behind it, 0 where there is none.
@@ -53,8 +40,6 @@ public:
 private:
     ErrorKind kind_;
     std::string quantity_;
-    std::vector<std::string> inputs_;
-    std::vector<Cause> causes_;
     std::string detail_;
     int systemError_ = 0;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,14 +33,28 @@ void CheckReportValues(const TBaseRec& Base, double Ate, double x);
 
 struct Outcome;
 
-// The last step of a calculation that completed: the report text is passed
-// through GBK (a missing converter is an io error before anything is shown),
-// the caption becomes the result text, the report file in `directory` is
-// replaced atomically, read back and its decoded text handed to the memo. An
-// input/output error raises CalcError of kind Io naming the file and the
-// reason; the previous report file stays intact. An outcome that stopped
-// shows and writes nothing.
-void WriteReport(const Outcome& outcome, ReportDisplay& display, const std::filesystem::path& directory = ".");
+// Where the report step puts a calculation's report.
+struct ReportTarget {
+    // The GBK report file, replaced atomically; none for no file.
+    std::optional<std::filesystem::path> file;
+    std::string fileName = kReportFileName;  // the file as messages name it
+    bool durable = true;    // on disk before the step ends (otherwise the caller syncs the folder later)
+    bool keepText = true;   // the text the memo shows, into Outcome::shown
+    bool readBack = false;  // that text read back from the file, as the window's memo loads it
+};
+
+// The report step of a calculation that completed: the report text passed
+// through GBK, the file replaced as `target` asks, and the text as the memo
+// shows it kept. Nothing raises: an input/output error (naming the file and
+// the reason; the previous file stays intact) goes into `outcome.error`
+// beside the caption, and a system without a GBK converter leaves no caption
+// either, since nothing of the report can be shown. An outcome that stopped
+// is left as it is.
+void WriteReport(Outcome& outcome, const ReportTarget& target);
+
+// The window's report: the step above with the report file in `directory`,
+// read back, then the caption and the memo shown as far as they came.
+void WriteReport(Outcome& outcome, ReportDisplay& display, const std::filesystem::path& directory = ".");
 
 // The report file in `directory`.
 std::filesystem::path ReportFilePath(const std::filesystem::path& directory = ".");

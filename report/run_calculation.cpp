@@ -12,15 +12,18 @@
 #include "report/report.h"
 
 namespace karvelo {
-namespace {
 
-CalcFailure FailureOf(const CalcError& e) {
+CalcFailure CalcFailure::Of(const CalcError& error) {
     CalcFailure failure;
-    failure.kind = e.kind();
-    failure.quantity = e.quantity();
-    failure.message = e.what();
+    failure.kind = error.kind();
+    failure.quantity = error.quantity();
+    failure.message = error.what();
+    failure.detail = error.detail();
+    failure.systemError = error.systemError();
     return failure;
 }
+
+namespace {
 
 // The inputs behind the quantity at fault: the calculation runs again on the
 // record as it was, with a trace, which ends at the failing formula.
@@ -105,8 +108,8 @@ TBaseInput WithOtherValue(const TBaseInput& input, const InputSpec& spec) {
 // The inputs behind a failure whose value alone made it: each that, given
 // another value, lets the calculation from the same record past the failing
 // quantity (it completes, or stops at another one).
-std::vector<CalcError::Cause> CausesOf(const TBaseRec& before, const TBaseInput& input, const CalcFailure& failure) {
-    std::vector<CalcError::Cause> causes;
+std::vector<CalcFailure::Cause> CausesOf(const TBaseRec& before, const TBaseInput& input, const CalcFailure& failure) {
+    std::vector<CalcFailure::Cause> causes;
     for (const std::string& name : failure.inputs) {
         const InputSpec* spec = FindInput(name);
         if (!spec || spec->kind == InputKind::Text) continue;
@@ -162,7 +165,7 @@ Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions
             CheckReportValues(Base, outcome.values.section.Ate, outcome.values.flexure.x);
         outcome.caption = outcome.values.flexure.ResultText;
     } catch (const CalcError& e) {
-        outcome.error = FailureOf(e);
+        outcome.error = CalcFailure::Of(e);
         outcome.error->dependsOn = DependsOn(before, input, e.quantity());
         for (const InputSpec* spec : InputsBehind(outcome.error->dependsOn, Base))
             outcome.error->inputs.emplace_back(spec->name);

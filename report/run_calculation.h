@@ -20,8 +20,16 @@ struct RunOptions {
     bool reportText = true;   // form the report text; without, only the errors forming it would raise
 };
 
-// Why a calculation stopped.
+// Why a calculation stopped: an arithmetic error in its steps or its
+// report's values, or the report file that could not be written.
 struct CalcFailure {
+    // An input named as the cause of an error, with the value it had ("MiEdit", "0").
+    struct Cause {
+        std::string input;
+        std::string value;
+        bool operator==(const Cause&) const = default;
+    };
+
     ErrorKind kind = ErrorKind::None;
     std::string quantity;  // the quantity being computed ("ψ"), or the file for an io error
     std::string message;   // "division by zero in ψ"
@@ -36,20 +44,32 @@ struct CalcFailure {
     // value the calculation read ("MiEdit", "0"): each alone, given another
     // value, lets the calculation past it. Empty where no single input can
     // be named; `inputs` is then what to check.
-    std::vector<CalcError::Cause> causes;
+    std::vector<Cause> causes;
+    // For an io error: the reason as the system gave it, and its error number (0 where none).
+    std::string detail;
+    int systemError = 0;
 
-    // The failure as the error a step raises, for a caller that reports errors by raising them.
-    [[noreturn]] void Raise() const { throw CalcError(kind, quantity, message, inputs, causes); }
+    // The failure that `error` describes, without the inputs behind it.
+    static CalcFailure Of(const CalcError& error);
 };
 
+// A calculation's outcome, from its steps to its report: what the window,
+// the command line and the book take, as it is.
 struct Outcome {
     std::optional<std::string> caption;     // the result text, once the calculation and the report's values completed
     std::optional<std::string> reportText;  // the 14 report lines, UTF-8, each ended by CR LF
+    // The report as the memo shows it (GBK round trip, lines ended by "\n"),
+    // once the report step (WriteReport) has formed or written it.
+    std::optional<std::string> shown;
+    // Why the run stopped. A calculation that completed but whose report
+    // file could not be written keeps its caption and values beside it.
     std::optional<CalcFailure> error;
     TCalcValues values;  // h0, Ate, x, the road of the flexural solve, as far as the calculation got
     Trace trace;         // empty unless asked for
 
     bool Stopped() const { return error.has_value(); }
+    // The calculation itself completed: its values are all there.
+    bool Finished() const { return caption.has_value(); }
 };
 
 // ReadInputs, ComputeSectionParams, SolveFlexure, SolveShear on `Base`, then

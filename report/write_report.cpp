@@ -13,28 +13,35 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& directory) {
     return directory / std::filesystem::path(std::u8string(name));
 }
 
-void WriteReport(const Outcome& outcome, ReportDisplay& display, const std::filesystem::path& directory) {
-    if (outcome.Stopped() || !outcome.caption || !outcome.reportText) return;
-    std::string bytes;
+void WriteReport(Outcome& outcome, const ReportTarget& target) {
+    if (outcome.Stopped() || !outcome.caption) return;
     try {
-        bytes = Utf8ToGbk(*outcome.reportText);
-    } catch (const std::runtime_error& e) {
-        throw CalcError(ErrorKind::Io, kReportFileName, e.what());  // no GBK converter
+        if (!outcome.reportText) {
+            // No text was formed; the GBK round trip can only fail for want of a converter.
+            CheckGbkConverters();
+            return;
+        }
+        const std::string bytes = Utf8ToGbk(*outcome.reportText);
+        if (target.file) ReplaceFileAtomically(*target.file, bytes, target.fileName, target.durable);
+        if (target.keepText)
+            outcome.shown = DecodeReportFile(target.file && target.readBack
+                                                 ? ReadFileBytes(*target.file, target.fileName)
+                                                 : bytes);
+    } catch (const CalcError& e) {
+        outcome.error = CalcFailure::Of(e);
+    } catch (const std::runtime_error& e) {  // no GBK converter on this system
+        outcome.error = CalcFailure::Of(CalcError(ErrorKind::Io, target.file ? target.fileName : "GBK", e.what()));
+        outcome.caption.reset();
     }
-    display.SetCaption(*outcome.caption);
+}
 
-    const std::filesystem::path file = ReportFilePath(directory);
-    ReplaceFileAtomically(file, bytes, kReportFileName);
-
-    std::string shown;
-    try {
-        shown = DecodeReportFile(ReadFileBytes(file, kReportFileName));
-    } catch (const CalcError&) {
-        throw;
-    } catch (const std::runtime_error& e) {
-        throw CalcError(ErrorKind::Io, kReportFileName, e.what());
-    }
-    display.SetMemo(shown);
+void WriteReport(Outcome& outcome, ReportDisplay& display, const std::filesystem::path& directory) {
+    ReportTarget target;
+    target.file = ReportFilePath(directory);
+    target.readBack = true;
+    WriteReport(outcome, target);
+    if (outcome.caption) display.SetCaption(*outcome.caption);
+    if (outcome.shown) display.SetMemo(*outcome.shown);
 }
 
 }  // namespace karvelo

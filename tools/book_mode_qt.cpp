@@ -18,7 +18,7 @@
 #include "tools/book_mode.h"
 #include "tools/input_reader.h"
 #include "tools/report_folder.h"
-#include "tools/run_calc.h"
+#include "tools/failure_message.h"
 #include "tools/run_modes.h"
 
 namespace karvelo::cli {
@@ -174,8 +174,8 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         BookBeam beam{item.line, item.input, record, item.warnings};
         const book::BookCalc calc = book::RunForBook(record, item.input);
         ++calculations;
-        if (!calc.completed) {
-            err << Describe({item.line, MessageNamingInputs(calc.errorMessage, calc.errorInputKeys)}) << '\n';
+        if (!calc.Completed()) {
+            err << Describe({item.line, MessageNamingInputs(*calc.outcome.error)}) << '\n';
             anyStopped = true;
             if (figures) figures->RemoveEarlier(item.line);
         } else if (figures) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "report/report_segments.h"
+#include "tools/failure_message.h"
 
 namespace karvelo::cli {
 
@@ -46,16 +47,17 @@ std::string WarningsField(const InputErrors& warnings) {
 
 }  // namespace
 
-std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base,
+std::string CsvRow(const std::string& identifier, const Outcome& outcome, const TBaseRec& Base,
                    const InputErrors& warnings) {
     const std::string end = "," + WarningsField(warnings) + "\r\n";
     std::string row = CsvField(identifier) + ",";
-    if (!outcome.Finished()) return row + kEmptyValues + "," + CsvField(outcome.errorMessage) + end;
+    const std::string error = outcome.error ? CsvField(MessageNamingInputs(*outcome.error)) : "";
+    if (!outcome.Finished()) return row + kEmptyValues + "," + error + end;
     // The report has printed these already, so none of them raises here.
     row += CsvField(outcome.values.flexure.ResultText);
     for (const ReportSegment* column : kValueColumns)
         row += "," + SegmentText(*column, Base, outcome.values.section.Ate, outcome.values.flexure.x);
-    return row + "," + CsvField(outcome.errorMessage) + end;
+    return row + "," + error + end;
 }
 
 std::string CsvUnusableRow(const std::string& identifier, const std::string& reason) {

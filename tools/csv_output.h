@@ -13,7 +13,7 @@
 
 #include "calc/base_rec.h"
 #include "tools/input_error.h"
-#include "tools/run_calc.h"
+#include "report/run_calculation.h"
 
 namespace karvelo::cli {
 
@@ -25,7 +25,7 @@ std::string CsvHeader();
 
 // A calculation that finished keeps its values even when its report file
 // could not be written; the error column then says why.
-std::string CsvRow(const std::string& identifier, const CalcOutcome& outcome, const TBaseRec& Base,
+std::string CsvRow(const std::string& identifier, const Outcome& outcome, const TBaseRec& Base,
                    const InputErrors& warnings = {});
 
 // The row of an input row that cannot be used: no values, the reason.

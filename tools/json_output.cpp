@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/record_fields.h"
+#include "tools/failure_message.h"
 
 namespace karvelo::cli {
 namespace {
@@ -27,12 +28,12 @@ std::string JsonNumber(double value) {
     return std::string(buf, res.ptr);
 }
 
-std::string OutcomeJson(const CalcOutcome& outcome, const TBaseRec& Base) {
-    std::string out = "{\"caption\":" + JsonText(outcome.caption) + ",\"report\":" + JsonText(outcome.report);
+std::string OutcomeJson(const Outcome& outcome, const TBaseRec& Base) {
+    std::string out = "{\"caption\":" + JsonText(outcome.caption) + ",\"report\":" + JsonText(outcome.shown);
     out += ",\"error\":";
     if (outcome.Stopped())
-        out += "{\"kind\":" + JsonString(ErrorKindName(outcome.errorKind)) +
-               ",\"message\":" + JsonString(outcome.errorMessage) + "}";
+        out += "{\"kind\":" + JsonString(ErrorKindName(outcome.error->kind)) +
+               ",\"message\":" + JsonString(MessageNamingInputs(*outcome.error)) + "}";
     else
         out += "null";
     out += ",\"record\":{\"BaseName\":" + JsonString(Base.BaseName);
@@ -60,7 +61,7 @@ std::string WarningsJson(const InputErrors& warnings) {
 
 }  // namespace
 
-std::string LineJson(long line, const CalcOutcome& outcome, const TBaseRec& Base, const InputErrors& warnings) {
+std::string LineJson(long line, const Outcome& outcome, const TBaseRec& Base, const InputErrors& warnings) {
     const std::string object = OutcomeJson(outcome, Base);
     return "{\"line\":" + std::to_string(line) + "," + object.substr(1, object.size() - 2) +
            ",\"warnings\":" + WarningsJson(warnings) + "}";

@@ -8,7 +8,7 @@
 
 #include "calc/base_rec.h"
 #include "tools/input_error.h"
-#include "tools/run_calc.h"
+#include "report/run_calculation.h"
 
 namespace karvelo::cli {
 
@@ -16,11 +16,11 @@ namespace karvelo::cli {
 // value JSON cannot hold.
 std::string JsonNumber(double value);
 
-std::string OutcomeJson(const CalcOutcome& outcome, const TBaseRec& Base);
+std::string OutcomeJson(const Outcome& outcome, const TBaseRec& Base);
 
 // The object of input line `line`: its number in front, the outcome, and
 // the warnings of its input behind ("warnings": [] when there are none).
-std::string LineJson(long line, const CalcOutcome& outcome, const TBaseRec& Base, const InputErrors& warnings);
+std::string LineJson(long line, const Outcome& outcome, const TBaseRec& Base, const InputErrors& warnings);
 // {"line": N, "caption": null, "report": null,
 //  "error": {"kind": "input", "message": …}, "warnings": []}: a line that cannot be used.
 std::string UnusableLineJson(long line, const std::string& message);

@@ -51,14 +51,14 @@ std::filesystem::path EnsureFolder(const std::string& folder, const std::string&
 
 ReportFolder::ReportFolder(const std::string& folder) : name_(folder), path_(EnsureFolder(folder, "report folder")) {}
 
-ReportRequest ReportFolder::For(long line, std::string_view identifier, bool keepText) const {
+ReportTarget ReportFolder::For(long line, std::string_view identifier, bool keepText) const {
     const std::string name = ReportFileNameFor(line, identifier);
-    ReportRequest request;
-    request.keepText = keepText;
-    request.file = path_ / PathOf(name);
-    request.fileName = name_ + "/" + name;
-    request.durable = false;
-    return request;
+    ReportTarget target;
+    target.keepText = keepText;
+    target.file = path_ / PathOf(name);
+    target.fileName = name_ + "/" + name;
+    target.durable = false;
+    return target;
 }
 
 void ReportFolder::RemoveStale(long line, std::string_view identifier) const {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/run_calc.h"
+#include "report/report.h"
 
 namespace karvelo::cli {
 
@@ -30,9 +30,9 @@ public:
     // Creates the folder if it is missing; raises OutputError if it cannot.
     explicit ReportFolder(const std::string& folder);
 
-    // The request that writes the report of line `line` there; the files
+    // The target that writes the report of line `line` there; the files
     // reach the disk together at Sync.
-    ReportRequest For(long line, std::string_view identifier, bool keepText) const;
+    ReportTarget For(long line, std::string_view identifier, bool keepText) const;
 
     // Removes the report of line `line` that an earlier run left, where this
     // run writes none (its calculation stopped, or its row is unusable), so

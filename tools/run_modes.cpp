@@ -9,7 +9,7 @@
 #include "tools/input_reader.h"
 #include "tools/json_output.h"
 #include "tools/report_folder.h"
-#include "tools/run_calc.h"
+#include "tools/failure_message.h"
 
 namespace karvelo::cli {
 
@@ -47,10 +47,10 @@ public:
 
     // After a line's calculation: a stop is named, and the report an earlier
     // run left for the line goes.
-    void Done(const InputItem& item, const CalcOutcome& outcome, RunState& state, std::ostream& err) {
+    void Done(const InputItem& item, const Outcome& outcome, RunState& state, std::ostream& err) {
         if (outcome.Stopped()) {
             if (folder && !outcome.Finished()) folder->RemoveStale(item.line, item.input.BaseNameEdit);
-            err << Describe({item.line, outcome.errorMessage}) << '\n';
+            err << Describe({item.line, MessageNamingInputs(*outcome.error)}) << '\n';
             state.stopped = true;
         }
         calculating = 0;
@@ -92,20 +92,19 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err) {
         }
         PrintWarnings(item, err);
         run.calculating = item.line;
-        ReportRequest request;
-        if (run.folder) {
-            request = run.folder->For(item.line, item.input.BaseNameEdit, true);
-        } else if (!json || options.writeReport) {
-            request.file = ReportFilePath();
-            request.fileName = kReportFileName;
-        }
-        const CalcOutcome outcome = RunCalculation(Base, item.input, request);
+        ReportTarget target;
+        if (run.folder)
+            target = run.folder->For(item.line, item.input.BaseNameEdit, true);
+        else if (!json || options.writeReport)
+            target.file = ReportFilePath();
+        Outcome outcome = RunCalculation(Base, item.input);
+        WriteReport(outcome, target);
         if (json) {
             out << LineJson(item.line, outcome, Base, item.warnings) << '\n';
         } else if (outcome.caption) {
             if (printed) out << '\n';  // a blank line between calculations
             out << *outcome.caption << '\n';
-            if (outcome.report) out << *outcome.report;
+            if (outcome.shown) out << *outcome.shown;
             printed = true;
         }
         run.Done(item, outcome, state, err);
@@ -131,10 +130,13 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
         PrintWarnings(item, err);
         run.calculating = item.line;
         TBaseRec Base;          // each beam on a fresh record
-        ReportRequest request;  // the rows hold no report text
-        request.keepText = false;
-        if (run.folder) request = run.folder->For(item.line, item.input.BaseNameEdit, false);
-        const CalcOutcome outcome = RunCalculation(Base, item.input, request);
+        ReportTarget target;  // the rows hold no report text
+        target.keepText = false;
+        if (run.folder) target = run.folder->For(item.line, item.input.BaseNameEdit, false);
+        RunOptions options;
+        options.reportText = target.file.has_value();
+        Outcome outcome = RunCalculation(Base, item.input, options);
+        WriteReport(outcome, target);
         out << CsvRow(item.input.BaseNameEdit, outcome, Base, item.warnings);
         run.Done(item, outcome, state, err);
     };

@@ -769,10 +769,13 @@ karvelo::TBaseInput TForm1::ReadForm() const {
 void TForm1::Button1Click() {
     const karvelo::TBaseRec before = Base;
     const karvelo::TBaseInput input = ReadForm();
-    const karvelo::Outcome outcome = karvelo::RunCalculation(Base, input);
-    if (outcome.Stopped()) outcome.error->Raise();
+    karvelo::Outcome outcome = karvelo::RunCalculation(Base, input);
     WindowDisplay display(*this);
     karvelo::WriteReport(outcome, display);
+    if (outcome.Stopped()) {
+        kit::ShowFailure(this, *outcome.error);
+        return;
+    }
     ShowWidthHint();
     Memo1Book->Completed(before, input);
 }

@@ -443,9 +443,9 @@ QString ReasonText(int systemError, const std::string& detail) {
 // caption, symbol and the value read ("原因：…初始弯距 Mi = 0"); where no
 // single input can be named, the inputs behind the quantity at fault, one a
 // line, to check.
-static QString InputsToCheck(const karvelo::CalcError& calc) {
+static QString InputsToCheck(const karvelo::CalcFailure& failure) {
     QStringList causes;
-    for (const karvelo::CalcError::Cause& cause : calc.causes())
+    for (const karvelo::CalcFailure::Cause& cause : failure.causes)
         if (const karvelo::InputSpec* in = karvelo::FindInput(cause.input)) {
             QString line = QString::fromUtf8(in->caption.data(), qsizetype(in->caption.size()));
             if (!in->symbol.empty())
@@ -455,7 +455,7 @@ static QString InputsToCheck(const karvelo::CalcError& calc) {
     if (causes.size() == 1) return QStringLiteral("\n原因：") + causes.first();
     if (!causes.isEmpty()) return QStringLiteral("\n原因（其中任一项）：\n    ") + causes.join(QStringLiteral("\n    "));
     QString lines;
-    for (const std::string& name : calc.inputs())
+    for (const std::string& name : failure.inputs)
         if (const karvelo::InputSpec* in = karvelo::FindInput(name)) {
             lines += QStringLiteral("\n    ") + QString::fromUtf8(in->caption.data(), qsizetype(in->caption.size()));
             if (!in->symbol.empty())
@@ -464,27 +464,35 @@ static QString InputsToCheck(const karvelo::CalcError& calc) {
     return lines.isEmpty() ? QStringLiteral("\n请检查输入数据。") : QStringLiteral("\n请检查以下输入数据：") + lines;
 }
 
-QString ErrorMessage(const std::exception& error) {
-    const auto* calc = dynamic_cast<const karvelo::CalcError*>(&error);
-    if (!calc) return QStringLiteral("程序出错：%1").arg(QString::fromUtf8(error.what()));
-    const QString quantity = QString::fromStdString(calc->quantity());
-    switch (calc->kind()) {
+QString FailureMessage(const karvelo::CalcFailure& failure) {
+    const QString quantity = QString::fromStdString(failure.quantity);
+    switch (failure.kind) {
     case karvelo::ErrorKind::DivisionByZero:
-        return QStringLiteral("计算 %1 时除数为零，计算中止。").arg(quantity) + InputsToCheck(*calc);
+        return QStringLiteral("计算 %1 时除数为零，计算中止。").arg(quantity) + InputsToCheck(failure);
     case karvelo::ErrorKind::InvalidOperation:
         return QStringLiteral("计算 %1 时出现无效运算（如 0/0，或取整超出整数范围），计算中止。").arg(quantity) +
-               InputsToCheck(*calc);
+               InputsToCheck(failure);
     case karvelo::ErrorKind::Overflow:
-        return QStringLiteral("计算 %1 时数值溢出，计算中止。").arg(quantity) + InputsToCheck(*calc);
+        return QStringLiteral("计算 %1 时数值溢出，计算中止。").arg(quantity) + InputsToCheck(failure);
     case karvelo::ErrorKind::Io: {
-        const QString reason = ReasonText(calc->systemError(), calc->detail());
+        const QString reason = ReasonText(failure.systemError, failure.detail);
         return QStringLiteral("报告文件“%1”无法写入或读取，计算中止。").arg(quantity) +
                (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason);
     }
     case karvelo::ErrorKind::None:
         break;
     }
-    return QString::fromUtf8(calc->what());
+    return QString::fromStdString(failure.message);
+}
+
+QString ErrorMessage(const std::exception& error) {
+    if (const auto* calc = dynamic_cast<const karvelo::CalcError*>(&error))
+        return FailureMessage(karvelo::CalcFailure::Of(*calc));
+    return QStringLiteral("程序出错：%1").arg(QString::fromUtf8(error.what()));
+}
+
+void ShowFailure(QWidget* owner, const karvelo::CalcFailure& failure) {
+    QMessageBox::critical(owner, QStringLiteral("Karvelo"), FailureMessage(failure));
 }
 
 void ShowError(QWidget* owner, const std::exception& error) {

@@ -23,6 +23,8 @@
 #include <string>
 #include <utility>
 
+#include "report/run_calculation.h"
+
 class QButtonGroup;
 
 namespace kit {
@@ -149,6 +151,13 @@ void KeepModalWindowsOnScreen();
 // The reason behind an io error in Chinese: the system's own text in Chinese
 // for the error number where the system has one, else `detail` as given.
 QString ReasonText(int systemError, const std::string& detail);
+
+// The text of the message box for a calculation that stopped, or whose
+// report could not be written: what, where, and the inputs to change.
+QString FailureMessage(const karvelo::CalcFailure& failure);
+
+// Shows `failure` in a modal message box over `owner`.
+void ShowFailure(QWidget* owner, const karvelo::CalcFailure& failure);
 
 // The text of the message box for an error raised in a handler.
 QString ErrorMessage(const std::exception& error);

@@ -68,7 +68,9 @@ TEST_F(BookCli, JsonLinesBookWithContentsAndAStoppedCalculation) {
                       "{\"BaseNameEdit\": \"KL-3\", \"As0Str\": \"0\"}\n");
     const Result r = Calc("--book book.pdf in.jsonl");
     EXPECT_EQ(r.status, 1);  // the third stops, as in the other modes
-    EXPECT_EQ(r.err, "line 3: division by zero in σsi; inputs: aasstr, As0Str, hEdit, MiEdit\n");
+    // Worded as the other modes word it: the input whose value made the stop.
+    EXPECT_EQ(r.err, "line 3: division by zero in σsi; cause: As0Str = 0\n");
+    EXPECT_EQ(r.err, Calc("in.jsonl").err);
     EXPECT_EQ(r.out, "book.pdf: 3 calculations\n");
     const std::string text = PdfText("book.pdf");
     EXPECT_NE(text.find("目录"), std::string::npos);

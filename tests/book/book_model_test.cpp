@@ -22,7 +22,7 @@ constexpr const char* kDate = "2026-12-13";
 
 TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     const BookCalc c = RunBeam(TBaseInput{});
-    ASSERT_TRUE(c.completed);
+    ASSERT_TRUE(c.Completed());
     const Chapter ch = BuildChapter(c, kDate);
     EXPECT_EQ(ch.title, "XX工程 J-1");
     EXPECT_EQ(Row(ch, "计算日期")[1], kDate);
@@ -173,7 +173,7 @@ TEST(BookContent, CaseTextNamesTheDecidingComparison) {
 
 TEST(BookContent, StoppingBeamNamesTheError) {
     const BookCalc c = RunBeam(BeamInput("E05"));  // As 0: σsi divides by zero
-    ASSERT_FALSE(c.completed);
+    ASSERT_FALSE(c.Completed());
     const Chapter ch = BuildChapter(c, kDate);
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("计算在 σsi 处中止：除数为零。"), std::string::npos) << text;
@@ -213,7 +213,7 @@ TEST(Decisions, RecordedComparisonsGiveTheRoadOfEveryWorkedBeam) {
         else if (holds(decision::xBelowXicfbH)) road = FlexurePath::Case2;
         EXPECT_EQ(road, *w.path);
         // Each entry's limit is the value the trace stored under the limit's name.
-        for (const DecisionEntry& e : c.decisions) {
+        for (const DecisionEntry& e : c.Decisions()) {
             for (auto s = c.steps.rbegin(); s != c.steps.rend(); ++s)
                 if (s->name == e.def->limit) {
                     EXPECT_EQ(e.limit, s->result) << e.def->id;
@@ -222,9 +222,9 @@ TEST(Decisions, RecordedComparisonsGiveTheRoadOfEveryWorkedBeam) {
             EXPECT_EQ(e.holds, Compare(e.value, e.def->relation, e.limit)) << e.def->id;
         }
         // A rejected section is explained by a failed check or a negative area.
-        if (c.caption == kSectionInsufficient) {
+        if (c.Caption() == kSectionInsufficient) {
             bool failed = holds(decision::AcfNegative);
-            for (const DecisionEntry& e : c.decisions) failed |= e.Failed();
+            for (const DecisionEntry& e : c.Decisions()) failed |= e.Failed();
             EXPECT_TRUE(failed);
             EXPECT_EQ(BuildChapter(c, kDate).verdict, kSectionInsufficient);
         }
@@ -242,7 +242,7 @@ TEST(BookSummary, LayerTableRowsEqualRunsWithThatCount) {
             TBaseInput in = BeamInput(beam);
             in.ncfStr = std::to_string(run.ncf);
             const BookCalc again = RunBeam(in);
-            EXPECT_EQ(run.caption, again.caption) << run.ncf;
+            EXPECT_EQ(run.caption, again.Caption()) << run.ncf;
             EXPECT_EQ(run.bcf, again.record.bcf) << run.ncf;
             EXPECT_EQ(run.Acf, again.record.Acf) << run.ncf;
             EXPECT_EQ(run.Km, again.record.Km) << run.ncf;
@@ -312,7 +312,7 @@ TEST(BookSummary, ReviewChecksReportAndNeverChangeTheResult) {
         TBaseInput in;
         k.change(in);
         const BookCalc c = RunBeam(in);
-        ASSERT_TRUE(c.completed);
+        ASSERT_TRUE(c.Completed());
         const Chapter ch = BuildChapter(c, kDate);
         EXPECT_EQ(Row(ch, k.row)[3].rfind(k.verdict, 0), 0u) << Row(ch, k.row)[3];
         const std::string text = AllText(ch);
@@ -320,7 +320,7 @@ TEST(BookSummary, ReviewChecksReportAndNeverChangeTheResult) {
         // The calculation's own result is the one without the review.
         TBaseRec rec;
         const Outcome plain = RunCalculation(rec, in);
-        EXPECT_EQ(c.caption, *plain.caption);
+        EXPECT_EQ(c.Caption(), *plain.caption);
     }
 }
 
@@ -381,7 +381,7 @@ TEST(SectionFigure, SheetBarsAndOutlineWhereTheInputsSay) {
     TBaseInput in;
     in.ncfStr = "3";
     const BookCalc c = RunBeam(in);
-    ASSERT_TRUE(c.completed);
+    ASSERT_TRUE(c.Completed());
     const Figure f = *SectionFigure(c);
     const auto layers = ItemsOf<Rect>(f, Role::SheetLayer);
     ASSERT_EQ(layers.size(), 3u);
@@ -490,7 +490,7 @@ TEST(StrainFigure, InitialAndUltimateProfiles) {
     // The straight line crosses zero at the neutral axis, x/0.8 deep in case 3.
     const auto axis = ItemsOf<Line>(f, Role::NeutralAxis);
     ASSERT_EQ(axis.size(), 1u);
-    EXPECT_NEAR((axis[0].a.y - f.origin.y) / f.scale, c.values.flexure.x / 0.8, 1e-6);
+    EXPECT_NEAR((axis[0].a.y - f.origin.y) / f.scale, c.Values().flexure.x / 0.8, 1e-6);
     bool xMarked = false;
     for (const Primitive& p : f.items)
         if (auto* d = std::get_if<Dimension>(&p)) xMarked |= d->text == "x = 156.0";
@@ -581,7 +581,7 @@ TEST(StrainFigure, FollowsTheGoverningCase) {
     const BookCalc case2 = RunBeam(BeamInput("F09"));
     const double xicfbH = case2.record.xicfb * case2.record.h;
     for (const Case& k : {Case{"F09", "ξcfb·h = 110", "εc = −", xicfbH},
-                          Case{"F10", "x = ", "εc = −", RunBeam(BeamInput("F10")).values.flexure.x},
+                          Case{"F10", "x = ", "εc = −", RunBeam(BeamInput("F10")).Values().flexure.x},
                           Case{"B00", "x = 156.0", "εcu = −0.0033", 156.0171}}) {
         SCOPED_TRACE(k.beam);
         const BookCalc c = RunBeam(BeamInput(k.beam));

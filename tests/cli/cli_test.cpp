@@ -32,7 +32,7 @@
 #include "tools/csv_output.h"
 #include "tools/input_reader.h"
 #include "tools/list_entries.h"
-#include "tools/run_calc.h"
+#include "tools/failure_message.h"
 
 namespace karvelo {
 namespace {

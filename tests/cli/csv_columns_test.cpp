@@ -8,7 +8,8 @@
 #include "calc/base_input.h"
 #include "report/report.h"
 #include "tools/csv_output.h"
-#include "tools/run_calc.h"
+#include "report/run_calculation.h"
+#include "tools/failure_message.h"
 
 namespace karvelo::cli {
 namespace {
@@ -34,7 +35,7 @@ std::string ReportValue(const std::string& report, const std::string& name) {
     return {};
 }
 
-void ExpectColumnsAsReported(const TBaseRec& Base, const CalcOutcome& outcome) {
+void ExpectColumnsAsReported(const TBaseRec& Base, const Outcome& outcome) {
     const std::vector<std::string> header = Split(CsvHeader(), ",");
     const std::vector<std::string> row = Split(CsvRow("B", outcome, Base), ",");
     ASSERT_EQ(header.size(), row.size());
@@ -54,8 +55,8 @@ TEST(CsvColumns, PrintWhatTheReportPrintsForCalculatedBeams) {
         TBaseRec Base;
         TBaseInput input;
         input.MEdit = moment;
-        const CalcOutcome outcome = RunCalculation(Base, input, ReportRequest{});
-        ASSERT_TRUE(outcome.Finished()) << outcome.errorMessage;
+        const Outcome outcome = RunCalculation(Base, input);
+        ASSERT_FALSE(outcome.Stopped()) << MessageNamingInputs(*outcome.error);
         ExpectColumnsAsReported(Base, outcome);
     }
 }
@@ -63,7 +64,7 @@ TEST(CsvColumns, PrintWhatTheReportPrintsForCalculatedBeams) {
 // Values at the edges of the two rounding rules.
 TEST(CsvColumns, PrintWhatTheReportPrintsAtRoundingEdges) {
     TBaseRec Base;
-    CalcOutcome outcome;
+    Outcome outcome;
     outcome.caption = "bcf=0mm";
     struct Values {
         double x, Acf, bcf, Ld, Vbrc, Wscf, Vbcf;

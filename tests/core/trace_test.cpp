@@ -192,7 +192,7 @@ TEST(Trace, StoppedCalculationNamesTheInputsBehindTheQuantity) {
 // value read: each, given another value, gets the calculation past the
 // quantity. Where none alone does, it names none.
 TEST(Trace, StoppedCalculationNamesTheInputsWhoseValueMadeIt) {
-    using Cause = CalcError::Cause;
+    using Cause = CalcFailure::Cause;
     struct Case {
         const char* what;
         void (*change)(TBaseInput&);
@@ -216,12 +216,6 @@ TEST(Trace, StoppedCalculationNamesTheInputsWhoseValueMadeIt) {
         ASSERT_TRUE(outcome.Stopped());
         EXPECT_EQ(outcome.error->causes, c.causes);
         for (const Cause& cause : outcome.error->causes) EXPECT_TRUE(Contains(outcome.error->inputs, cause.input));
-        // The error raised again carries them.
-        try {
-            outcome.error->Raise();
-        } catch (const CalcError& e) {
-            EXPECT_EQ(e.causes(), c.causes);
-        }
     }
 }
 

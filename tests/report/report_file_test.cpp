@@ -64,10 +64,10 @@ std::string HandEncodedGbk(const std::string& utf8) {
 class ReportFile : public TempDirTest {
 protected:
     // One calculation on the test's record, reported into the test directory.
-    void Calculate(const TBaseInput& input) {
-        const Outcome outcome = RunCalculation(base_, input);
-        if (outcome.Stopped()) outcome.error->Raise();
+    Outcome Calculate(const TBaseInput& input) {
+        Outcome outcome = RunCalculation(base_, input);
         WriteReport(outcome, display_, dir_);
+        return outcome;
     }
     std::filesystem::path File() const { return dir_ / std::filesystem::path(u8"碳纤维加固结果.txt"); }
 
@@ -135,27 +135,27 @@ TEST_F(ReportFile, ArithmeticErrorLeavesCaptionFileAndMemo) {
 
     TBaseInput huge;
     huge.hEdit = "1e19";  // no 64-bit integer text
-    const Outcome outcome = RunCalculation(base_, huge);
+    Outcome outcome = RunCalculation(base_, huge);
     ASSERT_TRUE(outcome.Stopped());
     EXPECT_EQ(outcome.error->kind, ErrorKind::InvalidOperation);
     EXPECT_EQ(outcome.error->quantity, "h");
     WriteReport(outcome, fresh, dir_);
     EXPECT_TRUE(fresh.captions.empty());
     EXPECT_TRUE(fresh.memos.empty());
+    EXPECT_EQ(outcome.error->kind, ErrorKind::InvalidOperation) << "the report step leaves a stop as it is";
     EXPECT_EQ(ReadBytes(File()), before);
 }
 
-// The Io error names the file and the operating system's reason.
-void ExpectIoError(const std::function<void()>& write, const std::string& reason) {
-    try {
-        write();
-        ADD_FAILURE() << "no error raised";
-    } catch (const CalcError& e) {
-        EXPECT_EQ(e.kind(), ErrorKind::Io);
-        std::string message = e.what();
-        EXPECT_NE(message.find("碳纤维加固结果.txt"), std::string::npos) << message;
-        EXPECT_NE(message.find(reason), std::string::npos) << message << "\nexpected reason: " << reason;
-    }
+// The Io error names the file and the operating system's reason; the
+// calculation's caption stays beside it.
+void ExpectIoError(const Outcome& outcome, const std::string& reason) {
+    ASSERT_TRUE(outcome.Stopped()) << "no error recorded";
+    EXPECT_EQ(outcome.error->kind, ErrorKind::Io);
+    const std::string& message = outcome.error->message;
+    EXPECT_NE(message.find("碳纤维加固结果.txt"), std::string::npos) << message;
+    EXPECT_NE(message.find(reason), std::string::npos) << message << "\nexpected reason: " << reason;
+    EXPECT_TRUE(outcome.Finished());
+    EXPECT_FALSE(outcome.shown);
 }
 
 TEST_F(ReportFile, NameTakenByADirectoryFailsWithoutLeavingATemporaryFile) {
@@ -163,7 +163,7 @@ TEST_F(ReportFile, NameTakenByADirectoryFailsWithoutLeavingATemporaryFile) {
     std::filesystem::path inside = File() / "keep.txt";
     std::ofstream(inside) << "kept";
 
-    ExpectIoError([&] { Calculate(TBaseInput{}); }, SystemText(EISDIR, kWinAccessDenied));
+    ExpectIoError(Calculate(TBaseInput{}), SystemText(EISDIR, kWinAccessDenied));
     EXPECT_EQ(display_.captions, std::vector<std::string>{"bcf=762mm"});  // the caption is set first
     EXPECT_TRUE(display_.memos.empty());
     EXPECT_EQ(ReadBytes(inside), "kept");
@@ -185,7 +185,7 @@ TEST_F(ReportFile, WriteCutShortKeepsThePreviousReport) {
     small.rlim_cur = 100;
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExpectIoError([&] { Calculate(TBaseInput{}); }, std::strerror(EFBIG));
+    ExpectIoError(Calculate(TBaseInput{}), std::strerror(EFBIG));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -228,7 +228,7 @@ TEST_F(ReportFile, ReportHeldByWindowsStaysWholeUntilReleased) {
         const std::size_t memos = display_.memos.size();
 
         const std::function<void()> release = hold.apply(File());
-        ExpectIoError([&] { Calculate(TBaseInput{}); }, SystemText(0, kWinAccessDenied));
+        ExpectIoError(Calculate(TBaseInput{}), SystemText(0, kWinAccessDenied));
         release();
 
         EXPECT_EQ(ReadBytes(File()), before);

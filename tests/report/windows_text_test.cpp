@@ -58,7 +58,9 @@ class WindowsReportName : public TempDirTest {};
 TEST_F(WindowsReportName, FileCarriesTheChineseNameInTheWideApi) {
     TBaseRec base;
     RecordingDisplay display;
-    WriteReport(RunCalculation(base, TBaseInput{}), display, dir_);
+    Outcome outcome = RunCalculation(base, TBaseInput{});
+    WriteReport(outcome, display, dir_);
+    ASSERT_FALSE(outcome.Stopped());
 
     WIN32_FIND_DATAW found{};
     const std::wstring pattern = dir_.wstring() + L"\\*.txt";

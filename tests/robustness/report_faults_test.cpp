@@ -81,14 +81,10 @@ struct Calculator {
     RecordingDisplay display;
 
     Outcome Run(const TBaseInput& input, const fs::path& dir) {
-        try {
-            const karvelo::Outcome outcome = RunCalculation(base, input);
-            if (outcome.Stopped()) outcome.error->Raise();
-            WriteReport(outcome, display, dir);
-            return {};
-        } catch (const CalcError& e) {
-            return {true, e.kind(), e.what()};
-        }
+        karvelo::Outcome outcome = RunCalculation(base, input);
+        WriteReport(outcome, display, dir);
+        if (!outcome.Stopped()) return {};
+        return {true, outcome.error->kind, outcome.error->message};
     }
 };
 
