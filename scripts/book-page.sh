@@ -13,7 +13,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 cd "$root"
 bash scripts/setup-debian.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release -B "$build" >/dev/null
 cmake --build "$build" -j2 --target karvelo-calc
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -13,23 +13,26 @@ fuzz_seconds=${FUZZ_SECONDS:-30}
 
 # Sanitizer build: unoptimised, which builds fastest; the checks do not
 # depend on optimisation. No benchmarks.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKARVELO_SANITIZE=ON -DKARVELO_BUILD_BENCH=OFF
-cmake --build build-asan -j2
-ctest --test-dir build-asan --output-on-failure -j2
+cmake --preset asan
+cmake --build --preset asan -j2
+ctest --preset asan -j2
 
 # Fuzz build: the targets only.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVELO_FUZZ=ON \
-  -DKARVELO_BUILD_TESTS=OFF -DKARVELO_BUILD_UI=OFF -DKARVELO_BUILD_BENCH=OFF
-cmake --build build-fuzz -j2 --target fuzz_targets
+cmake --preset fuzz
+cmake --build --preset fuzz -j2
 
 # New inputs go to a scratch corpus, so the committed seeds stay as they are;
 # an input that breaks a target is kept in build-fuzz/findings/.
 mkdir -p build-fuzz/findings
-for target in number_text calculation report_format cli_input; do
+# Every target that fuzz/CMakeLists.txt declares, each with its seeds in fuzz/corpus/.
+mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort)
+[ "${#targets[@]}" -gt 0 ] || { echo "no fuzz target was built"; exit 1; }
+for exe in "${targets[@]}"; do
+  target=${exe##*/fuzz_}
   scratch=build-fuzz/corpus/$target
   mkdir -p "$scratch"
   echo "== fuzz_$target for ${fuzz_seconds}s"
-  build-fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$exe" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix=build-fuzz/findings/$target- \
     "$scratch" fuzz/corpus/$target 2>build-fuzz/fuzz_$target.log \
     || { tail -60 build-fuzz/fuzz_$target.log; exit 1; }

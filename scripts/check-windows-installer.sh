@@ -24,8 +24,8 @@ user=$(id -un)
 
 bash scripts/setup-debian.sh wine wine64 xdotool imagemagick python3-pil fonts-noto-cjk >&2
 # The Linux programs, for the reference report and book.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j2 --target karvelo-calc >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release -j2 --target karvelo-calc >/dev/null
 
 work=$root/build-windows/installer-test
 rm -rf "$work"

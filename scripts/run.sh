@@ -8,8 +8,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$source_dir/build-run
 bash "$source_dir/scripts/setup-debian.sh"
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKARVELO_BUILD_TESTS=OFF -DKARVELO_BUILD_BENCH=OFF >/dev/null
+(cd "$source_dir" && cmake --preset run >/dev/null)
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   cmake --build "$build_dir" -j2 --target karvelo
   exec "$build_dir/ui/karvelo"

@@ -8,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j2
-ctest --test-dir build --output-on-failure -j2
+cmake --preset release
+cmake --build --preset release -j2
+ctest --preset release -j2
 if [ "${KARVELO_INSTALL_CHECK:-}" = system ]; then
   bash scripts/check-package.sh --system build
 fi
