@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 #include <cerrno>
 #include <cstdio>
@@ -114,6 +115,8 @@ void BookMenu::Print() {
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, memo_->window())) return;
     std::string error;
-    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input, info), printer, error))
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input, info), printer, printer.resolution(), error))
         QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QStringLiteral("计算书未能打印。"));
 }

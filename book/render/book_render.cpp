@@ -8,7 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <cstdlib>
 #ifndef _WIN32
 #include <unistd.h>
@@ -256,16 +256,13 @@ bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
     return WritePdf(frame, &chapters, write, error);
 }
 
-bool PrintBook(const Document& doc, QPrinter& printer, std::string& error) {
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+bool PrintBook(const Document& doc, QPagedPaintDevice& printer, int resolution, std::string& error) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         error = "cannot start the printer";
         return false;
     }
-    // The printer's page rectangle starts at the paper's edge (full page).
-    DrawAll(doc, &printer, painter, printer.resolution() / 25.4, [&printer] { return printer.newPage(); });
+    DrawAll(doc, &printer, painter, resolution / 25.4, [&printer] { return printer.newPage(); });
     painter.end();
     return true;
 }

@@ -10,7 +10,7 @@
 #include "book/document.h"
 
 class QGuiApplication;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace karvelo::book {
 
@@ -52,8 +52,11 @@ bool WriteBookPdf(const Document& frame, const ChapterSource& chapters, const st
 bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
                   const std::function<void(std::string_view)>& write, std::string& error);
 
-// The book on a printer set up by the caller (the print dialog).
-bool PrintBook(const Document& doc, QPrinter& printer, std::string& error);
+// The book on a printer set up by the caller (the print dialog): A4 pages
+// whose rectangle starts at the paper's edge (a full-page QPrinter), at
+// `resolution` dots per inch. The printer comes in as Qt Gui's paged device,
+// so that the renderer (and karvelo-calc's --book) needs no Qt Print Support.
+bool PrintBook(const Document& doc, QPagedPaintDevice& printer, int resolution, std::string& error);
 
 // The number of pages the book takes.
 int PageCount(const Document& doc);
