@@ -640,20 +640,36 @@ void TForm1::ShowWidthHint() {
 
 // --- lookups ---------------------------------------------------------------
 
-namespace {
-double LookUp(std::string_view field, std::int32_t code, std::string_view typed = {}) {
-    return karvelo::LookUp(karvelo::MaterialSourceOf(field), code, typed);
+// The property of `source` for the code Base holds, falling back to the
+// text of the field that shows it (calc/material_sources.h says which).
+double TForm1::LookUpShown(const karvelo::MaterialSource& source) const {
+    const auto* field = source.fallback == karvelo::Fallback::Typed
+                            ? findChild<QLineEdit*>(FromUtf8(source.shownIn))
+                            : nullptr;
+    return karvelo::LookUp(source, Base.*source.codeMember, field ? Text(field) : std::string());
 }
-}  // namespace
 
-double TForm1::GetFtk() const { return LookUp("ftk", Base.ConcreteGrade, Text(ftkstr)); }
-double TForm1::GetFc() const { return LookUp("fc", Base.ConcreteGrade, Text(fcstr)); }
-double TForm1::GetEc() const { return LookUp("Ec", Base.ConcreteGrade, Text(EcStr)); }
-double TForm1::GetFy() const { return LookUp("fy", Base.SteelType, Text(fystr)); }
-double TForm1::GetEs() const { return LookUp("Es", Base.SteelType, Text(EsStr)); }
-double TForm1::GetFyv() const { return LookUp("fyv", Base.StirrupType, Text(fyvStr)); }
-double TForm1::GetTcf() const { return LookUp("tcf", Base.FibreMassIndex, Text(tcfEdit)); }
-double TForm1::GetEcf() const { return LookUp("Ecf", Base.FibreMassIndex); }
+double TForm1::GetFtk() const { return LookUpShown(karvelo::MaterialSourceOf("ftk")); }
+double TForm1::GetFc() const { return LookUpShown(karvelo::MaterialSourceOf("fc")); }
+double TForm1::GetEc() const { return LookUpShown(karvelo::MaterialSourceOf("Ec")); }
+double TForm1::GetFy() const { return LookUpShown(karvelo::MaterialSourceOf("fy")); }
+double TForm1::GetEs() const { return LookUpShown(karvelo::MaterialSourceOf("Es")); }
+double TForm1::GetFyv() const { return LookUpShown(karvelo::MaterialSourceOf("fyv")); }
+double TForm1::GetTcf() const { return LookUpShown(karvelo::MaterialSourceOf("tcf")); }
+double TForm1::GetEcf() const { return LookUpShown(karvelo::MaterialSourceOf("Ecf")); }
+
+// The common end of the list handlers: `code` stored into Base's field
+// `codeField`, then each property whose table row that code chooses and
+// that a field shows, in the catalogue's order: looked up, stored into Base
+// and written into its field in fixed notation with its decimals.
+void TForm1::ShowTableValues(std::string_view codeField, std::int32_t code) {
+    for (const karvelo::MaterialSource& source : karvelo::kMaterialSources) {
+        if (source.code != codeField || source.shownIn.empty()) continue;
+        Base.*source.codeMember = code;
+        Base.*source.member = LookUpShown(source);
+        findChild<QLineEdit*>(FromUtf8(source.shownIn))->setText(Fixed(Base.*source.member, source.decimals));
+    }
+}
 
 // --- handlers --------------------------------------------------------------
 
@@ -671,48 +687,28 @@ void TForm1::CStrClick() {
     kit::SetEnabled({Label25, Label26, Label27, Label40, Label41, Label42, Label9, Label10, Label11,
                      Label13, fcstr, ftkstr, EcStr},
                     typed);
-    if (typed) return;
-    Base.ConcreteGrade = karvelo::kConcreteList.CodeAt(i);
-    Base.fc = GetFc();
-    fcstr->setText(Fixed(Base.fc, 1));
-    Base.ftk = GetFtk();
-    ftkstr->setText(Fixed(Base.ftk, 2));
-    Base.Ec = GetEc();
-    EcStr->setText(Fixed(Base.Ec, 2));
+    if (!typed) ShowTableValues("ConcreteGrade", karvelo::kConcreteList.CodeAt(i));
 }
 
 void TForm1::steelStrClick() {
     const int i = SteelStr->currentIndex();
     const bool typed = i == karvelo::kSteelList.OtherPosition();
     kit::SetEnabled({Label14, Label15, Label16, Label17, Label29, Label30, Label31, fystr, EsStr}, typed);
-    if (typed) return;
-    Base.SteelType = karvelo::kSteelList.CodeAt(i);
-    Base.fy = GetFy();
-    fystr->setText(Fixed(Base.fy, 1));
-    Base.Es = GetEs();
-    EsStr->setText(Fixed(Base.Es, 1));
+    if (!typed) ShowTableValues("SteelType", karvelo::kSteelList.CodeAt(i));
 }
 
 void TForm1::WfStrChange() {
     const int i = WfStr->currentIndex();
     const bool typed = i == karvelo::kFibreMassList.OtherPosition();
     kit::SetEnabled({Label7, Label8, Label24, Label34, Label35, Label28, tcfEdit, EcfEdit}, typed);
-    if (typed) return;
-    Base.FibreMassIndex = karvelo::kFibreMassList.CodeAt(i);
-    Base.tcf = GetTcf();
-    tcfEdit->setText(Fixed(Base.tcf, 3));
-    Base.Ecf = GetEcf();
-    EcfEdit->setText(Fixed(Base.Ecf, 2));
+    if (!typed) ShowTableValues("FibreMassIndex", karvelo::kFibreMassList.CodeAt(i));
 }
 
 void TForm1::SteelvStrChange() {
     const int i = SteelvStr->currentIndex();
     const bool typed = i == karvelo::kSteelList.OtherPosition();
     kit::SetEnabled({Label47, Label50, Label51, fyvStr}, typed);
-    if (typed) return;
-    Base.StirrupType = karvelo::kSteelList.CodeAt(i);
-    Base.fyv = GetFyv();
-    fyvStr->setText(Fixed(Base.fyv, 1));
+    if (!typed) ShowTableValues("StirrupType", karvelo::kSteelList.CodeAt(i));
 }
 
 // Each input's control is the child named after it, of the class its kind

@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "calc/material_sources.h"
 #include "ui/book_menu.h"
 #include "ui/form_kit.h"
 
@@ -31,6 +34,7 @@ public:
     karvelo::TBaseInput ReadForm() const;
 
     // Lookups on Base, falling back to the matching property field's text.
+    double LookUpShown(const karvelo::MaterialSource& source) const;
     double GetFtk() const;
     double GetFc() const;
     double GetEc() const;
@@ -46,6 +50,7 @@ public:
     void steelStrClick();
     void WfStrChange();
     void SteelvStrChange();
+    void ShowTableValues(std::string_view codeField, std::int32_t code);
     void Button1Click();
     void Button2Click();
     void Button3Click();
