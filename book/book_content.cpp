@@ -12,6 +12,7 @@
 #include "calc/formula_text.h"
 #include "calc/number_text.h"
 #include "calc/input_catalogue.h"
+#include "calc/material_sources.h"
 #include "calc/record_fields.h"
 #include "materials/selection_lists.h"
 
@@ -164,21 +165,14 @@ std::string WrapForm(std::int32_t index) {
     return std::string(kWrapForms[static_cast<std::size_t>(index)].shown);
 }
 
-const RecordField* RecordFieldNamed(std::string_view name) {
-    for (const RecordField& f : kRecordFields)
-        if (f.name == name) return &f;
+// The list whose entry decides where the typed property field `spec` is
+// read (the table row of a listed entry, or the typed text): `CStr` for
+// `fcstr`; nullptr for an input that no property falls back to.
+const InputSpec* ChoosingListOf(const InputSpec& spec) {
+    for (const MaterialSource& source : kMaterialSources)
+        if (TypedInput(source) == &spec) return ChoosingList(source);
     return nullptr;
 }
-
-// The selection whose entry decides where a typed property field is read:
-// the table row of a listed entry, or the typed text.
-struct Fallback {
-    std::string_view field;      // the property field's input
-    std::string_view selection;  // the list's input
-};
-constexpr Fallback kFallbacks[] = {{"fcstr", "CStr"},   {"ftkstr", "CStr"},  {"EcStr", "CStr"},
-                                   {"fystr", "SteelStr"}, {"EsStr", "SteelStr"}, {"fyvStr", "SteelvStr"},
-                                   {"tcfEdit", "WfStr"}};
 
 // The list entry shown for a selection input, and whether it is a table row.
 std::pair<std::string, bool> Entry(const TBaseInput& in, std::string_view selection) {
@@ -213,7 +207,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
         }
         if (spec.kind == InputKind::Text) continue;  // the identifier heads the chapter
         std::string typed, used, source;
-        const RecordField* field = RecordFieldNamed(spec.feeds);
+        const RecordField* field = FindRecordField(spec.feeds);
         if (read && field) used = Sig(FieldValue(r, *field), 6);
         if (spec.kind == InputKind::Selection) {
             typed = Entry(in, spec.name).first;
@@ -224,13 +218,12 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
         } else {
             typed = in.*std::get<std::string TBaseInput::*>(spec.member);
         }
-        for (const Fallback& f : kFallbacks)
-            if (f.field == spec.name) {
-                const auto [entry, listed] = Entry(in, f.selection);
-                // A typed value only where it was used.
-                if (listed) typed = "—";
-                if (read) source = listed ? entry + "（表列）" : "按输入值";
-            }
+        if (const InputSpec* list = ChoosingListOf(spec)) {
+            const auto [entry, listed] = Entry(in, list->name);
+            // A typed value only where it was used.
+            if (listed) typed = "—";
+            if (read) source = listed ? entry + "（表列）" : "按输入值";
+        }
         if (const DecisionEntry* e = spec.name == "bfEdit"    ? Decided(c, decision::bfRaised)
                                      : spec.name == "bf1Edit" ? Decided(c, decision::bf1Raised)
                                                               : nullptr)

@@ -60,8 +60,8 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
     c.before = before;
     if (outcome.error)
         for (const std::string& name : outcome.error->dependsOn)
-            for (const RecordField& f : kRecordFields)
-                if (f.name == name) c.errorInputs.push_back({name, SymbolOf(name), FieldValue(Base, f)});
+            if (const RecordField* f = FindRecordField(name))
+                c.errorInputs.push_back({name, SymbolOf(name), FieldValue(Base, *f)});
     if (outcome.Finished()) {
         // The scheme's layer table stops where Km is no longer positive.
         for (int n = 1; n <= kMaxSchemeLayers; ++n) {

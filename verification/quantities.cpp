@@ -33,8 +33,7 @@ std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& v, c
     if (q == "xicfb·h") return limitOf(decision::xBelowXicfbH);
     if (q == "1.4e-6·Mu0") return limitOf(decision::MAboveMu0Max);
     if (q == "Vbcf(1)") return v.shear.VbcfAtRatioOne;
-    for (const RecordField& field : kRecordFields)
-        if (field.name == q) return FieldValue(rec, field);
+    if (const RecordField* field = FindRecordField(q)) return FieldValue(rec, *field);
     return std::nullopt;
 }
 
