@@ -16,6 +16,7 @@ fuzz_seconds=${FUZZ_SECONDS:-30}
 cmake --preset asan
 cmake --build --preset asan -j2
 ctest --preset asan -j2
+echo "== sanitizer build and suite: $SECONDS s"
 
 # Fuzz build: the targets only.
 cmake --preset fuzz
@@ -38,6 +39,7 @@ for exe in "${targets[@]}"; do
     || { tail -60 build-fuzz/fuzz_$target.log; exit 1; }
   grep -E 'stat::number_of_executed_units|stat::new_units_added' build-fuzz/fuzz_$target.log
 done
+echo "== sanitizer and fuzz checks: $SECONDS s"
 
 # The Windows build (mingw-w64) and its tests under Wine, as a Western and as
 # a Chinese Windows.

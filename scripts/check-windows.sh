@@ -61,6 +61,7 @@ timeout 2400 cmake --build --preset windows-cross -j2
   # so that the Chinese report name reaches the disk in the Western run too.
   run_tests "Western Windows" C.UTF-8 1252
   run_tests "Chinese Windows" zh_CN.UTF-8 936
+  echo "== Windows build and tests under Wine: $SECONDS s"
 )
 
 # The installer and the zip, then the installer as a user meets it.
