@@ -160,9 +160,9 @@ std::string Selected(const SelectionList<Row>& list, std::int32_t position) {
     if (position > list.OtherPosition()) return "（第 " + std::to_string(position) + " 项，不在列表中）";
     return std::string(list.Shown(position));
 }
-std::string WrapForm(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(kWrapForms.size())) return "（未选）";
-    return std::string(kWrapForms[static_cast<std::size_t>(index)].shown);
+std::string WrapFormShown(std::int32_t index) {
+    const WrapForm* form = WrapFormAt(index);
+    return form ? std::string(form->shown) : "（未选）";
 }
 
 // The list whose entry decides where the typed property field `spec` is
@@ -186,7 +186,6 @@ std::pair<std::string, bool> Entry(const TBaseInput& in, std::string_view select
     return {"", false};
 }
 
-bool WrapFormSet(std::int32_t index) { return index >= 0 && index < static_cast<std::int32_t>(kWrapForms.size()); }
 
 void Inputs(const BookCalc& c, std::vector<Block>& out) {
     const TBaseInput& in = c.input;
@@ -213,8 +212,8 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
             typed = Entry(in, spec.name).first;
             used.clear();  // the code the entry gives is no quantity
         } else if (spec.kind == InputKind::Radio) {
-            typed = WrapForm(in.RadioGroup1);
-            if (!WrapFormSet(in.RadioGroup1)) source = "未选：φ 沿用本次会话上一次计算的值";
+            typed = WrapFormShown(in.RadioGroup1);
+            if (!WrapFormAt(in.RadioGroup1)) source = "未选：φ 沿用本次会话上一次计算的值";
         } else {
             typed = in.*std::get<std::string TBaseInput::*>(spec.member);
         }

@@ -44,8 +44,8 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     // No sheet for a rejected design or where none was formed.
     const bool sheet = Computed(calc, "bcf") && r.Acf > 0 && Positive(r.bcf) && r.ncf > 0 &&
                        calc.Caption() != kSectionInsufficient;
-    const bool strips = Computed(calc, "Wscf") && r.Wscf > 0 && Positive(r.hcf) && calc.input.RadioGroup1 >= 0 &&
-                        calc.input.RadioGroup1 <= 2;
+    const WrapForm* wrap = WrapFormAt(calc.input.RadioGroup1);
+    const bool strips = Computed(calc, "Wscf") && r.Wscf > 0 && Positive(r.hcf) && wrap;
 
     // The beam sets the scale: web and flanges, not the sheet.
     double left = 0, right = r.b;
@@ -131,25 +131,25 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
                                     "bcf = " + AsReported("bcf", r.bcf) + (broken ? "（断开绘制）" : "")});
     }
 
-    // Shear strips on the web by the wrap form: 0 closed wrap, 1 U-shaped up
-    // to hcf, 2 side strips of height hcf.
+    // Shear strips on the web by the wrap form: closed round the section,
+    // U-shaped up to hcf, or side strips of height hcf.
     if (strips) {
         const double gap = (below + 0.6) / scale;  // outside the concrete and the sheet
         const double top = std::min(r.hcf, r.h);
         Polyline s;
         s.pen = Pen::Red;
         s.role = Role::ShearStrip;
-        switch (calc.input.RadioGroup1) {
-        case 0:
+        switch (wrap->shape) {
+        case WrapShape::Closed:
             s.closed = true;
             s.points = {at(-gap, -gap), at(r.b + gap, -gap), at(r.b + gap, r.h + gap), at(-gap, r.h + gap)};
             f.items.push_back(s);
             break;
-        case 1:
+        case WrapShape::U:
             s.points = {at(-gap, top), at(-gap, -gap), at(r.b + gap, -gap), at(r.b + gap, top)};
             f.items.push_back(s);
             break;
-        case 2: {
+        case WrapShape::Sides: {
             Polyline other = s;
             s.points = {at(-gap, 0), at(-gap, top)};
             other.points = {at(r.b + gap, 0), at(r.b + gap, top)};
@@ -201,7 +201,7 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     }
     if (strips) {
         f.items.push_back(Line{Point{cx, y - 1}, Point{cx + 8, y - 1}, Pen::Red, Role::Legend});
-        f.items.push_back(Text{Point{cx + 10, y}, "抗剪条带（" + std::string(kWrapForms[static_cast<std::size_t>(calc.input.RadioGroup1)].shown) +
+        f.items.push_back(Text{Point{cx + 10, y}, "抗剪条带（" + std::string(wrap->shown) +
                                                       "，宽度与间距之比 Wscf = " + AsReported("Wscf", r.Wscf) + "）",
                                2.5, Align::Left, Pen::Normal, Role::Label});
         y += 5;

@@ -203,7 +203,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
     for (const DecisionEntry* e : Failed(c, DecisionKind::Advisory))
         out.push_back(Paragraph{"注意：" + Comparison(c, *e) + "，" + std::string(e->def->Consequence(e->holds)) + "。",
                                 true, false});
-    if (c.input.RadioGroup1 < 0 || c.input.RadioGroup1 >= static_cast<std::int32_t>(kWrapForms.size()))
+    if (!WrapFormAt(c.input.RadioGroup1))
         out.push_back(Paragraph{"注意：未选受剪加固粘贴形式，φ = " + Sig(c.record.phi, kBookDigits) +
                                     (c.before.phi != 0 ? " 沿用本次会话上一次计算的值。" : "（本次会话此前无计算，未赋值）。"),
                                 true, false});

@@ -81,14 +81,21 @@ inline constexpr std::array<std::string_view, 10> kLayerCountEntries{"1", "2", "
 
 // The wrap forms of the shear strips, by radio index; any other index (-1 for
 // none) leaves φ as it was.
+// How the strips run round the web, for the figures.
+enum class WrapShape {
+    Closed,  // round the whole section
+    U,       // under the soffit and up both sides to hcf
+    Sides,   // on both sides, hcf high
+};
 struct WrapForm {
     std::string_view shown;
     double phi;
+    WrapShape shape;
 };
 inline constexpr auto kWrapForms = std::to_array<WrapForm>({
-    {"封闭粘贴", 1.0},   // closed wrap
-    {"U形粘贴", 0.85},   // U-shaped wrap
-    {"侧面粘贴", 0.7},   // side strips
+    {"封闭粘贴", 1.0, WrapShape::Closed},
+    {"U形粘贴", 0.85, WrapShape::U},
+    {"侧面粘贴", 0.7, WrapShape::Sides},
 });
 
 // The wrap form at a radio index, nullptr for any other index.

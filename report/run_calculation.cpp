@@ -78,8 +78,8 @@ std::string ValueRead(const InputSpec& spec, const TBaseInput& input) {
     }
     case InputKind::Radio: {
         const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
-        return position >= 0 && position < std::int32_t(kWrapForms.size()) ? std::string(kWrapForms[position].shown)
-                                                                             : std::to_string(position);
+        const WrapForm* form = WrapFormAt(position);
+        return form ? std::string(form->shown) : std::to_string(position);
     }
     case InputKind::CheckBox: return input.*std::get<bool TBaseInput::*>(spec.member) ? "true" : "false";
     }
