@@ -238,16 +238,16 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
         }
         t.rows.push_back({Term(spec), std::string(spec.symbol), typed, used, BookUnit(spec), source});
     }
-    // Properties looked up without a field of their own.
-    auto lookedUp = [&](const char* what, const char* symbol, double value, const char* unit,
-                        std::string_view selection) {
-        const auto [entry, listed] = Entry(in, selection);
-        t.rows.push_back({what, symbol, "—", read ? Sig(value, 6) : "", unit,
+    // Properties looked up without a field to type them in (Ecf is shown,
+    // never read): the table row, or the fixed value that stands in.
+    for (const MaterialSource& source : kMaterialSources) {
+        if (source.fallback != Fallback::Fixed) continue;
+        const InputSpec* shown = FindInput(source.shownIn);
+        const auto [entry, listed] = Entry(in, ChoosingList(source)->name);
+        t.rows.push_back({shown ? Term(*shown) : std::string(source.caption), SymbolText(source.field), "—",
+                          read ? Sig(r.*source.member, 6) : "", shown ? BookUnit(*shown) : UnitOf(source.field),
                           read ? (listed ? entry + "（表列）" : std::string("其它：表中无此项，取程序内定值")) : ""});
-    };
-    lookedUp("混凝土弯曲抗压强度", "fcm", r.fcm, "N/mm²", "CStr");
-    lookedUp("纵向受拉钢筋强度标准值", "fyk", r.fyk, "N/mm²", "SteelStr");
-    lookedUp("碳纤维布弹性模量", "Ecf", r.Ecf, "×10⁵ N/mm²", "WfStr");
+    }
     out.push_back(t);
     out.push_back(options);
 }

@@ -25,6 +25,8 @@ constexpr std::string_view MaterialSourceFault() {
         if (!s.shownIn.empty() && !shown) return "a property is shown in a field the window does not have";
         if (s.fallback == Fallback::Typed && !TypedInput(s))
             return "a typed property is not shown in the input that feeds it";
+        if (s.shownIn.empty() == s.caption.empty())
+            return "a property without a window field needs a caption, and only such a property has one";
     }
     return {};
 }

@@ -41,20 +41,22 @@ struct MaterialSource {
     double fixed;                     // the value when `fallback` is Fixed
     std::string_view shownIn;         // the window field that shows it, empty for none
     int decimals;                     // the decimals it is shown with there
+    std::string_view caption = {};    // what it is, where no window field names it
 };
 
 // In the order ReadInputs stores them (ξb comes later, with the section).
 inline constexpr auto kMaterialSources = std::to_array<MaterialSource>({
     {"fc", &TBaseRec::fc, "ConcreteGrade", &TBaseRec::ConcreteGrade, &ConcreteRow::fc, Fallback::Typed, 0, "fcstr", 1},
     {"fcm", &TBaseRec::fcm, "ConcreteGrade", &TBaseRec::ConcreteGrade, &ConcreteRow::fcm, Fallback::Fixed,
-     kFcmOther, "", 0},
+     kFcmOther, "", 0, "混凝土弯曲抗压强度"},
     {"ftk", &TBaseRec::ftk, "ConcreteGrade", &TBaseRec::ConcreteGrade, &ConcreteRow::ftk, Fallback::Typed, 0,
      "ftkstr", 2},
     {"Ec", &TBaseRec::Ec, "ConcreteGrade", &TBaseRec::ConcreteGrade, &ConcreteRow::Ec, Fallback::Typed, 0, "EcStr", 2},
     {"fy", &TBaseRec::fy, "SteelType", &TBaseRec::SteelType, &SteelRow::fy, Fallback::Typed, 0, "fystr", 1},
     // Stirrups choose from the steel list and take fy's column as fyv.
     {"fyv", &TBaseRec::fyv, "StirrupType", &TBaseRec::StirrupType, &SteelRow::fy, Fallback::Typed, 0, "fyvStr", 1},
-    {"fyk", &TBaseRec::fyk, "SteelType", &TBaseRec::SteelType, &SteelRow::fyk, Fallback::Fixed, kFykOther, "", 0},
+    {"fyk", &TBaseRec::fyk, "SteelType", &TBaseRec::SteelType, &SteelRow::fyk, Fallback::Fixed, kFykOther, "", 0,
+     "纵向受拉钢筋强度标准值"},
     {"Es", &TBaseRec::Es, "SteelType", &TBaseRec::SteelType, &SteelRow::Es, Fallback::Typed, 0, "EsStr", 1},
     {"tcf", &TBaseRec::tcf, "FibreMassIndex", &TBaseRec::FibreMassIndex, &FibreRow::tcf, Fallback::Typed, 0,
      "tcfEdit", 3},
@@ -62,7 +64,8 @@ inline constexpr auto kMaterialSources = std::to_array<MaterialSource>({
     // calculation takes the listed modulus whatever the entry.
     {"Ecf", &TBaseRec::Ecf, "FibreMassIndex", &TBaseRec::FibreMassIndex, &FibreRow::Ecf, Fallback::Fixed, kEcfListed,
      "EcfEdit", 2},
-    {"xib", &TBaseRec::xib, "SteelType", &TBaseRec::SteelType, &SteelRow::xib, Fallback::Formula, 0, "", 0},
+    {"xib", &TBaseRec::xib, "SteelType", &TBaseRec::SteelType, &SteelRow::xib, Fallback::Formula, 0, "", 0,
+     "相对界限受压区高度"},
 });
 
 // The row of the property `field`; a field without one is a mistake, and a
