@@ -25,16 +25,6 @@ namespace {
 
 const char* YesNo(bool ticked) { return ticked ? "已选用" : "未选用"; }
 
-const char* StepTitle(CalcStep s) {
-    switch (s) {
-    case CalcStep::Section: return "截面参数";
-    case CalcStep::InitialStrain: return "加固前初始应变与碳纤维应变限值";
-    case CalcStep::Flexure: return "受弯加固计算";
-    case CalcStep::Anchorage: return "锚固长度";
-    case CalcStep::Shear: return "抗剪加固计算";
-    }
-    return "";
-}
 
 
 // What to change, by the kind of the error.
@@ -338,7 +328,7 @@ void Steps(const BookCalc& c, std::vector<Block>& out) {
         if (first || e.step != current) {
             current = e.step;
             first = false;
-            out.push_back(Heading{3, std::to_string(++number) + " " + StepTitle(current)});
+            out.push_back(Heading{3, std::to_string(++number) + " " + std::string(CalcStepTitle(current))});
         }
         if (!caseShown && e.step == CalcStep::Flexure && (e.name == "ecf" || e.name == "Acf")) {
             out.push_back(Paragraph{"受弯计算情形：" + CaseText(c), false, false});
