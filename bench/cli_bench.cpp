@@ -17,7 +17,7 @@
 
 #include "bench/temp_dir.h"
 #include "calc/base_input.h"
-#include "tools/input_fields.h"
+#include "calc/input_catalogue.h"
 #include "verification/worked_beams.h"
 
 #ifndef KARVELO_CALC_PATH
@@ -30,7 +30,7 @@ using namespace karvelo;
 
 constexpr int kBeams = 100000;
 
-std::string Cell(const TBaseInput& in, const cli::InputField& field) {
+std::string Cell(const TBaseInput& in, const InputSpec& field) {
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) return in.*(*text);
     if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) return std::to_string(in.*(*index));
     return in.*std::get<bool TBaseInput::*>(field.member) ? "true" : "false";
@@ -45,15 +45,15 @@ std::string FloorCsv(int beams = kBeams) {
     for (const auto& beam : verification::WorkedBeams())
         (beam.error == ErrorKind::None ? completing : stopping).push_back(verification::InputOf(beam));
     std::string csv;
-    for (std::size_t c = 0; c < cli::kInputFields.size(); ++c)
-        csv += (c ? "," : "") + std::string(cli::kInputFields[c].name);
+    for (std::size_t c = 0; c < kInputs.size(); ++c)
+        csv += (c ? "," : "") + std::string(kInputs[c].name);
     csv += "\r\n";
     for (int n = 0; n < beams; ++n) {
         const auto i = static_cast<std::size_t>(n);
         TBaseInput in = n % 50 == 49 ? stopping[(i / 50) % stopping.size()] : completing[i % completing.size()];
         in.BaseNameEdit = "L-" + std::to_string(n + 1);
-        for (std::size_t c = 0; c < cli::kInputFields.size(); ++c) {
-            std::string cell = Cell(in, cli::kInputFields[c]);
+        for (std::size_t c = 0; c < kInputs.size(); ++c) {
+            std::string cell = Cell(in, kInputs[c]);
             if (cell.find_first_of(",\"\r\n") != std::string::npos) std::abort();  // not needed by these beams
             csv += (c ? "," : "") + cell;
         }
@@ -70,11 +70,11 @@ std::string FloorJsonLines(int beams) {
         const std::size_t end = csv.find("\r\n", start);
         std::string_view row(csv.data() + start, end - start);
         out += '{';
-        for (std::size_t c = 0; c < cli::kInputFields.size(); ++c) {
+        for (std::size_t c = 0; c < kInputs.size(); ++c) {
             const std::size_t comma = row.find(',');
             const std::string_view cell = row.substr(0, comma);
             row.remove_prefix(comma == std::string_view::npos ? row.size() : comma + 1);
-            const auto& field = cli::kInputFields[c];
+            const auto& field = kInputs[c];
             out += (c ? ",\"" : "\"") + std::string(field.name) + "\":";
             if (std::holds_alternative<std::string TBaseInput::*>(field.member)) out += "\"" + std::string(cell) + "\"";
             else out += cell;

@@ -32,4 +32,10 @@ const InputSpec* FindInput(std::string_view name) {
     return nullptr;
 }
 
+const InputSpec* FindCalculationInput(std::string_view name) {
+    for (const InputSpec& spec : kInputs)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
 }  // namespace karvelo

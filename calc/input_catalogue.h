@@ -126,4 +126,8 @@ inline constexpr auto kShownOnlyInputs = [] {
 // The input called `name` (of kInputs or kShownOnlyInputs), or nullptr.
 const InputSpec* FindInput(std::string_view name);
 
+// The input of the calculation called `name`, the key of a JSON member or a
+// CSV column, or nullptr: a field that is only shown (EcfEdit) is none.
+const InputSpec* FindCalculationInput(std::string_view name);
+
 }  // namespace karvelo

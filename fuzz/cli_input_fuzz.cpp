@@ -16,7 +16,7 @@
 #include "calc/base_input.h"
 #include "fuzz_check.h"
 #include "tools/csv_input.h"
-#include "tools/input_fields.h"
+#include "calc/input_catalogue.h"
 #include "tools/list_entries.h"
 #include "tools/json_input.h"
 
@@ -46,7 +46,7 @@ void CheckLines(const InputErrors& errors, long lines, const char* reader) {
 
 std::string JsonLine(const TBaseInput& input) {
     nlohmann::json object = nlohmann::json::object();
-    for (const InputField& f : kInputFields) {
+    for (const InputSpec& f : kInputs) {
         const std::string name(f.name);
         std::visit([&](auto member) { object[name] = input.*member; }, f.member);
     }
@@ -63,7 +63,7 @@ std::string CsvCell(const std::string& text) {
 }
 
 // The beams as CSV again, with the columns of the header they were read with.
-std::string CsvText(const std::vector<const InputField*>& columns, const std::vector<CsvBeam>& beams) {
+std::string CsvText(const std::vector<const InputSpec*>& columns, const std::vector<CsvBeam>& beams) {
     std::string out;
     for (std::size_t i = 0; i < columns.size(); ++i) out += (i ? "," : "") + std::string(columns[i]->name);
     out += "\r\n";
@@ -117,15 +117,15 @@ void FuzzCsv(std::string_view text) {
     if (beams.empty()) return;
     // Beams came out, so the header named known members only.
     InputErrors ignored;
-    std::vector<const InputField*> columns;
+    std::vector<const InputSpec*> columns;
     const std::vector<CsvRecord> records = SplitCsv(text, ignored);
     std::vector<std::string> names = records.front().fields;
     while (names.size() > 1 && names.back().empty()) names.pop_back();  // Excel's empty header cells
-    for (const std::string& name : names) columns.push_back(FindInputField(name));
+    for (const std::string& name : names) columns.push_back(FindCalculationInput(name));
     // A position whose digits are an entry's text ("200" of the fibre masses)
     // reads back as that entry: CSV cannot say it.
     for (const CsvBeam& beam : beams)
-        for (const InputField* column : columns)
+        for (const InputSpec* column : columns)
             if (auto index = std::get_if<std::int32_t TBaseInput::*>(&column->member))
                 if (EntryText(*column, beam.input.*(*index)).empty() &&
                     EntryPosition(*column, std::to_string(beam.input.*(*index))))

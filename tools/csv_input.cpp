@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tools/input_fields.h"
+#include "calc/input_catalogue.h"
 #include "tools/input_text.h"
 #include "tools/list_entries.h"
 #include "tools/number_warnings.h"
@@ -33,7 +33,7 @@ std::optional<bool> ParseFlag(std::string_view s) {
 }
 
 // Sets one member from a cell, or returns what is wrong with it.
-std::optional<std::string> Assign(TBaseInput& input, const InputField& field, std::string& cell, bool& positionGiven) {
+std::optional<std::string> Assign(TBaseInput& input, const InputSpec& field, std::string& cell, bool& positionGiven) {
     auto column = [&] { return "column " + QuoteInput(field.name) + ": "; };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         input.*(*text) = std::move(cell);
@@ -75,7 +75,7 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
         names_ = std::move(record.fields);
         while (names_.size() > 1 && names_.back().empty()) names_.pop_back();
         for (const std::string& name : names_) {
-            const InputField* field = FindInputField(name);
+            const InputSpec* field = FindCalculationInput(name);
             if (field == nullptr)
                 errors.push_back({record.line, "unknown column " + QuoteInput(name)});
             else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end())

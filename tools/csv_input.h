@@ -14,7 +14,7 @@
 
 #include "calc/base_input.h"
 #include "tools/input_error.h"
-#include "tools/input_fields.h"
+#include "calc/input_catalogue.h"
 #include "tools/number_warnings.h"
 
 namespace karvelo::cli {
@@ -62,7 +62,7 @@ private:
     bool headerRead_ = false;
     std::vector<std::string> names_;  // the header's cells, without the empty ones Excel adds at its end
     std::size_t width_ = 0;           // the header's cells, those included
-    std::vector<const InputField*> columns_;
+    std::vector<const InputSpec*> columns_;
     std::vector<NumberText> numbers_;  // of each column
     std::size_t identifierColumn_ = static_cast<std::size_t>(-1);  // none
 };

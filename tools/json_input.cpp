@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/input_fields.h"
+#include "calc/input_catalogue.h"
 #include "tools/input_text.h"
 #include "tools/list_entries.h"
 #include "tools/number_warnings.h"
@@ -29,7 +29,7 @@ std::string ParseMessage(const json::exception& e) {
 }
 
 // Sets one member from a JSON value, or returns what is wrong with it.
-std::optional<std::string> Assign(TBaseInput& input, const InputField& field, const json& value) {
+std::optional<std::string> Assign(TBaseInput& input, const InputSpec& field, const json& value) {
     const std::string key = "key " + Quoted(field.name) + ": ";
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         if (!value.is_string()) return key + "expected a string, got " + value.type_name();
@@ -110,7 +110,7 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     }
     step = {number, false, {}, {}, {}};
     for (const auto& [key, value] : object.items()) {
-        const InputField* field = FindInputField(key);
+        const InputSpec* field = FindCalculationInput(key);
         if (field == nullptr) return unusable("unknown key " + Quoted(key));
         if (auto problem = Assign(step.input, *field, value)) return unusable(std::move(*problem));
         if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field->member); index && value.is_number())

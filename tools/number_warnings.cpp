@@ -6,7 +6,7 @@
 #include "tools/input_text.h"
 
 namespace karvelo::cli {
-NumberText NumberTextOf(const InputField& field) {
+NumberText NumberTextOf(const InputSpec& field) {
     switch (field.kind) {
         case InputKind::Number: return NumberText::Real;
         case InputKind::Integer: return NumberText::Integer;

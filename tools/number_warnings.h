@@ -7,14 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "tools/input_fields.h"
+#include "calc/input_catalogue.h"
 
 namespace karvelo::cli {
 
 enum class NumberText { None, Real, Integer };
 
 // What kind of number text `field` holds, if any.
-NumberText NumberTextOf(const InputField& field);
+NumberText NumberTextOf(const InputSpec& field);
 
 // Digits with at most one point, a sign in front: read whole, surely. The
 // common case, decided without reading the number (a CSV row holds dozens).
