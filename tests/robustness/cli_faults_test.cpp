@@ -239,7 +239,10 @@ TEST_F(CliFaults, OutOfMemoryNamesTheLineAndHasItsOwnStatus) {
 #else
     std::string huge = "{}\n{\"BaseNameEdit\": \"" + std::string(160u << 20, 'x') + "\"}\n";
     const Finished f = Run({"--json"}, huge, [] {
-        rlimit limit{120u << 20, 120u << 20};
+        // The program and its libraries (Qt Gui's among them) take about
+        // 65 MiB of address space; 90 MiB leaves the first line room to
+        // calculate but not the second room for its 16 MiB of text.
+        rlimit limit{90u << 20, 90u << 20};
         ::setrlimit(RLIMIT_AS, &limit);
     });
     EXPECT_EQ(f.status, 4);
