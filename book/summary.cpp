@@ -158,7 +158,7 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
         t.rows.push_back({"M / Mu0", Sig(r.M / Mu0, kBookDigits), ""});
         if (const DecisionEntry* e = Decided(c, decision::MAboveMu0Max))
-            t.rows.push_back({"承载力提高幅度（限 40%）", Sig((r.M / Mu0 - 1) * 100, 3) + "%", Verdict(*e)});
+            t.rows.push_back({"承载力提高幅度（限 " + std::string(kMu0IncreasePercent.view()) + "%）", Sig((r.M / Mu0 - 1) * 100, 3) + "%", Verdict(*e)});
     } else {
         t.rows.push_back({"未加固截面受弯承载力 Mu0", kNotComputed, ""});
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
@@ -209,7 +209,8 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
                                 true, false});
     if (!kConcreteList.IsListed(c.input.CStr) && Computed(c, "x0"))
         out.push_back(Paragraph{"注意：混凝土强度等级为“其它”，fcm 取程序内定值 " + Sig(c.record.fcm, 6) +
-                                    " N/mm²，不随输入的 fc 变化；x0、Mu0 与 40% 提高幅度的验算以此为准。",
+                                    " N/mm²，不随输入的 fc 变化；x0、Mu0 与 " +
+                                    std::string(kMu0IncreasePercent.view()) + "% 提高幅度的验算以此为准。",
                                 true, false});
     if (!Holds(c, decision::McfNegative) || Holds(c, decision::AcfPositive)) {
         out.push_back(Paragraph{"各层数下的计算（其余输入不变；层数增至 Km 不为正或 " +

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/capacity_limit.h"
+
 namespace karvelo {
 
 enum class Relation : std::uint8_t { Less, LessEqual, Greater, GreaterEqual };
@@ -85,9 +87,11 @@ inline constexpr DecisionDef x0BelowTwoAs1{"x0.belowTwoAs1", "x0", "twoAs1", R::
 inline constexpr DecisionDef x0AboveLimit{"x0.aboveLimit", "x0", "x0Limit", R::Greater, K::Check, false,
                                           O::CheckBox2, "未加固截面受压区高度",
                                           "未加固截面受压区高度超限，截面不够", "满足"};
+inline constexpr ComposedText kMu0MaxTitle = Compose({"受弯承载力提高幅度 ≤ ", kMu0IncreasePercent.view(), "%"});
+inline constexpr ComposedText kMu0MaxExceeded =
+    Compose({"加固后受弯承载力的提高幅度超过 ", kMu0IncreasePercent.view(), "%，截面不够"});
 inline constexpr DecisionDef MAboveMu0Max{"M.aboveMu0Max", "M", "Mu0Max", R::Greater, K::Check, false,
-                                          O::CheckBox2, "受弯承载力提高幅度 ≤ 40%",
-                                          "加固后受弯承载力的提高幅度超过 40%，截面不够", "满足"};
+                                          O::CheckBox2, kMu0MaxTitle.view(), kMu0MaxExceeded.view(), "满足"};
 // Anchorage.
 inline constexpr DecisionDef AcfPositive{"Acf.positive", "Acf", "0", R::Greater, K::Branch, false, O::None,
                                          "锚固长度", "按碳纤维布的应力计算锚固长度", "无碳纤维布，无需锚固"};

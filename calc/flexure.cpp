@@ -106,7 +106,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
             r.ResultText = kSectionInsufficient;
         } else {
             const Num Mu0 = r.Mu0 = t.Value(F::Mu0, fcm * b * x0 * (h0 - 0.5 * x0) + fy1 * As1 * (h0 - as1));
-            const double Mu0Max = t.Value(F::Mu0Raised, 1.4e-6 * Mu0);
+            const double Mu0Max = t.Value(F::Mu0Raised, kMu0Factor * 1e-6 * Mu0);
             if (t.Decide(Dn::MAboveMu0Max, M.v, Mu0Max)) r.ResultText = kSectionInsufficient;
         }
     }

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "calc/base_input.h"
+#include "calc/capacity_limit.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo {
@@ -70,6 +71,10 @@ constexpr InputSpec Check(std::string_view name, bool TBaseInput::*member, bool 
 
 }  // namespace input_rows
 
+// The check box's caption names the limit of calc/capacity_limit.h.
+inline constexpr ComposedText kCheckBox2Caption =
+    Compose({"控制加固后受弯承载力的提高幅度不超过", kMu0IncreasePercent.view(), "%"});
+
 // In the order of TBaseInput's members.
 inline constexpr auto kInputs = [] {
     using namespace input_rows;
@@ -108,7 +113,7 @@ inline constexpr auto kInputs = [] {
         Field("fyvStr", &T::fyvStr, K::Number, "210.0", "箍筋抗拉强度设计值", Hint::None, "fyv", "N/mm²", "fyv"),
         Field("tcfEdit", &T::tcfEdit, K::Number, "0.111", "单层碳纤维布的厚度", Hint::Shown, "tcf", "mm", "tcf"),
         Check("CheckBox1", &T::CheckBox1, true, "控制受压区高度不大于0.8ξ"),
-        Check("CheckBox2", &T::CheckBox2, true, "控制加固后受弯承载力的提高幅度不超过40%"),
+        Check("CheckBox2", &T::CheckBox2, true, kCheckBox2Caption.view()),
         Check("CheckBox3", &T::CheckBox3, true, "控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk"),
     });
 }();

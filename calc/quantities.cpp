@@ -76,7 +76,7 @@ constexpr std::array kSymbols{
     SymbolDef{"x0", "x0", "mm"},
     SymbolDef{"x0Limit", "ξb·h0", "mm"},
     SymbolDef{"Mu0", "Mu0", "N·mm"},
-    SymbolDef{"Mu0Max", "1.4·Mu0", "kN·m"},
+    SymbolDef{"Mu0Max", kMu0MaxSymbol.view(), "kN·m"},
     // Anchorage and shear.
     SymbolDef{"taucf", "τcf", "N/mm²"},
     SymbolDef{"Ld", "Ld", "mm"},

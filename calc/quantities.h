@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/capacity_limit.h"
+
 namespace karvelo {
 
 // The steps of a calculation in the order they run.
@@ -127,14 +129,15 @@ inline constexpr FormulaDef AcfSteel{"AcfSteel", "AcfSteel", "(Ms * 1e6 / (fyk *
 inline constexpr FormulaDef AcfRaised{"Acf.steel", "Acf", "AcfSteel", CalcStep::Flexure};
 inline constexpr FormulaDef bcf{"bcf", "bcf", "Acf / (ncf * tcf)", CalcStep::Flexure};
 // Capacity of the unstrengthened section, which the strengthening may raise
-// by 40 % at most.
+// by 40 % at most (calc/capacity_limit.h): Mu0 in N·mm, its limit in kN·m.
 inline constexpr FormulaDef x0{"x0", "x0", "(fy * As - fy1 * As1) / (fcm * b)", CalcStep::Flexure};
 inline constexpr FormulaDef x0TwoAs1{"twoAs1.x0", "twoAs1", "2 * as1", CalcStep::Flexure, "x0"};
 inline constexpr FormulaDef x0Raised{"x0.raised", "x0", "twoAs1", CalcStep::Flexure};
 inline constexpr FormulaDef x0Limit{"x0Limit", "x0Limit", "xib * h0", CalcStep::Flexure, "x0"};
 inline constexpr FormulaDef Mu0{"Mu0", "Mu0", "fcm * b * x0 * (h0 - 0.5 * x0) + fy1 * As1 * (h0 - as1)",
                                 CalcStep::Flexure};
-inline constexpr FormulaDef Mu0Raised{"Mu0Max", "Mu0Max", "1.4e-6 * Mu0", CalcStep::Flexure, "Mu0"};
+inline constexpr ComposedText kMu0RaisedFormula = Compose({kMu0FactorText.view(), "e-6 * Mu0"});
+inline constexpr FormulaDef Mu0Raised{"Mu0Max", "Mu0Max", kMu0RaisedFormula.view(), CalcStep::Flexure, "Mu0"};
 
 // Anchorage: the fibre stress times the sheet thickness ncf·tcf, over the
 // bond stress.
