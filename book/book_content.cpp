@@ -245,12 +245,10 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
 // The flexural solve's comparisons that decide its road, in the order made:
 // the ones that held, and the two that choose the case whichever way they went.
 std::string CaseText(const BookCalc& c) {
-    const DecisionDef* road[] = {&decision::McfNegative, &decision::DNegative, &decision::xAboveLimit,
-                                 &decision::xBelowTwoAs1, &decision::xBelowXicfbH};
     std::string text;
     const DecisionEntry* last = nullptr;
     for (const DecisionEntry& e : c.Decisions()) {
-        if (std::find(std::begin(road), std::end(road), e.def) == std::end(road)) continue;
+        if (std::find(kFlexureRoad.begin(), kFlexureRoad.end(), e.def) == kFlexureRoad.end()) continue;
         last = &e;
         const bool caseTest = e.def == &decision::xBelowTwoAs1 || e.def == &decision::xBelowXicfbH;
         if (!e.holds && !caseTest) continue;

@@ -121,6 +121,11 @@ inline constexpr DecisionDef fykAtLeastFy{"fyk.atLeastFy", "fyk", "fy", R::Great
                                           "输入钢筋的强度标准值", "", "fyk 小于设计值 fy"};
 }  // namespace decision
 
+// The comparisons that choose the flexural solve's road, in the order made:
+// the last one made says which road it took.
+inline constexpr std::array kFlexureRoad{&decision::McfNegative, &decision::DNegative, &decision::xAboveLimit,
+                                         &decision::xBelowTwoAs1, &decision::xBelowXicfbH};
+
 inline constexpr std::array kDecisions{
     &decision::bfRaised,      &decision::bf1Raised,     &decision::McfNegative,    &decision::DNegative,
     &decision::xAboveLimit,   &decision::xBelowTwoAs1,  &decision::xBelowXicfbH,   &decision::AcfBelowSteel,

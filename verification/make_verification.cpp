@@ -107,7 +107,7 @@ void Completed(std::ostream& o, const WorkedBeam& beam) {
     TBaseRec rec;
     const Outcome outcome = TracedRun(beam, rec);  // the table's beams complete; the tests hold that
     const TCalcValues& v = outcome.values;
-    o << "Road: " << PathName(v.flexure.path) << ". Result text: \"" << v.flexure.ResultText << "\"";
+    o << "Road: " << RoadText(outcome.trace.decisions) << ". Result text: \"" << v.flexure.ResultText << "\"";
     if (!beam.resultText.empty()) o << " (worked: \"" << beam.resultText << "\")";
     o << ".\n\n";
     o << "The calculation as Karvelo traced it, each formula with the values it used (6 significant digits):\n\n";

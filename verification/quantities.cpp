@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/quantities.h"
 #include "calc/record_fields.h"
 #include "verification/worked_beams.h"
 
@@ -54,16 +56,21 @@ bool AgreesToDigits(double actual, const std::string& expected) {
     return std::fabs(actual - want) <= Tolerance(expected) * (1 + 1e-9);
 }
 
-const char* PathName(FlexurePath path) {
-    switch (path) {
-    case FlexurePath::NoFibreNeeded: return "Mcf < 0: no fibre needed";
-    case FlexurePath::NegativeDiscriminant: return "D < 0: section insufficient";
-    case FlexurePath::DepthAboveLimit: return "x > xLimit: section insufficient";
-    case FlexurePath::Case1: return "case 1 (x < 2as')";
-    case FlexurePath::Case2: return "case 2 (x < ξcfb·h)";
-    case FlexurePath::Case3: return "case 3 (concrete crushing governs)";
+std::string RoadText(const std::vector<DecisionEntry>& decisions) {
+    auto symbol = [](std::string_view name) {
+        const SymbolDef* s = FindSymbol(name);
+        return std::string(s ? s->symbol : name);
+    };
+    std::string text;
+    const DecisionEntry* last = nullptr;
+    for (const DecisionEntry& e : decisions) {
+        if (std::find(kFlexureRoad.begin(), kFlexureRoad.end(), e.def) == kFlexureRoad.end()) continue;
+        last = &e;
+        text += (text.empty() ? "" : ", ") + symbol(e.def->value) + " " +
+                std::string(RelationText(e.holds ? e.def->relation : Negated(e.def->relation))) + " " +
+                symbol(e.def->limit);
     }
-    return "?";
+    return last ? text + ": " + std::string(last->def->Consequence(last->holds)) : "none recorded";
 }
 
 }  // namespace karvelo::verification

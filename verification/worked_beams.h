@@ -13,6 +13,7 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "calc/decisions.h"
 #include "calc/flexure.h"
 
 namespace karvelo::verification {
@@ -61,6 +62,9 @@ bool AgreesToDigits(double actual, const std::string& expected);
 // Half a unit of the last digit of the hand value.
 double Tolerance(const std::string& expected);
 
-const char* PathName(FlexurePath path);
+// The flexural road a calculation took, from the comparisons it recorded:
+// each as it came out, in symbols, and what the last one decided
+// ("Mcf ≥ 0, D ≥ 0, x ≤ 0.8·ξb·h0, x ≥ 2as', x < ξcfb·h: 情形 2，…").
+std::string RoadText(const std::vector<DecisionEntry>& decisions);
 
 }  // namespace karvelo::verification

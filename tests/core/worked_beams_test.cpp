@@ -29,7 +29,7 @@ TEST(WorkedBeams, CompletedCalculationsAgreeWithTheHandValues) {
         Trace trace;
         ASSERT_EQ(RunCalc(rec, verification::InputOf(beam), v, nullptr, &trace), ErrorKind::None);
         if (beam.path) {
-            EXPECT_EQ(v.flexure.path, *beam.path) << verification::PathName(v.flexure.path);
+            EXPECT_EQ(v.flexure.path, *beam.path) << verification::RoadText(trace.decisions);
         }
         if (!beam.resultText.empty()) {
             EXPECT_EQ(v.flexure.ResultText, beam.resultText);
