@@ -47,6 +47,8 @@ constexpr std::pair<std::string_view, std::string_view> kBookTerms[] = {
     {"MsEdit", "荷载短期组合下的弯矩"},
     {"WfStr", "碳纤维布单位面积质量"},
     {"CStr", "混凝土强度等级"},
+    // The window completes this caption with the labels "b" and "ho" beside it.
+    {"CheckBox1", "控制受压区高度不大于0.8ξb·h0"},
 };
 std::string Term(const InputSpec& spec) {
     for (const auto& [name, term] : kBookTerms)
@@ -191,7 +193,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
     options.widths = {8, 2};
     for (const InputSpec& spec : kInputs) {
         if (spec.kind == InputKind::CheckBox) {
-            options.rows.push_back({std::string(spec.caption), YesNo(in.*std::get<bool TBaseInput::*>(spec.member))});
+            options.rows.push_back({Term(spec), YesNo(in.*std::get<bool TBaseInput::*>(spec.member))});
             continue;
         }
         if (spec.kind == InputKind::Text) continue;  // the identifier heads the chapter

@@ -12,6 +12,20 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// The subscripts of the symbols in `text` (UTF-8) as formats of its QString.
+QList<QTextLayout::FormatRange> SubscriptFormats(const std::string& text) {
+    QList<QTextLayout::FormatRange> subscripts;
+    for (const auto& [first, last] : SubscriptSpans(text)) {
+        QTextLayout::FormatRange r;
+        r.start = static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(first)).size());
+        r.length =
+            static_cast<int>(QString::fromUtf8(text.data() + first, static_cast<qsizetype>(last - first)).size());
+        r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        subscripts << r;
+    }
+    return subscripts;
+}
+
 constexpr double kBodyEm = 3.5;   // mm: about 10 pt
 constexpr double kSmallEm = 3.0;  // notes and tables
 constexpr double kContentWidth = kPageWidth - kMarginLeft - kMarginRight;
@@ -68,6 +82,44 @@ private:
         t_.painter->setFont(font);
         t_.painter->setPen(colour);
         t_.painter->drawText(R(x, y, w, h), flags | Qt::TextWordWrap, text);
+    }
+
+    // Running text that names symbols ("Mu0", "ξcfb·h") writes their
+    // subscripts as the formula lines do: such a text is laid out with them,
+    // any other as plain wrapped text. Heights in mm.
+    double RichHeight(const std::string& text, const QFont& font, double width) const {
+        if (SubscriptSpans(text).empty()) return TextHeight(Q(text), font, width);
+        QTextLayout layout(Q(text), font, t_.device);
+        return std::max(LayOut(layout, text, width, Qt::AlignLeft), LineHeight(font));
+    }
+    void DrawRich(const std::string& text, const QFont& font, double x, double y, double w, double h,
+                  QColor colour = Qt::black, Qt::Alignment align = Qt::AlignLeft) {
+        if (SubscriptSpans(text).empty()) return DrawWrapped(Q(text), font, x, y, w, h, colour, align | Qt::AlignTop);
+        if (!Drawing()) return;
+        QTextLayout layout(Q(text), font, t_.device);
+        LayOut(layout, text, w, align);
+        t_.painter->setPen(colour);
+        layout.draw(t_.painter, P(x, y));
+    }
+    // Lays `text` out in `layout` to `width` mm, its symbols subscripted, and
+    // gives the height.
+    double LayOut(QTextLayout& layout, const std::string& text, double width, Qt::Alignment align) const {
+        layout.setFormats(SubscriptFormats(text));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setAlignment(align);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double height = 0;
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(width * U());
+            line.setPosition(QPointF(0, height * U()));
+            height += line.height() / U();
+        }
+        layout.endLayout();
+        return height;
     }
 
     void BeginPageIfNeeded() {
@@ -170,10 +222,10 @@ private:
 
     void Put(const Paragraph& para) {
         const QFont font = BookFont(para.note ? kSmallEm : kBodyEm);
-        const double height = TextHeight(Q(para.text), font, kContentWidth);
+        const double height = RichHeight(para.text, font, kContentWidth);
         Need(height);
-        DrawWrapped(Q(para.text), font, kMarginLeft, y_, kContentWidth, height,
-                    para.error ? QColor(200, 0, 0) : QColor(Qt::black));
+        DrawRich(para.text, font, kMarginLeft, y_, kContentWidth, height,
+                 para.error ? QColor(200, 0, 0) : QColor(Qt::black));
         y_ += height + 1.5;
     }
 
@@ -189,17 +241,7 @@ private:
         constexpr double indent = 4, hanging = 10;
         const QString shown = Q(text);
         QTextLayout layout(shown, font, t_.device);
-        // Symbols with their subscripts.
-        QList<QTextLayout::FormatRange> subscripts;
-        for (const auto& [first, last] : SubscriptSpans(text)) {
-            QTextLayout::FormatRange r;
-            r.start = static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(first)).size());
-            r.length = static_cast<int>(
-                QString::fromUtf8(text.data() + first, static_cast<qsizetype>(last - first)).size());
-            r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-            subscripts << r;
-        }
-        layout.setFormats(subscripts);
+        layout.setFormats(SubscriptFormats(text));  // symbols with their subscripts
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -236,7 +278,7 @@ private:
         auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
             double h = 0;
             for (std::size_t c = 0; c < cols && c < row.size(); ++c)
-                h = std::max(h, TextHeight(Q(row[c]), f, w[c] - 2 * pad));
+                h = std::max(h, RichHeight(row[c], f, w[c] - 2 * pad));
             return std::max(h, LineHeight(f)) + 2 * pad;
         };
         auto drawRow = [&](const std::vector<std::string>& row, const QFont& f, double h, bool header) {
@@ -253,7 +295,7 @@ private:
             }
             double x = kMarginLeft;
             for (std::size_t c = 0; c < cols && c < row.size(); ++c) {
-                DrawWrapped(Q(row[c]), f, x + pad, y_ + pad, w[c] - 2 * pad, h - 2 * pad);
+                DrawRich(row[c], f, x + pad, y_ + pad, w[c] - 2 * pad, h - 2 * pad);
                 x += w[c];
             }
             y_ += h;

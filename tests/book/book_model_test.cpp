@@ -43,6 +43,8 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(Row(ch, "箍筋抗拉强度设计值")[5], "Ⅰ级（表列）");
     EXPECT_EQ(Row(ch, "受剪加固粘贴形式")[2], "U形粘贴");
     EXPECT_EQ(Row(ch, "控制加固后受弯承载力的提高幅度不超过40%")[1], "已选用");
+    // The depth option reads whole, as the window's caption and its two labels do.
+    EXPECT_EQ(Row(ch, "控制受压区高度不大于")[0], "控制受压区高度不大于0.8ξb·h0");
 
     // The "other" entry: the typed property values are used.
     TBaseInput other;
