@@ -154,7 +154,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
     std::vector<BookBeam> beams;
     book::ChapterSource chapters;
     InputErrors skipped, warnings;
-    bool anyStopped = false;
+    RunState state;
     std::size_t calculations = 0;
     TBaseRec Base;  // JSON Lines: one record for the whole run, as in one window
     auto take = [&](const InputItem& item) {
@@ -167,7 +167,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
             case InputItem::Kind::Reset: Base = TBaseRec{}; return;
             case InputItem::Kind::Beam: break;
         }
-        for (const InputError& w : item.warnings) err << Describe(w) << '\n';
+        PrintWarnings(item, err);
         warnings.insert(warnings.end(), item.warnings.begin(), item.warnings.end());
         TBaseRec fresh;  // CSV: each beam on a fresh record
         TBaseRec& record = csv ? fresh : Base;
@@ -176,7 +176,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         ++calculations;
         if (!calc.Completed()) {
             err << Describe({item.line, MessageNamingInputs(*calc.outcome.error)}) << '\n';
-            anyStopped = true;
+            state.stopped = true;
             if (figures) figures->RemoveEarlier(item.line);
         } else if (figures) {
             figures->Write(item.line, calc);
@@ -193,7 +193,8 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
                      if (e.line > 0) skipped.push_back(e);
                  }});
     if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << reader.EncodingNote() << '\n';
-    const int status = reader.Unusable() ? kUnusable : anyStopped ? kSomeStopped : kAllFinished;
+    state.unusable = reader.Unusable();
+    const int status = state.Status();
 
     if (calculations == 0) {
         // An empty book would replace a good one: nothing is written.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace karvelo::cli {
@@ -58,19 +59,30 @@ const char* const kUsage =
 
 namespace {
 
+// Where an option goes in Options: a flag set, or its value kept. The
+// output modes (none here) are decided after all options are read.
+using OptionTarget =
+    std::variant<std::monostate, bool Options::*, std::string Options::*, std::optional<std::string> Options::*>;
+
 // The options of the command line: those that take a value name it.
 struct OptionSpec {
     std::string_view name, shortName;
     const char* value;  // what the value is, for "--x needs …"; nullptr for none
+    OptionTarget target;
 };
-constexpr OptionSpec kOptionSpecs[] = {
-    {"--json", "", nullptr},         {"--csv", "", nullptr},
-    {"--write-report", "", nullptr}, {"--report-dir", "", "a directory"},
-    {"--verbose", "-v", nullptr},    {"--strict", "", nullptr},
-    {"--book", "", "a file name"},   {"--figures", "", "a folder name"},
-    {"--book-info", "", "a file name"},
-    {"--png", "", nullptr},          {"--help", "-h", nullptr},
-    {"--version", "", nullptr},
+const OptionSpec kOptionSpecs[] = {
+    {"--json", "", nullptr, {}},
+    {"--csv", "", nullptr, {}},
+    {"--write-report", "", nullptr, &Options::writeReport},
+    {"--report-dir", "", "a directory", &Options::reportDir},
+    {"--verbose", "-v", nullptr, &Options::verbose},
+    {"--strict", "", nullptr, &Options::strict},
+    {"--book", "", "a file name", &Options::bookPath},
+    {"--figures", "", "a folder name", &Options::figuresDir},
+    {"--book-info", "", "a file name", &Options::bookInfoPath},
+    {"--png", "", nullptr, &Options::png},
+    {"--help", "-h", nullptr, &Options::help},
+    {"--version", "", nullptr, &Options::version},
 };
 
 }  // namespace
@@ -125,31 +137,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             error = std::string(spec->name) + " takes no value";
             return std::nullopt;
         }
-        const std::string_view n = spec->name;
-        if (n == "--json")
-            json = true;
-        else if (n == "--csv")
-            csv = true;
-        else if (n == "--write-report")
-            options.writeReport = true;
-        else if (n == "--report-dir")
-            options.reportDir = value;
-        else if (n == "--verbose")
-            options.verbose = true;
-        else if (n == "--strict")
-            options.strict = true;
-        else if (n == "--book")
-            options.bookPath = value;
-        else if (n == "--figures")
-            options.figuresDir = value;
-        else if (n == "--book-info")
-            options.bookInfoPath = value;
-        else if (n == "--png")
-            options.png = true;
-        else if (n == "--help")
-            options.help = true;
-        else if (n == "--version")
-            options.version = true;
+        if (const auto* flag = std::get_if<bool Options::*>(&spec->target))
+            options.*(*flag) = true;
+        else if (const auto* text = std::get_if<std::string Options::*>(&spec->target))
+            options.*(*text) = value;
+        else if (const auto* optional = std::get_if<std::optional<std::string> Options::*>(&spec->target))
+            options.*(*optional) = value;
+        else
+            (spec->name == "--json" ? json : csv) = true;
     }
     if (json && csv) {
         error = "--json and --csv cannot be combined";

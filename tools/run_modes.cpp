@@ -20,13 +20,11 @@ void PrintMessage(std::ostream& err, const InputError& message) {
         err << "karvelo-calc: " << message.message << '\n';
 }
 
-namespace {
+void PrintWarnings(const InputItem& item, std::ostream& err) {
+    for (const InputError& w : item.warnings) err << Describe(w) << '\n';
+}
 
-// What the run has met so far, and the exit status that follows.
-struct RunState {
-    bool stopped = false, unusable = false;
-    int Status() const { return unusable ? kUnusable : stopped ? kSomeStopped : kAllFinished; }
-};
+namespace {
 
 // The reader, the report folder and the line being calculated, for a
 // message about memory.
@@ -64,10 +62,6 @@ private:
     Output& out_;
     bool verbose_;
 };
-
-void PrintWarnings(const InputItem& item, std::ostream& err) {
-    for (const InputError& w : item.warnings) err << Describe(w) << '\n';
-}
 
 }  // namespace
 

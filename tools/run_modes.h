@@ -30,4 +30,14 @@ int RunCsv(const Options& options, Output& out, std::ostream& err);
 struct InputError;
 void PrintMessage(std::ostream& err, const InputError& message);
 
+// The warnings of a line's input (numbers read in part) on standard error.
+struct InputItem;
+void PrintWarnings(const InputItem& item, std::ostream& err);
+
+// What a run has met so far, and the exit status that follows.
+struct RunState {
+    bool stopped = false, unusable = false;
+    int Status() const { return unusable ? kUnusable : stopped ? kSomeStopped : kAllFinished; }
+};
+
 }  // namespace karvelo::cli

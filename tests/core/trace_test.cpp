@@ -157,6 +157,14 @@ TEST(Trace, XibOfATypedSteelIsTraced) {
     EXPECT_TRUE(AgreesWithFormula(*xib));
 }
 
+// The start input with `change` made, calculated on a fresh record.
+Outcome RunChanged(void (*change)(TBaseInput&)) {
+    TBaseInput input;
+    change(input);
+    TBaseRec rec;
+    return RunCalculation(rec, input);
+}
+
 // A stopped calculation names the record fields read from the inputs that
 // the quantity at fault depends on, through the formulas it took.
 TEST(Trace, StoppedCalculationNamesTheInputsBehindTheQuantity) {
@@ -175,10 +183,7 @@ TEST(Trace, StoppedCalculationNamesTheInputsBehindTheQuantity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TBaseInput input;
-        c.change(input);
-        TBaseRec rec;
-        const Outcome outcome = RunCalculation(rec, input);
+        const Outcome outcome = RunChanged(c.change);
         ASSERT_TRUE(outcome.Stopped());
         EXPECT_EQ(outcome.error->quantity, c.quantity);
         for (const std::string& name : c.among) EXPECT_TRUE(Contains(outcome.error->dependsOn, name)) << name;
@@ -209,10 +214,7 @@ TEST(Trace, StoppedCalculationNamesTheInputsWhoseValueMadeIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TBaseInput input;
-        c.change(input);
-        TBaseRec rec;
-        const Outcome outcome = RunCalculation(rec, input);
+        const Outcome outcome = RunChanged(c.change);
         ASSERT_TRUE(outcome.Stopped());
         EXPECT_EQ(outcome.error->causes, c.causes);
         for (const Cause& cause : outcome.error->causes) EXPECT_TRUE(Contains(outcome.error->inputs, cause.input));
