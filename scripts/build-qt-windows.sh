@@ -6,11 +6,17 @@
 #
 # The build is done once per machine: it is installed in a cache outside the
 # source tree, in a folder named after Qt's version and a hash of what decides
-# the build (this script, the patches in packaging/windows/qt-patches and the
-# toolchain file). An unchanged script finds its folder and returns at once; a
-# changed one builds afresh. The first build takes about 40 minutes on 2 cores.
+# the build (scripts/qt-windows-recipe.sh, the patches in
+# packaging/windows/qt-patches and the toolchain file). A folder already there
+# is used at once. Else a prebuilt archive of that very folder is unpacked when
+# one is found (KARVELO_QT_ARCHIVES), else Qt is built, which takes about 40
+# minutes on 2 cores.
 #
-#   KARVELO_CACHE   the cache folder (default ~/.cache/karvelo)
+#   KARVELO_CACHE        the cache folder (default ~/.cache/karvelo)
+#   KARVELO_QT_ARCHIVES  a folder of prebuilt archives, each named after the
+#                        folder it holds: qt-<version>-mingw64-<hash>.tar.xz
+#                        (made with tar -cJf from inside the cache folder);
+#                        only a cache: an archive of another hash is never used
 #
 # Sources come only through apt (deb-src entries are added when missing).
 # Qt's host tools (moc, rcc, uic) are Debian's native ones.
@@ -24,7 +30,8 @@ bash scripts/setup-debian.sh g++-mingw-w64-x86-64-posix dpkg-dev >&2
 
 patches=(packaging/windows/qt-patches/*.patch)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//; s/^[0-9]*://')
-hash=$(cat "$0" "${patches[@]}" cmake/mingw-w64-x86_64.cmake | sha256sum | cut -c1-12)
+recipe=scripts/qt-windows-recipe.sh
+hash=$(cat "$recipe" "${patches[@]}" cmake/mingw-w64-x86_64.cmake | sha256sum | cut -c1-12)
 cache=${KARVELO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/karvelo}
 prefix=$cache/qt-$version-mingw64-$hash
 
@@ -40,19 +47,77 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# Debian's sources: the same archive as the binary packages, as deb-src.
+# A prebuilt archive of this very folder: unpacked beside it and moved into
+# place whole, so that a broken or interrupted unpacking leaves no folder that
+# looks complete.
+archive=${KARVELO_QT_ARCHIVES:+$KARVELO_QT_ARCHIVES/$(basename "$prefix").tar.xz}
+if [ -n "$archive" ] && [ -f "$archive" ]; then
+  log "unpacking the prebuilt $(basename "$archive")"
+  unpacked=$(mktemp -d "$cache/unpack.XXXXXX")
+  if tar -xJf "$archive" -C "$unpacked" && [ -f "$unpacked/$(basename "$prefix")/.complete" ]; then
+    rm -rf "$prefix"
+    mv "$unpacked/$(basename "$prefix")" "$prefix"
+    rm -rf "$unpacked"
+    log "reusing $prefix"
+    echo "$prefix"
+    exit 0
+  fi
+  rm -rf "$unpacked"
+  log "$(basename "$archive") does not hold a complete $(basename "$prefix"): building instead"
+elif [ -n "$archive" ]; then
+  log "no prebuilt archive $(basename "$archive") in $KARVELO_QT_ARCHIVES: building"
+fi
+
+# Debian's sources come from the same archive as the machine's binary
+# packages: a deb-src entry for each of apt's deb entries of this Debian
+# release (its own URIs, suites and keys), written when apt has none.
+deb_src_entries() {
+  local codename
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  # deb822 files: each stanza whose types include deb and whose suites belong
+  # to this release, with its types set to deb-src and its comments left out.
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk -v release="$codename" '
+      BEGIN { RS = "" }
+      {
+        n = split($0, line, "\n"); types = ""; suites = ""; enabled = "yes"; rest = ""
+        for (i = 1; i <= n; i++) {
+          if (line[i] ~ /^#/) continue
+          key = tolower(line[i]); sub(/:.*/, "", key)
+          value = line[i]; sub(/^[^:]*:[ \t]*/, "", value)
+          if (key == "types") { types = " " value " "; continue }
+          if (key == "suites") suites = " " value " "
+          if (key == "enabled") enabled = tolower(value)
+          rest = rest line[i] "\n"
+        }
+        if (types !~ /[ \t]deb[ \t]/ || enabled == "no") next
+        if (suites !~ ("[ \t]" release "([-/][^ \t]*)?[ \t]")) next
+        printf "Types: deb-src\n%s\n", rest
+      }' "$f"
+  done
+  # One-line files: the deb lines of this release as deb-src lines, kept in
+  # the one-line form (they go to a .list file).
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    grep -E "^[[:space:]]*deb[[:space:]].*[[:space:]]$codename([-/][^[:space:]]*)?[[:space:]]" |
+    sed -E 's/^[[:space:]]*deb[[:space:]]/deb-src /' >"$1.list-lines" || true
+}
+
 if ! apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
-  log "adding deb-src entries"
-  sources=/etc/apt/sources.list.d/karvelo-deb-src.sources
+  log "adding deb-src entries for apt's deb entries of this Debian release"
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO tee "$sources" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  scratch=$(mktemp -d)
+  deb_src_entries "$scratch/entries" >"$scratch/entries.sources"
+  [ -s "$scratch/entries.sources" ] || [ -s "$scratch/entries.list-lines" ] || {
+    log "apt has no deb entries of this Debian release to take deb-src entries from"
+    exit 1
+  }
+  [ -s "$scratch/entries.sources" ] &&
+    $SUDO cp "$scratch/entries.sources" /etc/apt/sources.list.d/karvelo-deb-src.sources
+  [ -s "$scratch/entries.list-lines" ] &&
+    $SUDO cp "$scratch/entries.list-lines" /etc/apt/sources.list.d/karvelo-deb-src.list
+  rm -rf "$scratch"
   $SUDO apt-get update -qq
 fi
 
@@ -62,40 +127,9 @@ mkdir -p "$work"
 log "fetching qt6-base $version's sources into $work"
 (cd "$work" && apt-get source -qq qt6-base >&2 2>"$work/fetch.log") || { cat "$work/fetch.log" >&2; exit 1; }
 src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-for p in "${patches[@]}"; do
-  log "applying $p"
-  patch -d "$src" -p1 --quiet <"$root/$p"
-done
-
-# Only what Karvelo uses. OpenGL off through its input (FEATURE_opengl alone
-# leaves dynamicgl on); Direct2D and tablet events need headers that Debian's
-# source lacks (src/3rdparty/wintab).
-log "configuring"
-cmake -S "$src" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DBUILD_SHARED_LIBS=ON \
-  -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-  -DINPUT_opengl=no \
-  -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_zstd=OFF \
-  -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON \
-  >"$work/configure.log" 2>&1 || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-
-log "building (about 40 minutes on 2 cores; log in $work/build.log)"
-start=$(date +%s)
-cmake --build "$work/build" -j"${KARVELO_JOBS:-2}" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
-cmake --install "$work/build" --strip >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log" >&2; exit 1; }
-log "built in $(( ($(date +%s) - start) / 60 )) minutes"
-
-# The source package's name and version, for the licence note shipped with Karvelo.
-dpkg-parsechangelog -l "$src/debian/changelog" -S Version >"$prefix/debian-source-version"
-cp "$src/LICENSES/LGPL-3.0-only.txt" "$prefix/LGPL-3.0-only.txt" 2>/dev/null ||
-  cp "$src/LICENSE.LGPL3" "$prefix/LGPL-3.0-only.txt"
+# shellcheck source=scripts/qt-windows-recipe.sh
+source "$root/$recipe"
+qt_windows_build "$src" "$work" "$prefix"
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

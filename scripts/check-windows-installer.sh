@@ -55,16 +55,15 @@ cat >"$work/fonts.conf" <<EOF
 </fontconfig>
 EOF
 export FONTCONFIG_FILE=$work/fonts.conf
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
+xvfb_pid=""
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 1024x768x24 "$work/xvfb.log" || fail "Xvfb did not start"
 timeout 300 wineboot --init >/dev/null 2>&1 || fail "wineboot --init"
 
 # Silent install, per user.
@@ -76,6 +75,18 @@ inst=$(winepath -u "$inst_win" 2>/dev/null)
 version=$(sed -n 's/^"DisplayVersion"="\(.*\)"$/\1/p' "$WINEPREFIX/user.reg" | head -n 1)
 [ -n "$version" ] || fail "no entry in Apps & features"
 echo "installed Karvelo $version into $inst"
+# The folder as a Windows user reads it: text files in lines for Notepad (CR LF
+# throughout), and no DLL or program carrying its debugging symbols.
+while IFS= read -r -d '' text; do
+  if [ "$(grep -c $'\r$' "$text")" -ne "$(grep -c '' "$text")" ]; then
+    fail "${text#"$inst"/} has lines not ended by CR LF"
+  fi
+done < <(find "$inst" -name '*.txt' -print0)
+while IFS= read -r -d '' binary; do
+  if x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_'; then
+    fail "${binary#"$inst"/} is not stripped"
+  fi
+done < <(find "$inst" \( -name '*.dll' -o -name '*.exe' \) -print0)
 startmenu=$(winepath -u 'C:\users\'"$user"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Karvelo')
 [ -f "$startmenu/Karvelo.lnk" ] || fail "no Start-menu shortcut"
 documents=$(winepath -u 'C:\users\'"$user"'\Documents')

@@ -10,28 +10,18 @@ set -uo pipefail
 wm=$1
 shift
 work=$(mktemp -d)
-server=""
+xvfb_pid=""
 manager=""
 finish() {
   [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap finish EXIT
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 1; }
-# Xvfb picks a free display number itself and writes it to descriptor 3.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-exec 4<"$work/display"
-if ! read -r -t 20 number <&4; then
-  echo "Xvfb did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-exec 4<&-
-export DISPLAY=":$number"
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1280x1024x24 "$work/xvfb.log" || exit 1
 
 if [ "$wm" = openbox ]; then
   command -v openbox >/dev/null || { echo "openbox is not installed" >&2; exit 1; }
