@@ -37,6 +37,11 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
    echo '{}' | "$root/build/tools/karvelo-calc" --book book.pdf - >/dev/null)
 report_name=碳纤维加固结果.txt
 [ -f "$work/linux/$report_name" ] || fail "no Linux reference report"
+# A beam file of another beam, for the file association, and its report.
+beam_file='{"BaseNameEdit":"KL-5","MEdit":"600"}'
+mkdir -p "$work/linux-beam"
+(cd "$work/linux-beam" && echo "$beam_file" | "$root/build/tools/karvelo-calc" >/dev/null)
+[ -f "$work/linux-beam/$report_name" ] || fail "no Linux reference report of the beam file"
 
 # A fresh prefix whose user folders live in the scratch home, on its own X
 # display; Wine sees Debian's Noto CJK fonts and no others, as a Windows with
@@ -128,6 +133,36 @@ window_run() {  # NAME LOCALE
 }
 window_run C C.UTF-8
 window_run zh_CN zh_CN.UTF-8
+
+# The file association: its registry entries, then a beam file on the Desktop
+# opened through it, as a double-click opens it. The window opens that beam and
+# works in Documents\Karvelo, so its report lands there, not beside the beam.
+reg_value() {  # KEY: the key's default value
+  wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'
+}
+[ "$(reg_value 'HKCU\Software\Classes\.karvelo')" = Karvelo.Beam ] ||
+  fail ".karvelo is not associated with Karvelo.Beam"
+command=$(reg_value 'HKCU\Software\Classes\Karvelo.Beam\shell\open\command')
+[ "$command" = "\"$inst_win\\karvelo.exe\" --desktop \"%1\"" ] ||
+  fail "the association runs: $command"
+desktop=$(winepath -u 'C:\users\'"$user"'\Desktop')
+mkdir -p "$desktop"
+printf '%s\n' "$beam_file" >"$desktop/KL-5.karvelo"
+rm -f "$reports/$report_name"
+wine start /unix "$desktop/KL-5.karvelo" >/dev/null 2>&1 &
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Karvelo - KL-5.karvelo$' | head -n 1) ||
+  fail "the association opened no window titled \"Karvelo - KL-5.karvelo\""
+sleep 2
+xdotool mousemove --window "$wid" 495 40 click 1  # 计  算
+for _ in $(seq 100); do [ -f "$reports/$report_name" ] && break; sleep 0.1; done
+[ -f "$reports/$report_name" ] || fail "the beam opened through the association wrote no report in Documents\\Karvelo"
+[ ! -e "$desktop/$report_name" ] || fail "the beam opened through the association wrote its report beside the beam"
+sleep 1
+cmp "$work/linux-beam/$report_name" "$reports/$report_name" ||
+  fail "the report of the beam opened through the association differs from Linux's"
+echo "file association: registry entries, the beam opened, its report in Documents\\Karvelo"
+wineserver -k >/dev/null 2>&1 || true
+sleep 1
 
 # The book from the installed karvelo-calc.exe.
 (cd "$work" && echo '{}' | wine "$inst/karvelo-calc.exe" --book book-windows.pdf - >/dev/null) ||

@@ -9,13 +9,12 @@
 int main(int argc, char* argv[]) {
     karvelo::IgnoreFileSizeSignal();  // a full file-size limit is an io error of the report, not the end
     QApplication app(argc, argv);
-#ifdef Q_OS_WIN
-    EnterWorkFolder();  // not the program's folder: reports go to the user's Documents\Karvelo
-#endif
+    const StartRequest start = ReadStartArguments(QApplication::arguments());  // before the folder moves
+    EnterWorkFolder(start);
     SetUpApplication();
     CreateForms();
     Form1->show();
-    OpenStartFile(QApplication::arguments());
+    OpenStartFile(start);
     const int code = QApplication::exec();  // closing the main window ends the loop
     DestroyForms();
     return code;

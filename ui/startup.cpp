@@ -36,7 +36,7 @@ void DestroyForms() {
     Form1 = nullptr;
 }
 
-void OpenStartFile(const QStringList& arguments) {
-    if (arguments.size() < 2) return;
-    QTimer::singleShot(0, Form1, [path = arguments.at(1)] { Form1->OpenBeam(path); });
+void OpenStartFile(const StartRequest& start) {
+    if (start.file.isEmpty()) return;
+    QTimer::singleShot(0, Form1, [path = start.file] { Form1->OpenBeam(path); });
 }

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "ui/work_folder.h"
+
 // Fonts and the toolkit's own texts, before any window is made. Call once
 // after the QApplication exists.
 void SetUpApplication();
@@ -12,7 +14,7 @@ void SetUpApplication();
 void CreateForms();
 void DestroyForms();
 
-// `karvelo FILE`: the beam in FILE is opened once the event loop runs, over
-// the shown main window (a file that cannot be used is refused there in a
-// message box). `arguments` as QApplication::arguments() gives them.
-void OpenStartFile(const QStringList& arguments);
+// `karvelo [--desktop] FILE`: the beam in FILE is opened once the event loop
+// runs, over the shown main window (a file that cannot be used is refused
+// there in a message box).
+void OpenStartFile(const StartRequest& start);

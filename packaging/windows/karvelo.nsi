@@ -70,11 +70,12 @@ Section "Karvelo（必需）" SecMain
   CreateDirectory "$SMPROGRAMS\Karvelo"
   !insertmacro CreateWorkShortcut "$SMPROGRAMS\Karvelo\Karvelo.lnk"
 
-  ; Beam files (.karvelo) open in Karvelo.
+  ; Beam files (.karvelo) open in Karvelo, which then works in Documents\Karvelo
+  ; as from the shortcuts (--desktop), not in the beam file's folder.
   WriteRegStr HKCU "Software\Classes\.karvelo" "" "${BEAM_CLASS}"
   WriteRegStr HKCU "Software\Classes\${BEAM_CLASS}" "" "Karvelo 梁输入文件"
   WriteRegStr HKCU "Software\Classes\${BEAM_CLASS}\DefaultIcon" "" "$INSTDIR\karvelo.exe,0"
-  WriteRegStr HKCU "Software\Classes\${BEAM_CLASS}\shell\open\command" "" '"$INSTDIR\karvelo.exe" "%1"'
+  WriteRegStr HKCU "Software\Classes\${BEAM_CLASS}\shell\open\command" "" '"$INSTDIR\karvelo.exe" --desktop "%1"'
 
   ; "Apps & features"
   WriteRegStr HKCU "Software\Karvelo" "InstallDir" "$INSTDIR"

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -140,6 +142,7 @@ private slots:
     void refusedFileChangesNothing();
     void droppedBeamFileOpens();
     void startUpArgumentOpensTheFile();
+    void desktopStartWorksInTheUserWorkFolder();
     void tabLeavesTheMemoAndCtrlTabSwitchesTabs();
     void wheelChangesAListOnlyWithTheFocus();
     void minimisedModalWindowComesBack_data();
@@ -425,20 +428,66 @@ void WindowUseTest::startUpArgumentOpensTheFile() {
     beam.BaseNameEdit = "KL-9", beam.CStr = 2;
     const QString path = dir_.filePath("KL-9.karvelo");
     QVERIFY(WriteBytes(path, QByteArray::fromStdString(beam_file::Text(beam))));
-    OpenStartFile({"karvelo", path});
+    OpenStartFile(ReadStartArguments({"karvelo", path}));
     QTRY_COMPARE(Form1->windowTitle(), QString("Karvelo - KL-9.karvelo"));
     QCOMPARE(Form1->CStr->currentIndex(), 2);
     QVERIFY(Form1->Memo1->toPlainText().isEmpty());
 
     // No argument opens nothing; a file that cannot be used says so over the window.
     Restart();
-    OpenStartFile({"karvelo"});
+    OpenStartFile(ReadStartArguments({"karvelo"}));
     QTest::qWait(50);
     QCOMPARE(Form1->windowTitle(), QString("Karvelo"));
     ui_test::MessageBoxCloser closer;
-    OpenStartFile({"karvelo", dir_.filePath("gone.karvelo")});
+    OpenStartFile(ReadStartArguments({"karvelo", dir_.filePath("gone.karvelo")}));
     QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }, 5000));
     QVERIFY2(closer.text->contains("gone.karvelo"), qPrintable(*closer.text));
+}
+
+// A desktop start (the menu entry, a shortcut, a beam file opened from the file
+// manager or through its association) works in Documents/Karvelo, made if
+// missing, and still opens the file it was given by a name relative to where
+// it was started; a command-line start stays where it was started.
+void WindowUseTest::desktopStartWorksInTheUserWorkFolder() {
+#ifndef Q_OS_WIN
+    // Documents under a scratch home ($HOME/Documents without XDG settings);
+    // Windows (Wine's prefix here) has its own known folder.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (!oldConfig.isNull()) qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QCOMPARE(UserWorkFolder(), QDir(home.path()).filePath("Documents/Karvelo"));
+    QVERIFY(!QFileInfo::exists(UserWorkFolder()));
+#endif
+    const QString documents = UserWorkFolder();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(dir_.path()); });
+
+    TBaseInput beam;
+    beam.BaseNameEdit = "KL-7";
+    QVERIFY(WriteBytes(dir_.filePath("KL-7.karvelo"), QByteArray::fromStdString(beam_file::Text(beam))));
+    const StartRequest command = ReadStartArguments({"karvelo", "KL-7.karvelo"});
+    const StartRequest desktop = ReadStartArguments({"karvelo", "--desktop", "KL-7.karvelo"});
+    QVERIFY(!command.desktop);
+    QVERIFY(desktop.desktop);
+    QCOMPARE(desktop.file, QDir(dir_.path()).absoluteFilePath("KL-7.karvelo"));
+    QVERIFY(ReadStartArguments({"karvelo", "--desktop"}).desktop);
+    QVERIFY(ReadStartArguments({"karvelo", "--desktop"}).file.isEmpty());
+
+    const QString started = QDir::currentPath();
+    QCOMPARE(EnterWorkFolder(command), started);  // a command-line start stays
+    const QString entered = EnterWorkFolder(desktop);
+    QVERIFY(QFileInfo(documents).isDir());  // made when missing
+    QCOMPARE(QDir(entered).canonicalPath(), QDir(documents).canonicalPath());
+
+    // The file named relative to the start folder opens from the work folder.
+    OpenStartFile(desktop);
+    QTRY_COMPARE(Form1->windowTitle(), QString("Karvelo - KL-7.karvelo"));
+    QCOMPARE(Form1->BaseNameEdit->text(), QString("KL-7"));
 }
 
 // --- keyboard and wheel --------------------------------------------------------
