@@ -7,6 +7,12 @@
 
 #include "tools/console_text.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace karvelo::cli {
 namespace {
 
@@ -89,6 +95,32 @@ TEST(ConsoleText, NoConsoleWriterForAFileOrPipe) {
     EXPECT_EQ(ConsoleWriter::For(fileno(file)), nullptr);
     std::fclose(file);
 }
+
+#ifdef _WIN32
+// On a real console the characters arrive as they are, whatever its code page:
+// the test makes a console of its own and reads back what it shows.
+TEST(ConsoleText, AConsoleShowsChineseInAnyCodePage) {
+    if (GetConsoleWindow() == nullptr && !AllocConsole()) GTEST_SKIP() << "no console can be made here";
+    HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+    SetConsoleOutputCP(1252);  // a Western code page, where UTF-8 bytes would show as gibberish
+    CONSOLE_SCREEN_BUFFER_INFO before{};
+    ASSERT_TRUE(GetConsoleScreenBufferInfo(screen, &before));
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(screen), _O_WRONLY);
+    ASSERT_GE(fd, 0);
+    auto console = ConsoleWriter::For(fd);
+    ASSERT_NE(console, nullptr);
+    ASSERT_TRUE(console->Write("\xEF\xBB\xBF梁表 "));
+    ASSERT_TRUE(console->Write(std::string("σ").substr(0, 1)));
+    ASSERT_TRUE(console->Write(std::string("σ").substr(1) + "si"));
+    wchar_t shown[8] = {};
+    DWORD read = 0;
+    ASSERT_TRUE(ReadConsoleOutputCharacterW(screen, shown, 6, before.dwCursorPosition, &read));
+    EXPECT_EQ(std::wstring(shown, read), L"梁表 σsi");
+    _close(fd);
+}
+#endif
 
 }  // namespace
 }  // namespace karvelo::cli
