@@ -335,18 +335,18 @@ TEST_F(Cli, NumberTextNotReadWholeIsCalculatedAndWarnedAbout) {
     TBaseRec base;
     TBaseInput in;
     in.MEdit = "1,200";  // read as 1
-    in.bEdit = "５００";    // full-width digits: read as 0
+    in.bEdit = "５００ｍ";  // full-width digits read as 500; the "ｍ" is no number
     in.ncfStr = "2层";     // read as 2
     Expected e = Calculated(base, in);
 
-    Result json = Run("--json", "{\"MEdit\": \"1,200\", \"bEdit\": \"５００\", \"ncfStr\": \"2层\", \"hEdit\": \" 550 \"}\n");
+    Result json = Run("--json", "{\"MEdit\": \"1,200\", \"bEdit\": \"５００ｍ\", \"ncfStr\": \"2层\", \"hEdit\": \" 550 \"}\n");
     EXPECT_EQ(json.err, "line 1: warning: key \"MEdit\": \"1,200\" is not a whole number text; it is read as 1\n"
-                        "line 1: warning: key \"bEdit\": \"５００\" is not a whole number text; it is read as 0\n"
+                        "line 1: warning: key \"bEdit\": \"５００ｍ\" is not a whole number text; it is read as 500\n"
                         "line 1: warning: key \"ncfStr\": \"2层\" is not a whole number text; it is read as 2\n"
                         + (e.error.empty() ? "" : "line 1: " + e.error + "\n"));
     auto object = nlohmann::json::parse(json.out);
     EXPECT_EQ(object["record"]["M"], 1.0);
-    EXPECT_EQ(object["record"]["b"], 0.0);
+    EXPECT_EQ(object["record"]["b"], 500.0);
     EXPECT_EQ(object["record"]["ncf"], 2);
 
     // The warnings travel with the result: the JSON object's array, the CSV row's last column.
