@@ -19,7 +19,7 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     auto read = ReadBeamObject(line, {.positionsInList = false, .resetObject = true});
     if (auto* fault = std::get_if<BeamFault>(&read)) {
         error = {number, FaultMessage(*fault, Language::English)};
-        return LineRead::Unusable;
+        return fault->kind == BeamFault::Kind::EndsEarly ? LineRead::Incomplete : LineRead::Unusable;
     }
     BeamObject& object = std::get<BeamObject>(read);
     step = {number, object.reset, std::move(object.input), {}, {}};
@@ -41,7 +41,8 @@ std::vector<JsonStep> ReadJsonLines(std::string_view text, InputErrors& errors) 
         InputError error;
         switch (ReadJsonLine(number, line, step, error)) {
             case LineRead::Step: steps.push_back(std::move(step)); break;
-            case LineRead::Unusable: errors.push_back(std::move(error)); break;
+            case LineRead::Unusable:
+            case LineRead::Incomplete: errors.push_back(std::move(error)); break;
             case LineRead::Blank: break;
         }
     });

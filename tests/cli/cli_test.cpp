@@ -329,6 +329,37 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
 }
 
+// A beam file as the window opens it: pretty-printed over many lines, list
+// entries by their text. Read by the window's own reader, it is one beam; an
+// object that never closes leaves its first line unusable and the lines after
+// it are read as lines.
+TEST_F(Cli, PrettyPrintedBeamFileIsOneBeam) {
+    const std::string pretty = "{\n  \"BaseNameEdit\": \"L-1\",\n  \"CStr\": \"C30\",\n  \"MEdit\": \"700\"\n}\n";
+    Result one = Run("--json", pretty + "{\"BaseNameEdit\": \"L-2\"}\n");
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(one.out);
+    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["line"], 1);
+    EXPECT_EQ(objects[0]["caption"], "截面不够");  // M = 700
+    EXPECT_EQ(objects[1]["line"], 6);
+    EXPECT_EQ(objects[1]["caption"], "bcf=762mm");
+
+    // A key at fault is named at the object's first line.
+    Result wrong = Run("", "{\n  \"MEdt\": \"1\"\n}\n");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "line 1: unknown key \"MEdt\"\n");
+
+    // Cut short: "{" is unusable, the line after it still runs.
+    Result cut = Run("--json", "{\n{\"BaseNameEdit\": \"L-3\"}\n");
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_NE(cut.err.find("line 1: not valid JSON: the object ends early"), std::string::npos) << cut.err;
+    EXPECT_NE(cut.out.find("\"line\":2"), std::string::npos) << cut.out;
+    EXPECT_NE(cut.out.find("L-3"), std::string::npos) << cut.out;
+}
+
 // A number text the number rule reads only in part is calculated with the
 // value read, and each such text is named on standard error.
 TEST_F(Cli, NumberTextNotReadWholeIsCalculatedAndWarnedAbout) {
