@@ -94,9 +94,41 @@ bool IsTooLarge(std::string_view s, const Scan& r) {
     return lead + e >= 0;
 }
 
+bool AllAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
-ParsedNumber ParseNumber(std::string_view text) {
+std::string FoldWidth(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+        // U+FF01..U+FF5E (EF BC 81..EF BD 9E) are the full-width forms of "!".."~", 0xFEE0 above them.
+        if (byte(0) == 0xEF && ((byte(1) == 0xBC && byte(2) >= 0x81 && byte(2) <= 0xBF) ||
+                                (byte(1) == 0xBD && byte(2) >= 0x80 && byte(2) <= 0x9E))) {
+            const unsigned code = 0xF000u | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+            out += static_cast<char>(code - 0xFEE0u);
+            i += 3;
+        } else if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {  // U+3000, the ideographic space
+            out += ' ';
+            i += 3;
+        } else if (byte(0) == 0xC2 && byte(1) == 0xA0) {  // U+00A0, the no-break space
+            out += ' ';
+            i += 2;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+namespace {
+
+ParsedNumber ReadNumber(std::string_view text) {
     ParsedNumber out;
     std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return out;  // empty or blanks only: 0
@@ -121,7 +153,7 @@ ParsedNumber ParseNumber(std::string_view text) {
     return out;
 }
 
-ParsedInteger ParseInteger(std::string_view text) {
+ParsedInteger ReadInteger(std::string_view text) {
     ParsedInteger out;
     std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return out;
@@ -148,6 +180,15 @@ ParsedInteger ParseInteger(std::string_view text) {
     out.full = OnlyBlanks(s.substr(i));
     out.value = out.overflow ? 0 : static_cast<std::int32_t>(v);
     return out;
+}
+
+}  // namespace
+
+// Most texts are ASCII: read as they are, without a copy.
+ParsedNumber ParseNumber(std::string_view text) { return AllAscii(text) ? ReadNumber(text) : ReadNumber(FoldWidth(text)); }
+
+ParsedInteger ParseInteger(std::string_view text) {
+    return AllAscii(text) ? ReadInteger(text) : ReadInteger(FoldWidth(text));
 }
 
 bool RoundHalfEven(double value, std::int64_t& out) {

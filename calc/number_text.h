@@ -3,7 +3,10 @@
 // Reading: leading blanks, an optional sign, digits, an optional "." with
 // digits and an optional exponent; "." is the decimal point whatever the
 // locale. A text that does not follow the rule yields the value of its longest
-// leading part that does (0 if none), and says so through `full`.
+// leading part that does (0 if none), and says so through `full`. The
+// full-width forms that a Chinese input method types (digits, signs, point,
+// "ｅ") read as their ASCII forms, and the ideographic and no-break spaces as
+// blanks: "３１０" is 310, "１．５" is 1.5.
 //
 // Writing: integers round half to even (762.5 -> "762"); fixed n decimals
 // round half away from zero on the exact value of the double (2.125 -> "2.13"),
@@ -27,6 +30,13 @@ struct ParsedInteger {
     bool full = true;
     bool overflow = false;  // beyond the signed 32-bit range
 };
+
+// `text` with the full-width forms (U+FF01..U+FF5E: "３", "．", "Ｃ", …) as
+// their ASCII forms and the ideographic and no-break spaces (U+3000, U+00A0)
+// as blanks; every other character as it was. The number rule reads a text
+// through it (of the forms only digits, signs, point and "ｅ" matter to it),
+// and so is a list entry typed matched.
+std::string FoldWidth(std::string_view text);
 
 ParsedNumber ParseNumber(std::string_view text);
 ParsedInteger ParseInteger(std::string_view text);

@@ -219,8 +219,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, data + 1, sizeof value);
     const std::string_view text(reinterpret_cast<const char*>(data + 9), size - 9);
 
-    CheckParseNumber(text);
-    CheckParseInteger(text);
+    // Full-width forms read as their ASCII forms: the reference matchers read
+    // the folded text, and the rule must read the text as it reads the fold.
+    const std::string folded = FoldWidth(text);
+    CheckParseNumber(folded);
+    CheckParseInteger(folded);
+    Check(SameDouble(ParseNumber(text).value, ParseNumber(folded).value) &&
+              ParseNumber(text).full == ParseNumber(folded).full,
+          "a text reads as its fold", text);
+    Check(ParseInteger(text).value == ParseInteger(folded).value, "an integer text reads as its fold", text);
     // A double from the text as well as from raw bits: raw bits reach every
     // exponent, the text reaches the decimal halves that matter for rounding.
     const double fromText = ParseNumber(text).value;

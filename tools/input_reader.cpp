@@ -1,6 +1,8 @@
 #include "tools/input_reader.h"
 
+#include <deque>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,15 @@
 
 namespace karvelo::cli {
 namespace {
+
+// An object over several lines may hold this many bytes at most: a beam's
+// inputs pretty-printed take some 1 500.
+constexpr std::size_t kMaxObjectBytes = std::size_t{64} << 10;
+
+std::string_view Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    return first == std::string_view::npos ? std::string_view() : s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
 
 std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
@@ -81,31 +92,106 @@ void InputReader::Overlong(const Handlers& handlers, long line, std::size_t leng
 }
 
 void InputReader::ReadJsonLines(const Handlers& handlers) {
-    std::string line;
-    while (source_.NextLine(line)) {
-        const long number = source_.LineNumber();
+    // A line "{" alone opens an object over several lines, as a pretty-printed
+    // beam file holds it: the lines after it are gathered, unread, up to one
+    // that begins with "}", and then read as one object (so each line is read
+    // once); at most kMaxQuotedLines lines and kMaxObjectBytes bytes. If it
+    // never closes, the line "{" is unusable and the lines after it are read
+    // anew.
+    struct Line {
+        long number;
+        std::string text;
+        std::size_t overlong;  // the length of a line too long to be held, or 0
+    };
+    std::deque<Line> again;  // lines to be read anew, in order
+    std::vector<Line> open;  // the lines of an object not yet closed
+    std::string joined;
+    InputError openError;    // what the first of them says alone
+
+    auto hand = [&](long number, LineRead read, JsonStep& step, InputError& error) {
+        InputItem item;
+        item.line = number;
+        if (read == LineRead::Step) {
+            item.kind = step.reset ? InputItem::Kind::Reset : InputItem::Kind::Beam;
+            item.input = std::move(step.input);
+            item.warnings = std::move(step.warnings);
+            item.notes = std::move(step.notes);
+        } else {
+            item.kind = InputItem::Kind::Unusable;
+            item.error = std::move(error);
+        }
+        Hand(handlers, item);
+    };
+    // The open object given up: its first line unusable, the others read anew.
+    auto giveUp = [&] {
+        JsonStep none;
+        hand(open.front().number, LineRead::Unusable, none, openError);
+        for (auto line = open.rbegin(); line + 1 != open.rend(); ++line) again.push_front(std::move(*line));
+        open.clear();
+    };
+    auto next = [&](Line& line) {
+        if (!again.empty()) {
+            line = std::move(again.front());
+            again.pop_front();
+            return true;
+        }
+        if (!source_.NextLine(line.text)) return false;
+        line.number = source_.LineNumber();
+        line.overlong = source_.Overlong();
         if (!encodingNoted_ && *source_.Utf16()) {
             encodingNoted_ = true;
             handlers.message({0, EncodingNote()});
         }
-        if (source_.Overlong()) {
-            Overlong(handlers, number, source_.Overlong());
+        return true;
+    };
+    Line line;
+    while (true) {
+        if (!next(line)) {
+            if (open.empty()) break;
+            giveUp();
+            continue;
+        }
+        if (line.overlong) {
+            if (!open.empty()) {
+                again.push_front(std::move(line));
+                giveUp();
+                continue;
+            }
+            Overlong(handlers, line.number, line.overlong);
             continue;
         }
         JsonStep step;
-        InputItem item;
-        item.line = number;
-        switch (ReadJsonLine(number, line, step, item.error)) {
-            case LineRead::Blank: continue;
-            case LineRead::Unusable: item.kind = InputItem::Kind::Unusable; break;
-            case LineRead::Step:
-                item.kind = step.reset ? InputItem::Kind::Reset : InputItem::Kind::Beam;
-                item.input = std::move(step.input);
-                item.warnings = std::move(step.warnings);
-                item.notes = std::move(step.notes);
-                break;
+        InputError error;
+        if (!open.empty()) {
+            if (open.size() >= static_cast<std::size_t>(kMaxQuotedLines) ||
+                joined.size() + 1 + line.text.size() > kMaxObjectBytes) {
+                again.push_front(std::move(line));
+                giveUp();
+                continue;
+            }
+            joined += '\n';
+            joined += line.text;
+            const bool closing = Trimmed(line.text).starts_with('}');
+            open.push_back(std::move(line));
+            if (!closing) continue;
+            const LineRead read = ReadJsonLine(open.front().number, joined, step, error);
+            if (read == LineRead::Incomplete) continue;  // a "}" of a value inside it
+            hand(open.front().number, read, step, error);
+            open.clear();
+            continue;
         }
-        Hand(handlers, item);
+        switch (const LineRead read = ReadJsonLine(line.number, line.text, step, error)) {
+            case LineRead::Blank: continue;
+            case LineRead::Incomplete:
+                if (Trimmed(line.text) == "{") {
+                    openError = std::move(error);
+                    joined = line.text;
+                    open.push_back(std::move(line));
+                    continue;
+                }
+                [[fallthrough]];
+            default: hand(line.number, read, step, error);
+        }
     }
 }
 

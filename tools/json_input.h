@@ -1,4 +1,5 @@
-// Input sets as JSON Lines: one object per line whose keys are TBaseInput
+// Input sets as JSON Lines: one object per line (or over several lines, as a
+// pretty-printed beam file holds it; beam_input/beam_object.h reads it) whose keys are TBaseInput
 // members (texts as strings, list entries by their text or their position,
 // check boxes as booleans); a missing key keeps the window's start value. The line
 // {"reset": true} starts a new, zeroed record. Blank lines are skipped. A line
@@ -21,12 +22,16 @@ struct JsonStep {
     InputErrors notes;     // list positions given as numbers (--verbose)
 };
 
-enum class LineRead { Blank, Step, Unusable };
+// Incomplete: the text opens an object that it does not close; with the lines
+// after it, it may (a beam file pretty-printed over many lines).
+enum class LineRead { Blank, Step, Unusable, Incomplete };
 
-// One line: a step, nothing (a blank line) or the reason it is unusable.
+// One line: a step, nothing (a blank line) or the reason it is unusable
+// (`error` is set for an incomplete one as well).
 LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputError& error);
 
-// The steps of the whole input; every unusable line adds to `errors`.
+// The steps of the whole input, a line at a time; every unusable line (an
+// incomplete one too) adds to `errors`.
 std::vector<JsonStep> ReadJsonLines(std::string_view text, InputErrors& errors);
 
 }  // namespace karvelo::cli

@@ -1,5 +1,5 @@
 // A number text of the input that the number rule does not read whole
-// ("1,200" is read as 1, "５１５" as 0): the calculation goes on with the
+// ("1,200" is read as 1, "５１５ｍ" as 515): the calculation goes on with the
 // value read, as the window's would, and the run says so on standard error.
 #pragma once
 

@@ -23,6 +23,8 @@ TForm8::TForm8(QWidget* parent)
     Label1 = kit::MakeLabel(this, "Label1", "Karvelo", 60, 19);
     Label1->setFont(kit::Font(kit::kLiSu, 21));
     Label1->adjustSize();
+    Label2 = kit::MakeLabel(this, "Label2", QStringLiteral("版本 ") + QStringLiteral(KARVELO_VERSION), 60, 70);
+    Label3 = kit::MakeLabel(this, "Label3", QStringLiteral("许可证：GPL-3.0-or-later"), 60, 100);
 
     Button1 = kit::Place(new QPushButton("确   定", this), 114, 178, 75, 25);
     Button1->setObjectName("Button1");

@@ -1,4 +1,5 @@
-// The About window: the program's name in a frame and an OK button.
+// The About window: the program's name, its version and its licence in a
+// frame, and an OK button.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,8 @@ public:
 
     QFrame* Bevel1;
     QLabel* Label1;  // "Karvelo"
+    QLabel* Label2;  // "版本 0.1"
+    QLabel* Label3;  // "许可证：GPL-3.0-or-later"
     QPushButton* Button1;
 
 protected:

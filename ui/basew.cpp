@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QTabBar>
 #include <QUrl>
 
 #include <filesystem>
@@ -168,6 +170,7 @@ TForm1::TForm1(QWidget* parent) : kit::Form(parent) {
     PageControl1->setCurrentWidget(TabSheet3);
     kit::PlaceFramed(this, kOuterSize);
     FormCreate();
+    WatchInputChanges();
 }
 
 void TForm1::BuildFirstTab() {
@@ -306,6 +309,14 @@ void TForm1::BuildResultsTab() {
     menu.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     Memo1->setPalette(menu);
     Memo1Book = new BookMenu(Memo1);
+    connect(Memo1Book, &BookMenu::Written, this, [this](const QString& where) { SetNote(where, Qt::darkGreen); });
+
+    // The note beside the tabs, in the dialog font, cut to the room there.
+    ResultNote = new QLabel(PageControl1);
+    ResultNote->setObjectName("ResultNote");
+    ResultNote->setFont(kit::Font(kit::kSong, kit::kDialogPixels));
+    ResultNote->setFixedWidth(PageControl1->width() - PageControl1->tabBar()->sizeHint().width() - 8);
+    PageControl1->setCornerWidget(ResultNote, Qt::TopRightCorner);
 }
 
 void TForm1::BuildOptionsTab() {
@@ -469,7 +480,12 @@ void TForm1::BuildFileActions() {
     SaveAsAction = action("SaveAsAction", QStringLiteral("另存输入…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                           &TForm1::SaveInputAs);
     OpenAction = action("OpenAction", QStringLiteral("打开输入…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenInput);
-    Memo1Book->inputActions = {SaveAction, OpenAction};
+    NewAction = action("NewAction", QStringLiteral("新建梁"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewBeam);
+    Memo1Book->inputActions = {NewAction, SaveAction, OpenAction};
+    RecentMenu = new QMenu(QStringLiteral("最近打开"), this);
+    RecentMenu->setObjectName("RecentMenu");
+    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+    Memo1Book->recentMenu = RecentMenu;
 
     chooseSaveFile = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("保存输入"), suggested, kBeamFilter);
@@ -501,7 +517,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (path.isEmpty()) break;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        OpenBeam(path);
+        if (MaySetInputsAside()) OpenBeam(path);
         return true;
     }
     default:
@@ -512,7 +528,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::SetBeamPath(const QString& path) {
     beamPath_ = path;
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Karvelo") : "Karvelo - " + QFileInfo(path).fileName());
+    ShowTitle();
 }
 
 void TForm1::SaveInput() {
@@ -547,9 +563,12 @@ void TForm1::SaveTo(const QString& path) {
         return;
     }
     SetBeamPath(path);
+    SetUnsaved(false);
+    Remember(path);
 }
 
 void TForm1::OpenInput() {
+    if (!MaySetInputsAside()) return;
     const QString path = chooseOpenFile(this);
     if (!path.isEmpty()) OpenBeam(path);
 }
@@ -569,8 +588,14 @@ bool TForm1::OpenBeam(const QString& path) {
                                   .arg(name, QString::fromStdString(problem)));
         return false;
     }
-    ShowInput(*input);
+    {
+        const QScopedValueRollback<bool> quiet(quiet_, true);
+        ShowInput(*input);
+    }
     SetBeamPath(QFileInfo(path).absoluteFilePath());
+    SetUnsaved(false);
+    SetResultsStale(true);  // the shown result is another beam's
+    Remember(path);
     return true;
 }
 
@@ -585,6 +610,7 @@ void TForm1::ShowInput(const karvelo::TBaseInput& in) {
             list->setEditText(typed);
             emit list->Change();  // typed text raises change only
         } else {
+            if (!typed.isEmpty()) list->setEditText(typed);  // an entry's text as the file has it ("２")
             emit list->Click();
             emit list->Change();
         }
@@ -596,7 +622,7 @@ void TForm1::ShowInput(const karvelo::TBaseInput& in) {
         else if (spec.kind == InputKind::Integer) {
             auto* list = static_cast<TComboBox*>(inputControls_[i]);
             const QString text = QString::fromStdString(in.*std::get<std::string TBaseInput::*>(spec.member));
-            choose(list, list->findText(text, Qt::MatchExactly), text);
+            choose(list, list->EntryOf(text), text);
         }
     }
     for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
@@ -769,12 +795,18 @@ void TForm1::Button1Click() {
     WindowDisplay display(*this);
     karvelo::WriteReport(outcome, display);
     if (outcome.Stopped()) {
+        SetResultsStale(true);  // what is shown is the last calculation that completed
         kit::ShowFailure(this, *outcome.error);
         return;
     }
     ShowWidthHint();
     Memo1Book->Completed(before, input);
+    resultShown_ = true;
+    shownBeam_ = QString::fromStdString(input.BaseNameEdit);
+    SetResultsStale(false);
+    SetNote(ReadInPart(), Qt::red);
 }
+
 
 void TForm1::Button2Click() { Form8->exec(); }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,6 +62,8 @@ public:
     void SaveInput();
     void SaveInputAs();
     void OpenInput();
+    // Ctrl+N: a new beam at the start values, as the window starts.
+    void NewBeam();
     // Opens `path`: every control set as if typed or chosen, no calculation.
     // A file that cannot be used is refused with a message and changes
     // nothing; false then.
@@ -69,13 +72,29 @@ public:
     void ShowInput(const karvelo::TBaseInput& input);
     // The open (or last saved) beam file, empty when there is none.
     QString BeamPath() const { return beamPath_; }
+    // Inputs changed since the beam was opened, saved or started.
+    bool Unsaved() const { return unsaved_; }
+    // The shown result and report belong to other inputs than the controls hold.
+    bool ResultsStale() const { return stale_; }
 
+    // Before the inputs are set aside (exit, close, open, new, drop) with
+    // unsaved changes: asks 保存 / 不保存 / 取消; true to go on (saved, or
+    // not to be saved), false to stay.
+    bool MaySetInputsAside();
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    // The question itself, replaceable by tests.
+    std::function<UnsavedAnswer(QWidget* parent)> askUnsaved;
+
+    // The beam files opened or saved last, newest first (at most eight),
+    // kept across starts in the user's settings.
+    QStringList RecentFiles() const;
+    QMenu* RecentMenu;  // "最近打开" in the memo's context menu
     // The file dialogs, replaceable by tests: the name to save under (empty
     // to cancel), starting from `suggested`; the file to open.
     std::function<QString(QWidget* parent, const QString& suggested)> chooseSaveFile;
     std::function<QString(QWidget* parent)> chooseOpenFile;
 
-    QAction *SaveAction, *SaveAsAction, *OpenAction;
+    QAction *SaveAction, *SaveAsAction, *OpenAction, *NewAction;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;  // "基本参数"
@@ -129,6 +148,9 @@ public:
     QLabel* ncfLabel;
     kit::TComboBox* ncfStr;
     QLabel* Label18;  // result
+    // Beside the tabs, on every page: what the shown result rests on (fields
+    // read in part), that it belongs to earlier inputs, where a book went.
+    QLabel* ResultNote;
 
     // Second tab.
     QPlainTextEdit* Memo1;
@@ -155,6 +177,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildFirstTab();
@@ -170,8 +193,22 @@ private:
     void SaveTo(const QString& path);
     void SetBeamPath(const QString& path);
     void ShowWidthHint();
+    void WatchInputChanges();
+    void InputChanged();
+    void SetUnsaved(bool unsaved);
+    void ShowTitle();
+    void SetResultsStale(bool stale);
+    void SetNote(const QString& text, const QColor& colour);
+    QString ReadInPart() const;
+    void Remember(const QString& path);
+    void FillRecentMenu();
 
     QString beamPath_;
+    bool unsaved_ = false;
+    bool stale_ = false;
+    bool resultShown_ = false;
+    bool quiet_ = false;  // the controls are being set from code: no input change
+    QString shownBeam_;   // the identifier of the calculation shown
 
     // The control of each input of the catalogue, in its order.
     std::vector<QWidget*> inputControls_;

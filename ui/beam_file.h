@@ -1,9 +1,12 @@
 // The beam file (.karvelo): the inputs of one beam as one JSON object on one
 // line, keyed by the members of TBaseInput as karvelo-calc reads them (texts
-// as strings, list positions as integers, check boxes as booleans), UTF-8.
-// A beam file is also a one-line input of karvelo-calc.
+// as strings, list entries by their text, check boxes as booleans), UTF-8.
+// A beam file is also a one-line input of karvelo-calc. Read through the
+// reader karvelo-calc uses (beam_input/beam_object.h): any layout of the
+// object, list entries by text or position.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

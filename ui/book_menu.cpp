@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -67,11 +68,26 @@ void BookMenu::Completed(const karvelo::TBaseRec& before, const karvelo::TBaseIn
     printAction->setEnabled(true);
 }
 
+void BookMenu::SetStale(bool stale) {
+    const QString beam = shown_ ? QString::fromStdString(shown_->input.BaseNameEdit) : QString();
+    const QString from = stale && shown_ ? QStringLiteral("（上次计算：%1）").arg(beam) : QString();
+    exportAction->setText(QStringLiteral("导出计算书(PDF)") + from + QStringLiteral("…"));
+    printAction->setText(QStringLiteral("打印计算书") + from + QStringLiteral("…"));
+}
+
+void BookMenu::Clear() {
+    shown_.reset();
+    SetStale(false);
+    exportAction->setEnabled(false);
+    printAction->setEnabled(false);
+}
+
 void BookMenu::ShowMenu(const QPoint& pos) {
     std::unique_ptr<QMenu> menu(memo_->createStandardContextMenu(pos));
     menu->addSeparator();
-    if (!inputActions.isEmpty()) {
+    if (!inputActions.isEmpty() || recentMenu) {
         menu->addActions(inputActions);
+        if (recentMenu) menu->addMenu(recentMenu);
         menu->addSeparator();
     }
     menu->addAction(exportAction);
@@ -89,7 +105,9 @@ void BookMenu::Export() {
     auto refuse = [&](int systemError) {
         const QString reason = kit::ReasonText(systemError, "");
         QMessageBox::critical(memo_->window(), QStringLiteral("导出计算书"),
-                              QStringLiteral("计算书“%1”无法写入。").arg(QFileInfo(file).fileName()) +
+                              QStringLiteral("计算书“%1”无法写入（文件夹：%2）。")
+                                      .arg(QFileInfo(file).fileName(),
+                                           QDir::toNativeSeparators(QFileInfo(file).absolutePath())) +
                                   (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason));
     };
     // Whether the file can be written at all, for the system's reason in
@@ -105,7 +123,8 @@ void BookMenu::Export() {
     std::string error;
     errno = 0;
     if (!karvelo::book::WriteBookPdf(BookOf(shown_->before, shown_->input, info), file.toStdString(), error))
-        refuse(errno);
+        return refuse(errno);
+    emit Written(QStringLiteral("计算书已导出到 ") + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
 }
 
 void BookMenu::Print() {
@@ -113,10 +132,21 @@ void BookMenu::Print() {
     karvelo::book::BookInfo info;
     if (!askInfo(info, memo_->window())) return;
     QPrinter printer(QPrinter::HighResolution);
+    // The book's name for the print job; without a printer the dialog can
+    // only print to a file, proposed in the working folder.
+    const QString name = BookName(shown_->input);
+    printer.setDocName(QFileInfo(name).completeBaseName());
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) printer.setOutputFileName(QDir::current().filePath(name));
     if (!choosePrinter(printer, memo_->window())) return;
     std::string error;
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input, info), printer, printer.resolution(), error))
+    if (!karvelo::book::PrintBook(BookOf(shown_->before, shown_->input, info), printer, printer.resolution(), error)) {
         QMessageBox::critical(memo_->window(), QStringLiteral("打印计算书"), QStringLiteral("计算书未能打印。"));
+        return;
+    }
+    emit Written(printer.outputFileName().isEmpty()
+                     ? QStringLiteral("计算书已送往打印机 ") + printer.printerName()
+                     : QStringLiteral("计算书已打印到文件 ") +
+                           QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath()));
 }

@@ -27,6 +27,7 @@
 
 #include "calc/arith.h"
 #include "calc/input_catalogue.h"
+#include "calc/list_entries.h"
 
 namespace kit {
 
@@ -211,15 +212,25 @@ TComboBox::TComboBox(QWidget* parent, const char* name, const QStringList& items
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::UserTyped);
 }
 
+int TComboBox::EntryOf(const QString& text) const {
+    const QString key = QString::fromStdString(karvelo::EntryKey(text.toStdString()));
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == key) return i;
+    return -1;
+}
+
 void TComboBox::UserTyped(const QString& text) {
-    if (currentIndex() != -1) {
-        // Free text leaves no entry selected; QComboBox would clear the edit
-        // box on the way, so the typed text and the cursor are put back.
+    const int entry = EntryOf(text);
+    if (entry != currentIndex()) {
+        // Free text leaves no entry selected, an entry's text selects it;
+        // QComboBox would replace the edit box's text on the way, so the
+        // typed text and the cursor are put back.
         const int cursor = lineEdit()->cursorPosition();
         const QSignalBlocker block(lineEdit());
-        setCurrentIndex(-1);
+        setCurrentIndex(entry);
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(cursor);
+        if (entry != -1) emit Click();
     }
     emit Change();
 }

@@ -329,24 +329,55 @@ TEST_F(Cli, UnusableLinesAreNamedAndSkippedAndTheOthersRun) {
     EXPECT_TRUE(rows[5].starts_with("L-5,bcf=762mm,")) << rows[5];
 }
 
+// A beam file as the window opens it: pretty-printed over many lines, list
+// entries by their text. Read by the window's own reader, it is one beam; an
+// object that never closes leaves its first line unusable and the lines after
+// it are read as lines.
+TEST_F(Cli, PrettyPrintedBeamFileIsOneBeam) {
+    const std::string pretty = "{\n  \"BaseNameEdit\": \"L-1\",\n  \"CStr\": \"C30\",\n  \"MEdit\": \"700\"\n}\n";
+    Result one = Run("--json", pretty + "{\"BaseNameEdit\": \"L-2\"}\n");
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(one.out);
+    for (std::string line; std::getline(lines, line);) objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["line"], 1);
+    EXPECT_EQ(objects[0]["caption"], "截面不够");  // M = 700
+    EXPECT_EQ(objects[1]["line"], 6);
+    EXPECT_EQ(objects[1]["caption"], "bcf=762mm");
+
+    // A key at fault is named at the object's first line.
+    Result wrong = Run("", "{\n  \"MEdt\": \"1\"\n}\n");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "line 1: unknown key \"MEdt\"\n");
+
+    // Cut short: "{" is unusable, the line after it still runs.
+    Result cut = Run("--json", "{\n{\"BaseNameEdit\": \"L-3\"}\n");
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_NE(cut.err.find("line 1: not valid JSON: the object ends early"), std::string::npos) << cut.err;
+    EXPECT_NE(cut.out.find("\"line\":2"), std::string::npos) << cut.out;
+    EXPECT_NE(cut.out.find("L-3"), std::string::npos) << cut.out;
+}
+
 // A number text the number rule reads only in part is calculated with the
 // value read, and each such text is named on standard error.
 TEST_F(Cli, NumberTextNotReadWholeIsCalculatedAndWarnedAbout) {
     TBaseRec base;
     TBaseInput in;
     in.MEdit = "1,200";  // read as 1
-    in.bEdit = "５００";    // full-width digits: read as 0
+    in.bEdit = "５００ｍ";  // full-width digits read as 500; the "ｍ" is no number
     in.ncfStr = "2层";     // read as 2
     Expected e = Calculated(base, in);
 
-    Result json = Run("--json", "{\"MEdit\": \"1,200\", \"bEdit\": \"５００\", \"ncfStr\": \"2层\", \"hEdit\": \" 550 \"}\n");
+    Result json = Run("--json", "{\"MEdit\": \"1,200\", \"bEdit\": \"５００ｍ\", \"ncfStr\": \"2层\", \"hEdit\": \" 550 \"}\n");
     EXPECT_EQ(json.err, "line 1: warning: key \"MEdit\": \"1,200\" is not a whole number text; it is read as 1\n"
-                        "line 1: warning: key \"bEdit\": \"５００\" is not a whole number text; it is read as 0\n"
+                        "line 1: warning: key \"bEdit\": \"５００ｍ\" is not a whole number text; it is read as 500\n"
                         "line 1: warning: key \"ncfStr\": \"2层\" is not a whole number text; it is read as 2\n"
                         + (e.error.empty() ? "" : "line 1: " + e.error + "\n"));
     auto object = nlohmann::json::parse(json.out);
     EXPECT_EQ(object["record"]["M"], 1.0);
-    EXPECT_EQ(object["record"]["b"], 0.0);
+    EXPECT_EQ(object["record"]["b"], 500.0);
     EXPECT_EQ(object["record"]["ncf"], 2);
 
     // The warnings travel with the result: the JSON object's array, the CSV row's last column.

@@ -27,7 +27,7 @@ TEST(NumberRule, ReadsTextsAsTheWindowDoes) {
         {"3,437", 3, false, false},      {"0,5", 0, false, false},      {"12a", 12, false, false},
         {"abc", 0, false, false},        {"-", 0, false, false},        {".", 0, false, false},
         {"3.5E", 3.5, false, false},     {"1e+", 1, false, false},      {"35 m", 35, false, false},
-        {"\t35", 0, false, false},       {"１２", 0, false, false},     {"--5", 0, false, false},
+        {"\t35", 0, false, false},       {"--5", 0, false, false},
         // Beyond the range of a double: overflow; below it: zero.
         {"1e400", INFINITY, true, true}, {"-1e400", -INFINITY, true, true},
         {"1e99999999999999999999", INFINITY, true, true},               {"1e-400", 0, true, false},
@@ -74,6 +74,30 @@ TEST(NumberRule, DecimalPointIsAlwaysADotWhateverTheLocale) {
     EXPECT_FALSE(ParseNumber("2,55").full) << used;
     EXPECT_EQ(FormatFixed(2.55, 2), "2.55") << used;
     EXPECT_EQ(FormatFixed(1236.75, 1), "1236.8") << used;
+}
+
+// A Chinese input method in full-width mode types "３１０": read as 310, not 0.
+// Ideographic and no-break spaces around a number are blanks like " ".
+TEST(NumberRule, FullWidthFormsReadAsTheirAsciiForms) {
+    const NumberCase cases[] = {
+        {"３１０", 310, true, false},        {"１．５", 1.5, true, false},        {"－２０", -20, true, false},
+        {"＋７", 7, true, false},            {"３．５ｅ１", 35, true, false},     {"3.5Ｅ-1", 0.35, true, false},
+        {"\u3000515\u3000", 515, true, false}, {"\u00A0406\u00A0", 406, true, false}, {"５15", 515, true, false},
+        {"　", 0, true, false},
+        // Every other text as before: the full-width comma is no part of a number.
+        {"１，２００", 1, false, false},     {"1,200", 1, false, false},         {"３１０千牛", 310, false, false},
+        {"一二", 0, false, false},           {"3\u3000１", 3, false, false},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParsedNumber n = ParseNumber(c.text);
+        EXPECT_EQ(n.value, c.value);
+        EXPECT_EQ(n.full, c.full);
+        EXPECT_EQ(n.overflow, c.overflow);
+    }
+    EXPECT_EQ(ParseInteger("　２　").value, 2);
+    EXPECT_TRUE(ParseInteger("　２　").full);
+    EXPECT_EQ(FoldWidth("\u00A0Ｃ３５\u3000中～"), " C35 中~");  // other characters stay
 }
 
 TEST(IntegerRule, ReadsTheLayerCount) {

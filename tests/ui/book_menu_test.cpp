@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         QVERIFY(QDir::setCurrent(dir_.path()));
+        // The recent files and the book's values in a settings folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
         kit::SetUpFonts();
     }
     void init() {
@@ -153,12 +156,16 @@ void BookMenuTest::exportWritesTheShownCalculationsBook() {
         info.names[1] = "李四";
         return true;
     };
+    // The entry names the beam whose calculation is shown, the inputs being another's.
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) {
-        QAction* exp = Entry(menu, QStringLiteral("导出计算书(PDF)…"));
+        QAction* exp = Entry(menu, QStringLiteral("导出计算书(PDF)（上次计算：KL-7）…"));
         QVERIFY(exp && exp->isEnabled());
+        QVERIFY(Entry(menu, QStringLiteral("打印计算书（上次计算：KL-7）…")));
         ClickEntry(menu, exp);
     });
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(file); }));
+    // The window says where the book went.
+    QCOMPARE(Form1->ResultNote->toolTip(), QStringLiteral("计算书已导出到 ") + QDir::toNativeSeparators(file));
     if (kCanReadPdfText) {
         const QString text = PdfText(file);
         QVERIFY2(text.contains("KL-7"), qPrintable(text));
@@ -188,6 +195,27 @@ void BookMenuTest::printGoesThroughThePrintDialog() {
     });
     QVERIFY(QTest::qWaitFor([&] { return asked && QFile::exists(file); }));
     QVERIFY(!kCanReadPdfText || PdfText(file).contains("bcf=762mm"));
+    QCOMPARE(Form1->ResultNote->toolTip(), QStringLiteral("计算书已打印到文件 ") + QDir::toNativeSeparators(file));
+
+    // Without a printer the dialog can only print to a file: it proposes the
+    // book's name in the working folder, not print.pdf in the home folder.
+    QString proposed, job;
+    Form1->Memo1Book->choosePrinter = [&](QPrinter& printer, QWidget*) {
+        proposed = printer.outputFileName();
+        job = printer.docName();
+        return false;
+    };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("打印计算书…"))); });
+    QVERIFY(QTest::qWaitFor([&] { return !job.isEmpty(); }));
+    QCOMPARE(job, QStringLiteral("XX工程 J-1计算书"));
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        QCOMPARE(proposed, QDir::current().filePath(QStringLiteral("XX工程 J-1计算书.pdf")));
+    Form1->Memo1Book->choosePrinter = [&](QPrinter& printer, QWidget*) {
+        asked = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
 
     // Cancelling the book's information asks for no printer.
     asked = false;
@@ -227,9 +255,10 @@ void BookMenuTest::exportNamedAfterTheIdentifierInChinese() {
     ui_test::MessageBoxCloser closer;
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("导出计算书(PDF)…"))); });
     QVERIFY(QTest::qWaitFor([&] { return !closer.text->isEmpty(); }));
-    QCOMPARE(closer.text->section('\n', 0, 0), QStringLiteral("计算书“folder.pdf”无法写入。"));
+    const QString folder = QDir::toNativeSeparators(dir_.path());
+    QCOMPARE(closer.text->section('\n', 0, 0), QStringLiteral("计算书“folder.pdf”无法写入（文件夹：%1）。").arg(folder));
 #ifndef _WIN32  // Windows words its reasons its own way
-    QCOMPARE(*closer.text, QStringLiteral("计算书“folder.pdf”无法写入。\n原因：是一个目录"));
+    QCOMPARE(*closer.text, QStringLiteral("计算书“folder.pdf”无法写入（文件夹：%1）。\n原因：是一个目录").arg(folder));
 #endif
 }
 

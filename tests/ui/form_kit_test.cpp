@@ -1,6 +1,7 @@
 // The window layer on its own: list events, the default button, handlers
 // whose errors become message boxes, the radio group.
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -92,16 +93,29 @@ void FormKitTest::typingRaisesChangeOnlyAndLeavesNoEntrySelected() {
     QCOMPARE(w.box->currentIndex(), -1);
     QCOMPARE(w.box->currentText(), QString("C20x"));
 
-    // Typing on; Enter adds nothing to the list.
+    // Typed back to an entry's text: that entry, as if chosen (click, then change).
     QTest::keyClick(w.box, Qt::Key_Backspace);
-    QCOMPARE(rec.events, (QStringList{"change", "change"}));
+    QCOMPARE(rec.events, (QStringList{"change", "click", "change"}));
     QCOMPARE(w.box->currentText(), QString("C20"));
+    QCOMPARE(w.box->currentIndex(), 2);
+    // Enter adds nothing to the list, and leaving keeps the entry.
     QTest::keyClick(w.box, Qt::Key_Return);
     QCOMPARE(w.box->count(), 4);
-    QCOMPARE(w.box->currentIndex(), -1);  // a text equal to an entry still selects none
     w.box->clearFocus();
-    QCOMPARE(w.box->currentIndex(), -1);
-    QCOMPARE(rec.events, (QStringList{"change", "change"}));
+    QCOMPARE(w.box->currentIndex(), 2);
+    QCOMPARE(rec.events, (QStringList{"change", "click", "change"}));
+
+    // Blanks at the ends and full-width forms, as an input method types them:
+    // the entry, the text left as typed.
+    rec.events.clear();
+    QTest::keyClick(w.box, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent typed;  // what an input method in full-width mode commits
+    typed.setCommitString(QStringLiteral("　Ｃ１５ "));
+    QApplication::sendEvent(w.box->lineEdit(), &typed);
+    QCOMPARE(w.box->currentIndex(), 1);
+    QCOMPARE(w.box->currentText(), QStringLiteral("　Ｃ１５ "));
+    QVERIFY(rec.events.contains("click"));
+    QCOMPARE(rec.events.last(), QString("change"));
 }
 
 void FormKitTest::enterPressesTheDefaultButtonFromSingleLineControlsOnly_data() {

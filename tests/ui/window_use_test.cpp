@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWheelEvent>
@@ -161,11 +162,14 @@ private:
     void OpenByKeys(const QString& path);
 
     QTemporaryDir dir_;
+    int unsavedAsked_ = 0;
 };
 
 void WindowUseTest::initTestCase() {
     QVERIFY(dir_.isValid());
     QVERIFY(QDir::setCurrent(dir_.path()));
+    // The recent files in a settings folder of the test's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
     SetUpApplication();
 }
 
@@ -177,6 +181,12 @@ void WindowUseTest::init() {
     Form1->activateWindow();
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1, 15000));  // a window manager just started may take its time
+    // Inputs changed and then set aside are not to be kept, unless a test asks otherwise.
+    unsavedAsked_ = 0;
+    Form1->askUnsaved = [this](QWidget*) {
+        ++unsavedAsked_;
+        return TForm1::UnsavedAnswer::Discard;
+    };
 }
 
 void WindowUseTest::cleanup() { DestroyForms(); }
@@ -345,7 +355,7 @@ void WindowUseTest::refusedFileChangesNothing_data() {
     QTest::addColumn<QString>("named");  // what the message must name
     QTest::newRow("unknown key") << "a.karvelo" << QByteArray(R"({"bEdit": "500", "MEdt": "1"})") << "\"MEdt\"";
     QTest::newRow("number as text") << "a.karvelo" << QByteArray(R"({"bEdit": 500})") << "\"bEdit\"";
-    QTest::newRow("entry as text") << "a.karvelo" << QByteArray(R"({"CStr": "C30"})") << "\"CStr\"";
+    QTest::newRow("text that is no entry") << "a.karvelo" << QByteArray(R"({"CStr": "C31"})") << "\"CStr\"";
     QTest::newRow("position beyond the list") << "a.karvelo" << QByteArray(R"({"CStr": 12})") << "\"CStr\"";
     QTest::newRow("negative position") << "a.karvelo" << QByteArray(R"({"RadioGroup1": -2})") << "\"RadioGroup1\"";
     QTest::newRow("box as number") << "a.karvelo" << QByteArray(R"({"CheckBox1": 1})") << "\"CheckBox1\"";
@@ -356,6 +366,8 @@ void WindowUseTest::refusedFileChangesNothing_data() {
     QTest::newRow("two beams") << "a.jsonl" << QByteArray("{}\n{\"bEdit\": \"1\"}\n") << "一根梁";
     QTest::newRow("not an object") << "a.karvelo" << QByteArray("[]") << "JSON 对象";
     QTest::newRow("missing file") << "missing.karvelo" << QByteArray() << "missing.karvelo";
+    QTest::newRow("empty file") << "a.karvelo" << QByteArray("\n") << "文件是空的";
+    QTest::newRow("cut short") << "a.karvelo" << QByteArray("{\n  \"bEdit\": \"500\",\n  \"hEd") << "提前结束";
 }
 
 void WindowUseTest::refusedFileChangesNothing() {
@@ -381,7 +393,7 @@ void WindowUseTest::refusedFileChangesNothing() {
     QCOMPARE(AsText(f.ReadForm()), AsText(before));
     QVERIFY(Base == record);
     QVERIFY(f.fcstr->isEnabled());
-    QCOMPARE(f.windowTitle(), QString("Karvelo"));
+    QCOMPARE(f.windowTitle(), QString("Karvelo *"));  // still the typed, unsaved inputs
 }
 
 void WindowUseTest::droppedBeamFileOpens() {
@@ -597,7 +609,7 @@ void WindowUseTest::listTextMatchingNoEntryIsMarked() {
     const QColor plain = f.CStr->lineEdit()->palette().color(QPalette::Active, QPalette::Base);
     QVERIFY(f.CStr->toolTip().isEmpty());
 
-    TypeOver(f.CStr->lineEdit(), "C40");
+    TypeOver(f.CStr->lineEdit(), "C41");
     QCOMPARE(f.CStr->currentIndex(), -1);
     QVERIFY(f.CStr->lineEdit()->palette().color(QPalette::Active, QPalette::Base) != plain);
     QCOMPARE(f.CStr->toolTip(), QStringLiteral("不在列表中：按 C5 与下方数值计算"));
