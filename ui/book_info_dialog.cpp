@@ -69,11 +69,11 @@ karvelo::book::BookInfo BookInfoDialog::Info() const {
     return info;
 }
 
-karvelo::book::BookInfo LoadBookInfo(QSettings& settings) {
+karvelo::book::BookInfo LoadBookInfo(QSettings& settings, const QString& beam) {
     karvelo::book::BookInfo info;
     settings.beginGroup(kGroup);
     info.project = settings.value("project").toString().toStdString();
-    info.number = settings.value("number").toString().toStdString();
+    if (settings.value("numberBeam").toString() == beam) info.number = settings.value("number").toString().toStdString();
     info.firm = settings.value("firm").toString().toStdString();
     for (std::size_t i = 0; i < info.names.size(); ++i)
         info.names[i] = settings.value(QString::fromLatin1(karvelo::book::kSignatureKeys[i].data())).toString().toStdString();
@@ -82,10 +82,11 @@ karvelo::book::BookInfo LoadBookInfo(QSettings& settings) {
     return info;
 }
 
-void SaveBookInfo(QSettings& settings, const karvelo::book::BookInfo& info) {
+void SaveBookInfo(QSettings& settings, const karvelo::book::BookInfo& info, const QString& beam) {
     settings.beginGroup(kGroup);
     settings.setValue("project", Q(info.project));
     settings.setValue("number", Q(info.number));
+    settings.setValue("numberBeam", beam);
     settings.setValue("firm", Q(info.firm));
     for (std::size_t i = 0; i < info.names.size(); ++i)
         settings.setValue(QString::fromLatin1(karvelo::book::kSignatureKeys[i].data()), Q(info.names[i]));
@@ -95,12 +96,12 @@ void SaveBookInfo(QSettings& settings, const karvelo::book::BookInfo& info) {
     settings.endGroup();
 }
 
-bool AskBookInfo(karvelo::book::BookInfo& info, QWidget* parent) {
+bool AskBookInfo(karvelo::book::BookInfo& info, const QString& beam, QWidget* parent) {
     QSettings settings(QStringLiteral("Karvelo"), QStringLiteral("Karvelo"));
     BookInfoDialog dialog(parent);
-    dialog.SetInfo(LoadBookInfo(settings));
+    dialog.SetInfo(LoadBookInfo(settings, beam));
     if (dialog.exec() != QDialog::Accepted) return false;
     info = dialog.Info();
-    SaveBookInfo(settings, info);
+    SaveBookInfo(settings, info, beam);
     return true;
 }

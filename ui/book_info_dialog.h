@@ -27,10 +27,13 @@ private:
     QPlainTextEdit* basis_;  // one code a line
 };
 
-// The values given last time, from `settings` (the user's settings by default).
-karvelo::book::BookInfo LoadBookInfo(QSettings& settings);
-void SaveBookInfo(QSettings& settings, const karvelo::book::BookInfo& info);
+// The values given last time, from `settings` (the user's settings by
+// default), for the beam `beam` (its member identifier): the project, firm,
+// names and codes are the same for every beam, the calculation number belongs
+// to the beam it was given for, so another beam starts with none.
+karvelo::book::BookInfo LoadBookInfo(QSettings& settings, const QString& beam);
+void SaveBookInfo(QSettings& settings, const karvelo::book::BookInfo& info, const QString& beam);
 
-// Shows the dialog filled with the remembered values; on OK remembers and
-// returns them in `info`. False when cancelled.
-bool AskBookInfo(karvelo::book::BookInfo& info, QWidget* parent);
+// Shows the dialog filled with the remembered values for `beam`; on OK
+// remembers and returns them in `info`. False when cancelled.
+bool AskBookInfo(karvelo::book::BookInfo& info, const QString& beam, QWidget* parent);

@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -56,7 +57,10 @@ BookMenu::BookMenu(QPlainTextEdit* memo) : QObject(memo), memo_(memo) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    askInfo = AskBookInfo;
+    askInfo = [this](karvelo::book::BookInfo& info, QWidget* parent) {
+        return AskBookInfo(info, shown_ ? QString::fromStdString(shown_->input.BaseNameEdit) : QString(), parent);
+    };
+    printers = [] { return QPrinterInfo::availablePrinterNames(); };
 
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QWidget::customContextMenuRequested, this, &BookMenu::ShowMenu);
@@ -129,14 +133,25 @@ void BookMenu::Export() {
 
 void BookMenu::Print() {
     if (!shown_) return;
+    if (printers().isEmpty()) {
+        // No printer: the print dialog could only fail or print to a file
+        // (on Windows it does not even open). Say so, and offer the export.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("打印计算书"),
+                        QStringLiteral("这台电脑没有安装打印机，计算书无法打印。\n"
+                                       "可将计算书导出为 PDF 文件，再在装有打印机的电脑上打印。"),
+                        QMessageBox::NoButton, memo_->window());
+        QPushButton* exportButton = box.addButton(QStringLiteral("导出 PDF…"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(exportButton);
+        box.exec();
+        if (box.clickedButton() == exportButton) Export();
+        return;
+    }
     karvelo::book::BookInfo info;
     if (!askInfo(info, memo_->window())) return;
     QPrinter printer(QPrinter::HighResolution);
-    // The book's name for the print job; without a printer the dialog can
-    // only print to a file, proposed in the working folder.
     const QString name = BookName(shown_->input);
-    printer.setDocName(QFileInfo(name).completeBaseName());
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) printer.setOutputFileName(QDir::current().filePath(name));
+    printer.setDocName(QFileInfo(name).completeBaseName());  // the book's name for the print job
     if (!choosePrinter(printer, memo_->window())) return;
     std::string error;
     printer.setFullPage(true);

@@ -43,6 +43,9 @@ public:
     // Sets the printer up and says whether to print (the system's print
     // dialog unless a caller supplies its own).
     std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+    // The printers installed (Qt's list by default); with none, 打印计算书…
+    // says so and offers the PDF export instead of a dialog that cannot print.
+    std::function<QStringList()> printers;
     // The title block and basis, asked before each export or print (the
     // remembered values in a small dialog unless a caller supplies its own);
     // false to cancel.

@@ -87,6 +87,8 @@ private slots:
         ui_test::ShowTab(Form1->PageControl1, 1);
         // No modal dialog in a test: the title block is given here.
         Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo&, QWidget*) { return true; };
+        // A printer is installed unless a test says otherwise.
+        Form1->Memo1Book->printers = [] { return QStringList{QStringLiteral("测试打印机")}; };
     }
     void cleanup() { DestroyForms(); }
 
@@ -197,19 +199,40 @@ void BookMenuTest::printGoesThroughThePrintDialog() {
     QVERIFY(!kCanReadPdfText || PdfText(file).contains("bcf=762mm"));
     QCOMPARE(Form1->ResultNote->toolTip(), QStringLiteral("计算书已打印到文件 ") + QDir::toNativeSeparators(file));
 
-    // Without a printer the dialog can only print to a file: it proposes the
-    // book's name in the working folder, not print.pdf in the home folder.
-    QString proposed, job;
+    // The print job is named after the book.
+    QString job;
     Form1->Memo1Book->choosePrinter = [&](QPrinter& printer, QWidget*) {
-        proposed = printer.outputFileName();
         job = printer.docName();
         return false;
     };
     WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("打印计算书…"))); });
     QVERIFY(QTest::qWaitFor([&] { return !job.isEmpty(); }));
     QCOMPARE(job, QStringLiteral("XX工程 J-1计算书"));
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        QCOMPARE(proposed, QDir::current().filePath(QStringLiteral("XX工程 J-1计算书.pdf")));
+
+    // Without a printer no print dialog opens (on Windows it would not even
+    // show): the window says so and offers the PDF export, whose dialog
+    // proposes the book's name in the working folder.
+    Form1->Memo1Book->printers = [] { return QStringList{}; };
+    bool dialogShown = false;
+    QString suggested;
+    Form1->Memo1Book->choosePrinter = [&](QPrinter&, QWidget*) {
+        dialogShown = true;
+        return false;
+    };
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString& name) {
+        suggested = name;
+        return QString();  // the export's file dialog cancelled
+    };
+    {
+        ui_test::MessageBoxCloser closer;  // presses the default button, 导出 PDF…
+        WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Entry(menu, QStringLiteral("打印计算书…"))); });
+        QVERIFY(QTest::qWaitFor([&] { return !suggested.isEmpty(); }));
+        QVERIFY2(closer.text->contains(QStringLiteral("没有安装打印机")), qPrintable(*closer.text));
+        QVERIFY(closer.buttons->contains(QStringLiteral("导出 PDF…")));
+    }
+    QVERIFY(!dialogShown);
+    QCOMPARE(suggested, QDir::current().filePath(QStringLiteral("XX工程 J-1计算书.pdf")));
+    Form1->Memo1Book->printers = [] { return QStringList{QStringLiteral("测试打印机")}; };
     Form1->Memo1Book->choosePrinter = [&](QPrinter& printer, QWidget*) {
         asked = true;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -281,12 +304,20 @@ void BookMenuTest::bookInfoDialogRemembersItsValues() {
     QVERIFY(shown.basis == info.basis);
 
     QSettings settings(dir_.filePath("settings.ini"), QSettings::IniFormat);
-    SaveBookInfo(settings, info);
+    SaveBookInfo(settings, info, "KL-1");
     QSettings again(dir_.filePath("settings.ini"), QSettings::IniFormat);
-    const karvelo::book::BookInfo loaded = LoadBookInfo(again);
+    const karvelo::book::BookInfo loaded = LoadBookInfo(again, "KL-1");
     QCOMPARE(loaded.project, info.project);
+    QCOMPARE(loaded.number, info.number);
     QVERIFY(loaded.names == info.names);
     QVERIFY(loaded.basis == info.basis);
+
+    // The calculation number belongs to its beam: the next beam's book starts
+    // without it, the rest of the title block the same.
+    const karvelo::book::BookInfo next = LoadBookInfo(again, "KL-2");
+    QCOMPARE(next.number, std::string());
+    QCOMPARE(next.project, info.project);
+    QVERIFY(next.names == info.names);
 }
 
 QTEST_MAIN(BookMenuTest)
