@@ -1,5 +1,6 @@
 #include "tools/input_reader.h"
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,7 +14,8 @@ namespace {
 std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
 // What makes a beam's texts unusable whatever the format: a NUL anywhere
-// (CSV's raw byte as JSON's \u0000), a control character in the identifier,
+// (CSV's raw byte as JSON's \u0000), a control character (C0, C1, a direction
+// control or a line separator) in the identifier,
 // which heads the report and names its files.
 std::optional<std::string> TextFault(const TBaseInput& input) {
     for (const InputSpec& spec : kInputs) {
@@ -21,10 +23,15 @@ std::optional<std::string> TextFault(const TBaseInput& input) {
         if (text == nullptr) continue;
         const std::string& value = input.*(*text);
         if (value.find('\0') != std::string::npos) return std::string(spec.name) + " holds a NUL character";
-        if (spec.kind == InputKind::Text)
-            for (char c : value)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                    return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+        if (spec.kind != InputKind::Text) continue;
+        for (char c : value)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+        if (const auto cp = FirstFormatControl(value)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*cp));
+            return std::string(spec.name) + " holds the control character " + hex;
+        }
     }
     return std::nullopt;
 }
@@ -97,7 +104,11 @@ void InputReader::ReadJsonLines(const Handlers& handlers) {
         item.line = number;
         switch (ReadJsonLine(number, line, step, item.error)) {
             case LineRead::Blank: continue;
-            case LineRead::Unusable: item.kind = InputItem::Kind::Unusable; break;
+            case LineRead::Unusable:
+                item.kind = InputItem::Kind::Unusable;
+                item.named = step.named;
+                item.identifier = step.input.BaseNameEdit;
+                break;
             case LineRead::Step:
                 item.kind = step.reset ? InputItem::Kind::Reset : InputItem::Kind::Beam;
                 item.input = std::move(step.input);

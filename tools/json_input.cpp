@@ -109,6 +109,10 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
         return LineRead::Step;
     }
     step = {number, false, {}, {}, {}};
+    // The identifier first, so that an unusable line still names its files
+    if (const auto name = object.find("BaseNameEdit"); name != object.end() && name->is_string())
+        step.input.BaseNameEdit = name->get<std::string>();
+    step.named = true;
     for (const auto& [key, value] : object.items()) {
         const InputSpec* field = FindCalculationInput(key);
         if (field == nullptr) return unusable("unknown key " + Quoted(key));

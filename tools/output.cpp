@@ -12,7 +12,17 @@
 
 namespace karvelo::cli {
 
-Output::Output(int fd, std::string name) : fd_(fd), name_(std::move(name)) { buffer_.reserve(kCapacity); }
+Output::Output(int fd, std::string name, bool owned) : fd_(fd), owned_(owned), name_(std::move(name)) {
+    buffer_.reserve(kCapacity);
+}
+
+Output::~Output() {
+#ifdef _WIN32
+    if (owned_) ::_close(fd_);
+#else
+    if (owned_) ::close(fd_);
+#endif
+}
 
 void Output::Flush() {
     WriteAll(buffer_);

@@ -16,8 +16,10 @@ public:
 
 class Output {
 public:
-    // Writes to the open descriptor `fd`, called `name` in messages.
-    Output(int fd, std::string name);
+    // Writes to the open descriptor `fd`, called `name` in messages; closes
+    // it at the end where `owned`.
+    Output(int fd, std::string name, bool owned = false);
+    ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
@@ -37,6 +39,7 @@ private:
     void WriteAll(std::string_view bytes);
 
     int fd_;
+    bool owned_;
     std::string name_;
     std::string buffer_;
 };
