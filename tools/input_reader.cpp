@@ -230,8 +230,20 @@ void InputReader::ReadCsv(const Handlers& handlers) {
                 continue;
             }
             if (!separatorKnown && next.text.find_first_not_of(" \t") != std::string::npos) {
+                // Excel's "sep=X" first line names the separator; it is no row
+                if (const std::string_view line = next.text;
+                    line.size() == 5 && line.starts_with("sep=") && line[4] != '"') {
+                    separator = line[4];
+                    separatorKnown = true;
+                    reader.DecimalComma(separator == ';');
+                    if (verbose_)
+                        handlers.message({next.number, "note: \"" + std::string(line) + "\": cells are separated by " +
+                                                           QuoteInput(std::string(1, separator))});
+                    continue;
+                }
                 separator = CsvSeparatorOf(next.text);
                 separatorKnown = true;
+                reader.DecimalComma(separator == ';');
             }
             inQuotes = CsvRecordGoesOn(next.text, inQuotes, separator);
             if (record.empty() && !inQuotes) {  // the common case: a record of one line

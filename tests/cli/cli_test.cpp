@@ -523,6 +523,27 @@ TEST_F(Cli, ReportFolderRemovesTheStaleReportInEveryMode) {
     EXPECT_EQ(ReadBytes(dir_ / "r" / "1.txt"), "old");
 }
 
+// Excel's "sep=;" first line names the separator; in a ";" file (Excel where
+// the decimal mark is a comma) "700,5" is 700.5, named with --verbose.
+TEST_F(Cli, CsvSepLineAndDecimalComma) {
+    const Result plain = Run("--csv", "BaseNameEdit,MEdit,hEdit\nL-1,700.5,550\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const std::string input : {"sep=;\r\nBaseNameEdit;MEdit;hEdit\r\nL-1;700,5;550\r\n",
+                                    "BaseNameEdit;MEdit;hEdit\nL-1;700,5;550\n",
+                                    "sep=|\nBaseNameEdit|MEdit|hEdit\nL-1|700.5|550\n"}) {
+        SCOPED_TRACE(input);
+        const Result r = Run("--csv --verbose", input);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(SplitRows(r.out), SplitRows(plain.out));
+        if (input.find("700,5") != std::string::npos)
+            EXPECT_NE(r.err.find("column \"MEdit\": \"700,5\" is read with a decimal comma, as 700.5"), std::string::npos)
+                << r.err;
+    }
+    // Where "," separates cells, "700,5" in quotes stays a number read in part.
+    const Result comma = Run("--csv", "BaseNameEdit,MEdit\nL-1,\"700,5\"\n");
+    EXPECT_NE(comma.err.find("\"700,5\" is not a whole number text"), std::string::npos) << comma.err;
+}
+
 // Text cells that Excel would evaluate (it opens this output by double-click)
 // come out with an apostrophe in front; the value columns stay numbers, the
 // minus sign included.
