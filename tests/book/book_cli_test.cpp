@@ -418,4 +418,29 @@ TEST_F(BookCli, BookToAPipeOrDeviceIsAStream) {
     EXPECT_EQ(Read(dir_ / "piped.pdf").size(), Read(dir_ / "fromfifo.pdf").size());
 }
 
+// The contents: an entry wraps within its own lines, however long the
+// identifier (one of many lines is shortened in its middle), and the next
+// entry follows below it.
+TEST_F(BookCli, ContentsEntriesWrapWithinTheirOwnLines) {
+    std::string sixty, long300;
+    for (int i = 0; i < 60; ++i) sixty += "梁";
+    for (int i = 0; i < 300; ++i) long300 += i % 10 == 0 ? "柱" : "梁";
+    Write("in.jsonl", "{\"BaseNameEdit\": \"" + sixty + "KL-1\"}\n{\"BaseNameEdit\": \"KL-2\"}\n{\"BaseNameEdit\": \"" +
+                          long300 + "\"}\n{\"BaseNameEdit\": \"KL-4\"}\n");
+    const Result r = Calc("--book b.pdf in.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = PdfText("b.pdf");
+    const std::size_t begin = text.find("目录"), end = text.find("汇总表");
+    ASSERT_LT(begin, end);
+    const std::string toc = text.substr(begin, end - begin);
+    const std::size_t first = toc.find("1" + sixty + "KL-1（"), second = toc.find("2KL-2（"),
+                      third = toc.find("3" + long300.substr(0, 30)), fourth = toc.find("4KL-4（");
+    EXPECT_NE(first, std::string::npos) << toc;
+    EXPECT_LT(first, second) << toc;
+    EXPECT_LT(second, third) << toc;
+    EXPECT_LT(third, fourth) << toc;
+    EXPECT_NE(toc.find("…", third), std::string::npos) << "shortened in its middle: " << toc;
+    EXPECT_NE(toc.find(long300.substr(long300.size() - 30) + "（", third), std::string::npos) << toc;
+}
+
 }  // namespace
