@@ -47,13 +47,16 @@ namespace {
 
 // A standard descriptor closed at start (`<&-`) is opened on /dev/null, so
 // that no file the run opens takes its number and is read or written as
-// standard input or output.
-void OpenClosedStandardDescriptors() {
+// standard input or output. Returns whether standard output was closed.
+bool OpenClosedStandardDescriptors() {
+    bool outputClosed = false;
     for (int fd = 0; fd <= 2; ++fd)
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            outputClosed |= fd == 1;
             const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
             if (opened >= 0 && opened != fd) ::close(opened);  // cannot happen: the lowest free number is fd
         }
+    return outputClosed;
 }
 
 }  // namespace
@@ -76,10 +79,13 @@ int main(int argc, char** argv) {
     }
 #endif
 #ifndef _WIN32
-    OpenClosedStandardDescriptors();
+    const bool outputClosed = OpenClosedStandardDescriptors();
+#else
+    const bool outputClosed = false;
 #endif
     karvelo::IgnoreFileSizeSignal();  // a file-size limit is then an io error like any other
     Output out(1, "standard output");
+    if (outputClosed) out.Closed();  // results would be lost: the first write fails as it would have
     try {
         std::string error;
         auto options = ParseOptions(argc, argv, error);

@@ -36,6 +36,7 @@ void Output::Drain(std::string_view more) {
 }
 
 void Output::WriteAll(std::string_view bytes) {
+    if (closed_ && !bytes.empty()) throw OutputError("cannot write " + name_ + ": " + std::strerror(EBADF));
     while (!bytes.empty()) {
 #ifdef _WIN32
         const unsigned chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<unsigned>(bytes.size());

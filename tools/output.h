@@ -33,6 +33,10 @@ public:
     // Hands everything buffered to the system.
     void Flush();
 
+    // The descriptor was closed when the program started (and now stands
+    // on /dev/null): every write fails with "Bad file descriptor".
+    void Closed() { closed_ = true; }
+
 private:
     static constexpr std::size_t kCapacity = 1 << 16;
     void Drain(std::string_view more);
@@ -40,6 +44,7 @@ private:
 
     int fd_;
     bool owned_;
+    bool closed_ = false;
     std::string name_;
     std::string buffer_;
 };

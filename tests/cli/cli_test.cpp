@@ -580,6 +580,18 @@ TEST_F(Cli, ReportFolderWritesNothingOutsideIt) {
     EXPECT_EQ(ReadBytes(dir_ / "outside" / "keep.tmp-karvelo-1-1-0"), "keep");
 }
 
+// Standard output closed at start: the results cannot go anywhere, which is
+// exit status 3 as for any output that cannot be written, and no file the
+// run opens (the input here) takes its number.
+TEST_F(Cli, ClosedStandardOutputIsAnOutputError) {
+    std::ofstream(dir_ / "in.jsonl") << "{}\n";
+    for (const char* args : {"in.jsonl", "--json in.jsonl"}) {
+        const Result r = Run(args, "", ">&-");
+        EXPECT_EQ(r.status, 3) << args << ": " << r.err;
+        EXPECT_NE(r.err.find("cannot write standard output: Bad file descriptor"), std::string::npos) << r.err;
+    }
+}
+
 // An input that is the file the run writes is refused before anything runs.
 TEST_F(Cli, InputThatIsTheReportFileIsRefused) {
     std::ofstream(dir_ / kReportFileName) << "{}\n";
