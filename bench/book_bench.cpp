@@ -65,7 +65,10 @@ void BM_StreamedBookOf10000Beams(benchmark::State& state) {
         TBaseRec Base;
         for (const TBaseInput& in : beams) {
             before.push_back(Base);
-            chapters.titles.push_back(book::BuildChapter(book::RunForBook(Base, in), "2026-12-13").title);
+            const book::Chapter chapter = book::BuildChapter(book::RunForBook(Base, in), "2026-12-13");
+            chapters.titles.push_back(chapter.title);
+            chapters.verdicts.push_back(chapter.verdict);
+            chapters.summaries.push_back(chapter.summary);
         }
         chapters.make = [&](std::size_t i) {
             TBaseRec record = before[i];
