@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "book/book_content.h"
 #include "book/book_info.h"
@@ -124,8 +126,13 @@ book::Chapter ChapterOf(const BookBeam& beam, const std::string& date, const boo
 // Whether the book `path` names a pipe, a terminal, a socket or a device
 // rather than a file (or nothing yet).
 bool IsStream(const std::string& path) {
+#ifndef _WIN32
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode));
+#else
+    (void)path;
+    return false;  // a book on Windows is a file, or "-"
+#endif
 }
 
 }  // namespace
@@ -148,11 +155,13 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
     // (/dev/stdout, /dev/fd/N, a FIFO): the book is written to it as a
     // stream, as it is made, for a file cannot replace it.
     std::optional<Output> bookStream;
+#ifndef _WIN32
     if (options.bookPath != "-" && !options.bookPath.empty() && IsStream(options.bookPath)) {
         const int fd = ::open(options.bookPath.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) throw OutputError("cannot write " + options.bookPath + ": " + std::strerror(errno));
         bookStream.emplace(fd, options.bookPath, true);
     }
+#endif
     const bool bookToOutput = options.bookPath == "-";
     InputReader reader(options, [] {});
     std::optional<FiguresFolder> figures;
