@@ -603,6 +603,15 @@ TEST_F(Cli, InputThatIsTheReportFileIsRefused) {
                              source + "; nothing is run\n");
         EXPECT_EQ(ReadBytes(dir_ / kReportFileName), "{}\n");
     }
+    // An input in the report folder under a report's name may be replaced by
+    // a report of this run.
+    fs::create_directories(dir_ / "r");
+    std::ofstream(dir_ / "r" / "2_L-1.txt") << "BaseNameEdit\nL-1\n";
+    const Result r = Run("--csv --report-dir r r/2_L-1.txt", "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "karvelo-calc: the input r/2_L-1.txt has the name of a report of --report-dir r in the same folder, "
+                     "which this run may replace; nothing is run\n");
+    EXPECT_EQ(ReadBytes(dir_ / "r" / "2_L-1.txt"), "BaseNameEdit\nL-1\n");
 }
 
 // Standard input from a directory, standard output to /dev/full: POSIX only.
