@@ -196,7 +196,12 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
         write(bytes);
         size += bytes.size();
         if (head.size() < kKeptHead) head.append(bytes.substr(0, kKeptHead - head.size()));
-        if (ending) tail.append(bytes);
+        if (!ending) return;
+        // Of the file's end only what follows its last stream is needed (the
+        // embedded fonts come before the page tree): the streams go.
+        tail.append(bytes);
+        const std::size_t stream = tail.rfind("endstream");
+        if (stream != std::string::npos) tail.erase(0, stream + 9);
     });
     std::vector<Bookmark> marks;
     {
