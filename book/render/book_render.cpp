@@ -199,9 +199,12 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
         if (!ending) return;
         // Of the file's end only what follows its last stream is needed (the
         // embedded fonts come before the page tree): the streams go.
+        // Only the bytes just appended (and the few before, where the word
+        // may begin) are searched, so that the search stays linear.
+        const std::size_t from = tail.size() > 8 ? tail.size() - 8 : 0;
         tail.append(bytes);
-        const std::size_t stream = tail.rfind("endstream");
-        if (stream != std::string::npos) tail.erase(0, stream + 9);
+        const std::size_t stream = std::string_view(tail).substr(from).rfind("endstream");
+        if (stream != std::string_view::npos) tail.erase(0, from + stream + 9);
     });
     std::vector<Bookmark> marks;
     {
