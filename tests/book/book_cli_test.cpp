@@ -291,6 +291,19 @@ TEST_F(BookCli, NoDisplayAndNoRuntimeFolder) {
     EXPECT_EQ(Names(dir_ / "tmp"), std::vector<std::string>{});
 }
 
+// An interrupt or termination at any moment of the start leaves no private
+// runtime folder behind: they wait while it exists.
+TEST_F(BookCli, StoppedAtStartLeavesNoRuntimeFolder) {
+    Write("in.jsonl", "{}\n");
+    fs::create_directories(dir_ / "tmp");
+    const std::string env = "env -u XDG_RUNTIME_DIR -u DISPLAY TMPDIR='" + (dir_ / "tmp").string() + "'";
+    for (int i = 0; i < 24; ++i) {
+        const std::string delay = std::to_string(0.005 * i);
+        Calc("--figures figs in.jsonl", "timeout -s " + std::string(i % 2 ? "INT " : "TERM ") + delay + " " + env);
+    }
+    EXPECT_EQ(Names(dir_ / "tmp"), std::vector<std::string>{});
+}
+
 // Every usable line is in the book, with the lines that were not calculated
 // listed and the values read in part marked; the figures of this run are
 // the only ones of their lines.
