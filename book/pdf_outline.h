@@ -4,6 +4,7 @@
 // processing of the classic cross-reference table the book's PDF writer uses.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,11 @@ std::optional<std::string> WithOutline(const std::string& pdf, const std::vector
 // the book; a text of a structure not expected gives nullopt.
 std::optional<std::string> OutlineUpdate(std::string_view head, std::string_view tail, std::size_t fileSize,
                                          const std::vector<Bookmark>& marks, double pageHeightMm);
+
+// The same update handed to `write` in pieces as it is made, never held
+// whole; false, before anything is written, for a structure not expected.
+bool WriteOutlineUpdate(std::string_view head, std::string_view tail, std::size_t fileSize,
+                        const std::vector<Bookmark>& marks, double pageHeightMm,
+                        const std::function<void(std::string_view)>& write);
 
 }  // namespace karvelo::book

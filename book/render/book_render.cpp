@@ -241,10 +241,9 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
         return false;
     }
     if (marks.empty()) return true;
-    const std::optional<std::string> update = OutlineUpdate(head, tail, size, marks, kPageHeight);
-    if (!update || update->empty()) return true;  // a PDF of another structure stays as it is
     try {
-        write(*update);
+        // a PDF of another structure stays as it is
+        WriteOutlineUpdate(head, tail, size, marks, kPageHeight, write);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
