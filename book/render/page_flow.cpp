@@ -228,7 +228,8 @@ private:
             keep = std::max(keep, f->height * std::min(1.0, kContentWidth / f->width) + LineHeight(BookFont(kSmallEm)) + 2);
         Need(height + keep);
         y_ += h.level == 1 ? 0 : 2;
-        if (h.level <= 2) result_.bookmarks.push_back({h.level, h.text, page_, y_});
+        // Collected once, when measuring: the pass that draws has them (known)
+        if (h.level <= 2 && !t_.known) result_.bookmarks.push_back({h.level, h.text, page_, y_});
         DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
                     h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         y_ += height + (h.level == 1 ? 4 : 1.5);
