@@ -8,6 +8,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,10 @@ void BM_StreamedBookOf10000Beams(benchmark::State& state) {
         TBaseRec Base;
         for (const TBaseInput& in : beams) {
             before.push_back(Base);
-            chapters.titles.push_back(book::BuildChapter(book::RunForBook(Base, in), "2026-12-13").title);
+            const book::Chapter chapter = book::BuildChapter(book::RunForBook(Base, in), "2026-12-13");
+            chapters.titles.push_back(chapter.title);
+            chapters.verdicts.push_back(chapter.verdict);
+            chapters.summaries.push_back(chapter.summary);
         }
         chapters.make = [&](std::size_t i) {
             TBaseRec record = before[i];
@@ -78,6 +83,15 @@ void BM_StreamedBookOf10000Beams(benchmark::State& state) {
     const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    // The bookmarks, appended to the file as an update: 1 when the book has
+    // them (the update's trailer points back at the first one with /Prev).
+    std::ifstream book(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = book.tellg(), tail = std::min<std::streamoff>(size, 4096);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    book.seekg(size - tail);
+    book.read(end.data(), tail);
+    const std::size_t trailer = end.rfind("trailer");
+    state.counters["bookmarks"] = trailer != std::string::npos && end.find("/Prev", trailer) != std::string::npos ? 1 : 0;
     state.counters["cpu_ms_per_beam"] = cpu * 1000 / static_cast<double>(beams.size());
 }
 BENCHMARK(BM_StreamedBookOf10000Beams)->Unit(benchmark::kSecond)->Iterations(1);

@@ -429,8 +429,12 @@ Chapter BuildChapter(const BookCalc& c, const std::string& date, const BookInfo&
     b.push_back(Heading{2, "六、图示"});
     if (auto f = SectionFigure(c))
         b.push_back(*f);
-    else
+    else if (!(c.record.b > 0) || !(c.record.h > 0))
         b.push_back(Paragraph{"截面尺寸不是正数，无法绘制截面图。", true, false});
+    else  // an overflowed dimension: no scale can draw it
+        b.push_back(Paragraph{"截面尺寸超出可绘制的范围（b = " + Sig(c.record.b, kBookDigits) + " mm，h = " +
+                                  Sig(c.record.h, kBookDigits) + " mm），无法绘制截面图。",
+                              true, false});
     if (auto f = StrainFigure(c)) b.push_back(*f);
     return ch;
 }

@@ -8,7 +8,10 @@
 //    "basis": ["《混凝土结构加固设计规范》…", "…"]}
 //
 // Every key is optional; other keys are an error, so that a misspelt key is
-// not silently ignored.
+// not silently ignored, and so are a key given twice, a file that is not
+// UTF-8, a control character in a text (a line break, a NUL, a direction
+// mark) and a text longer than its place: a name 20 characters, the
+// project, number and firm 200, a line of the basis 500.
 #pragma once
 
 #include <array>

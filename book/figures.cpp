@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "book/book_content.h"
 #include "book/number_format.h"
@@ -32,6 +33,12 @@ bool Computed(const BookCalc& calc, std::string_view name) {
 double StandardScale(double extentMm, double roomMm) {
     for (double d : kStandardScales)
         if (extentMm / d <= roomMm) return d;
+    // Beyond the standard scales (a typing error's 10⁷ mm): the smallest
+    // 1:1·10ⁿ, 1:2·10ⁿ or 1:5·10ⁿ that fits, so that a figure is still drawn.
+    if (!std::isfinite(extentMm / roomMm)) return 0;
+    for (double decade = kStandardScales[std::size(kStandardScales) - 1]; std::isfinite(decade); decade *= 10)
+        for (double step : {1.0, 2.0, 5.0})
+            if (extentMm / (step * decade) <= roomMm) return step * decade;
     return 0;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "calc/number_text.h"
 #include "report/report_segments.h"
@@ -30,8 +33,20 @@ std::string PlainSig(double value, int digits) {
     const double mag = std::fabs(value);
     char buf[64];
     if (mag < 1e-9 || mag >= 1e15) {
+        // Engineering notation: a mantissa from 1 to 999 and a power of ten
+        // that is a multiple of three ("100.0×10¹⁹⁸", "−2.500×10⁻¹²").
         std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-        return buf;
+        const char* e = std::strchr(buf, 'e');
+        const int decimalExponent = std::atoi(e + 1);
+        const int exponent = static_cast<int>(std::floor(decimalExponent / 3.0)) * 3;
+        const int shift = decimalExponent - exponent;  // 0, 1 or 2 digits before the point move left
+        const double mantissa = std::strtod(std::string(buf, static_cast<std::size_t>(e - buf)).c_str(), nullptr) * std::pow(10.0, shift);
+        std::string text = FormatFixed(mantissa, std::max(0, digits - 1 - shift));
+        static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+        text += "×10";
+        if (exponent < 0) text += "⁻";
+        for (char d : std::to_string(std::abs(exponent))) text += kSuperscript[d - '0'];
+        return text;
     }
     const int exponent = static_cast<int>(std::floor(std::log10(mag)));
     const int decimals = std::max(0, digits - 1 - exponent);
@@ -62,6 +77,9 @@ std::string ReportDigits(std::string_view name, double value) {
     // otherwise four significant digits.
     const ReportSegment* segment = FindSegment(name);
     if (!segment || segment->scale != 1 || !std::isfinite(value)) return PlainSig(value, kBookDigits);
+    // Beyond fifteen digits the report's fixed text is no reading any more
+    // (1e200 has 201 digits): engineering notation instead.
+    if (std::fabs(value) >= 1e15) return PlainSig(value, kBookDigits);
     std::string text;
     switch (segment->format) {
     case SegmentFormat::Fixed: text = FormatFixed(value, segment->decimals); break;

@@ -7,8 +7,9 @@
 namespace karvelo::book {
 
 // `digits` significant digits in plain decimal notation, trailing zeros
-// dropped ("3437", "0.0249964", "0.000117788"); scientific only far outside
-// the range a beam produces.
+// dropped ("3437", "0.0249964", "0.000117788"); in engineering notation
+// ("100.0×10¹⁹⁸", "2.500×10⁻¹²") only far outside the range a beam produces
+// (from 10¹⁵, below 10⁻⁹), also where the report prints the quantity.
 std::string Sig(double value, int digits = 6);
 
 // Significant digits of a quantity the report does not print.

@@ -2,30 +2,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 
 namespace karvelo::book {
 namespace {
 
 // The number after `key` in the last trailer ("/Size 37", "/Root 2 0 R").
-std::optional<long> TrailerNumber(const std::string& pdf, const std::string& key) {
+std::optional<long> TrailerNumber(std::string_view pdf, std::string_view key) {
     const std::size_t trailer = pdf.rfind("trailer");
-    if (trailer == std::string::npos) return std::nullopt;
+    if (trailer == std::string_view::npos) return std::nullopt;
     const std::size_t at = pdf.find(key, trailer);
-    if (at == std::string::npos) return std::nullopt;
-    return std::strtol(pdf.c_str() + at + key.size(), nullptr, 10);
+    if (at == std::string_view::npos) return std::nullopt;
+    return std::strtol(std::string(pdf.substr(at + key.size(), 24)).c_str(), nullptr, 10);
 }
 
 // The dictionary text of object `number`, between its "<<" and ">>".
-std::optional<std::string> ObjectDictionary(const std::string& pdf, long number) {
+std::optional<std::string> ObjectDictionary(std::string_view pdf, long number) {
     const std::string head = "\n" + std::to_string(number) + " 0 obj";
     const std::size_t at = pdf.find(head);
-    if (at == std::string::npos) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     const std::size_t open = pdf.find("<<", at), end = pdf.find("endobj", at);
-    if (open == std::string::npos || end == std::string::npos || open > end) return std::nullopt;
+    if (open == std::string_view::npos || end == std::string_view::npos || open > end) return std::nullopt;
     const std::size_t close = pdf.rfind(">>", end);
-    if (close == std::string::npos || close < open) return std::nullopt;
-    return pdf.substr(open + 2, close - open - 2);
+    if (close == std::string_view::npos || close < open) return std::nullopt;
+    return std::string(pdf.substr(open + 2, close - open - 2));
+}
+
+// The same, looked for in the file's start and then its end.
+std::optional<std::string> ObjectDictionary(std::string_view head, std::string_view tail, long number) {
+    if (auto found = ObjectDictionary(head, number)) return found;
+    return ObjectDictionary(tail, number);
 }
 
 // A text string as UTF-16BE with its byte-order mark, in hex.
@@ -62,27 +69,45 @@ std::string PdfText(const std::string& utf8) {
 std::optional<std::string> WithOutline(const std::string& pdf, const std::vector<Bookmark>& marks,
                                        double pageHeightMm) {
     if (marks.empty()) return pdf;
+    const auto update = OutlineUpdate(pdf, pdf, pdf.size(), marks, pageHeightMm);
+    if (!update) return std::nullopt;
+    return pdf + *update;
+}
+
+std::optional<std::string> OutlineUpdate(std::string_view head, std::string_view tail, std::size_t fileSize,
+                                         const std::vector<Bookmark>& marks, double pageHeightMm) {
+    std::string update;
+    if (!WriteOutlineUpdate(head, tail, fileSize, marks, pageHeightMm,
+                            [&update](std::string_view bytes) { update.append(bytes); }))
+        return std::nullopt;
+    return update;
+}
+
+bool WriteOutlineUpdate(std::string_view head, std::string_view pdf, std::size_t fileSize,
+                        const std::vector<Bookmark>& marks, double pageHeightMm,
+                        const std::function<void(std::string_view)>& write) {
+    if (marks.empty() || pdf.empty()) return true;
     const auto size = TrailerNumber(pdf, "/Size"), root = TrailerNumber(pdf, "/Root");
     const std::size_t startxref = pdf.rfind("startxref");
-    if (!size || !root || startxref == std::string::npos) return std::nullopt;
-    const long previous = std::strtol(pdf.c_str() + startxref + 9, nullptr, 10);
-    const auto catalogue = ObjectDictionary(pdf, *root);
-    if (!catalogue || catalogue->find("/Outlines") != std::string::npos) return std::nullopt;
+    if (!size || !root || startxref == std::string_view::npos) return false;
+    const long previous = std::strtol(std::string(pdf.substr(startxref + 9, 24)).c_str(), nullptr, 10);
+    const auto catalogue = ObjectDictionary(head, pdf, *root);
+    if (!catalogue || catalogue->find("/Outlines") != std::string::npos) return false;
     std::smatch pages;
     const std::regex pagesRef(R"(/Pages\s+(\d+)\s+0\s+R)");
-    if (!std::regex_search(*catalogue, pages, pagesRef)) return std::nullopt;
-    const auto tree = ObjectDictionary(pdf, std::stol(pages[1]));
-    if (!tree) return std::nullopt;
+    if (!std::regex_search(*catalogue, pages, pagesRef)) return false;
+    const auto tree = ObjectDictionary(pdf, head, std::stol(pages[1]));
+    if (!tree) return false;
     // The page objects in order (a flat page tree, as the writer makes it).
     std::vector<long> pageObjects;
     const std::size_t kids = tree->find("/Kids");
-    if (kids == std::string::npos) return std::nullopt;
+    if (kids == std::string::npos) return false;
     const std::string list = tree->substr(kids, tree->find(']', kids) - kids);
     const std::regex ref(R"((\d+)\s+0\s+R)");
     for (auto it = std::sregex_iterator(list.begin(), list.end(), ref); it != std::sregex_iterator(); ++it)
         pageObjects.push_back(std::stol((*it)[1]));
     for (const Bookmark& m : marks)
-        if (m.page < 0 || m.page >= static_cast<int>(pageObjects.size())) return std::nullopt;
+        if (m.page < 0 || m.page >= static_cast<int>(pageObjects.size())) return false;
 
     // Objects: the outline root, then one per bookmark, numbered from /Size.
     const long outlines = *size;
@@ -112,12 +137,23 @@ std::optional<std::string> WithOutline(const std::string& pdf, const std::vector
         }
     }
 
-    std::string out = pdf;
-    if (out.back() != '\n') out += '\n';
+    // The update, whose offsets count from the file's start, handed on in
+    // pieces so that it is never held whole (tens of megabytes for a book of
+    // thousands of beams).
+    std::string out;
+    std::size_t written = 0;
+    const auto flush = [&](std::size_t atLeast) {
+        if (out.size() < atLeast) return;
+        write(out);
+        written += out.size();
+        out.clear();
+    };
+    if (pdf.back() != '\n') out += '\n';
     std::vector<std::pair<long, std::size_t>> offsets;
     auto object = [&](long n, const std::string& body) {
-        offsets.emplace_back(n, out.size());
+        offsets.emplace_back(n, fileSize + written + out.size());
         out += std::to_string(n) + " 0 obj\n" + body + "\nendobj\n";
+        flush(std::size_t{1} << 16);
     };
     object(*root, "<<" + *catalogue + " /Outlines " + std::to_string(outlines) + " 0 R /PageMode /UseOutlines >>");
     object(outlines, "<< /Type /Outlines /First " + std::to_string(rootFirst) + " 0 R /Last " +
@@ -135,19 +171,22 @@ std::optional<std::string> WithOutline(const std::string& pdf, const std::vector
         object(number(i), body);
     }
     // The cross-reference section of the update, one subsection per object.
-    const std::size_t xref = out.size();
+    const std::size_t xref = fileSize + written + out.size();
     out += "xref\n";
     for (const auto& [n, offset] : offsets) {
         char line[32];
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         out += std::to_string(n) + " 1\n" + line;
+        flush(std::size_t{1} << 16);
     }
     const std::size_t info = pdf.find("/Info", pdf.rfind("trailer"));
     std::string infoRef;
-    if (info != std::string::npos) infoRef = " /Info " + std::to_string(std::strtol(pdf.c_str() + info + 5, nullptr, 10)) + " 0 R";
+    if (info != std::string_view::npos)
+        infoRef = " /Info " + std::to_string(std::strtol(std::string(pdf.substr(info + 5, 24)).c_str(), nullptr, 10)) + " 0 R";
     out += "trailer\n<< /Size " + std::to_string(number(marks.size())) + " /Root " + std::to_string(*root) + " 0 R" +
            infoRef + " /Prev " + std::to_string(previous) + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return out;
+    flush(0);
+    return true;
 }
 
 }  // namespace karvelo::book

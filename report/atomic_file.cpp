@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,32 +26,40 @@
 namespace karvelo {
 namespace {
 
+// Temporary names have one exact shape, ".karvelo-" then 16 lower-case hex
+// digits then ".tmp" (29 bytes, whatever the target's name, so that a target
+// of any legal length can be written), by which a later writer recognises
+// those that a killed process left behind and nothing else.
+constexpr std::string_view kTemporaryPrefix = ".karvelo-", kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 16;
+
+// A fresh temporary name that no other writer (another window, another
+// process) picks at the same time.
+std::string TemporaryLeafName() {
+    static std::atomic<std::uint64_t> counter{0};
+    static const std::uint64_t seed =
+        (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    // splitmix64 of the seed and the counter: distinct within a process,
+    // scattered between processes
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (++counter);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i) name += kHex[(z >> (60 - 4 * i)) & 0xF];
+    return name + std::string(kTemporarySuffix);
+}
+
 #ifdef _WIN32
-// A name for the temporary file next to `target` that no other writer (another
-// window, another process) picks at the same time.
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    std::filesystem::path name = target;
-    name += ".tmp" + std::to_string(seed) + "-" + std::to_string(counter++);
-    return name;
+    return target.parent_path() / TemporaryLeafName();
 }
 #endif
 
 constexpr int kNameAttempts = 100;
 
 #ifndef _WIN32
-
-// Temporary names carry this mark, by which a later writer finds those that
-// a killed process left behind.
-constexpr std::string_view kTemporaryMark = ".tmp-karvelo-";
-
-std::string TemporaryLeafName(const std::string& leaf) {
-    static std::atomic<unsigned> counter{0};
-    static const unsigned seed = std::random_device{}();
-    return leaf + std::string(kTemporaryMark) + std::to_string(seed) + "-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++);
-}
 
 [[noreturn]] void Fail(const std::string& displayName, int err) {
     throw CalcError(ErrorKind::Io, displayName, std::strerror(err), err);
@@ -112,7 +121,7 @@ void RemoveStaleTemporaries(int dirFd, const std::filesystem::path& dir) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.find(kTemporaryMark) == std::string::npos) continue;
+        if (!IsTemporaryFileName(name)) continue;
         Descriptor fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
         struct stat opened{}, named{};
@@ -127,8 +136,7 @@ void RemoveStaleTemporaries(int dirFd, const std::filesystem::path& dir) {
 // where the system allows it.
 class TemporaryFile {
 public:
-    TemporaryFile(int dirFd, const std::string& leaf, mode_t mode, const std::string& displayName)
-        : dirFd_(dirFd), leaf_(leaf), displayName_(displayName) {
+    TemporaryFile(int dirFd, mode_t mode, const std::string& displayName) : dirFd_(dirFd), displayName_(displayName) {
 #ifdef O_TMPFILE
         fd_.reset(::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (fd_.get() >= 0) {
@@ -139,7 +147,7 @@ public:
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) Fail(displayName_, errno);
 #endif
         for (int attempt = 0; attempt < kNameAttempts && fd_.get() < 0; ++attempt) {
-            name_ = TemporaryLeafName(leaf_);
+            name_ = TemporaryLeafName();
             fd_.reset(::openat(dirFd, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (fd_.get() < 0 && errno != EEXIST) break;
         }
@@ -180,7 +188,7 @@ private:
     void Link() {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            std::string name = TemporaryLeafName(leaf_);
+            std::string name = TemporaryLeafName();
             int r = ::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW);
 #ifdef AT_EMPTY_PATH
             if (r != 0 && errno == ENOENT) r = ::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH);
@@ -196,7 +204,7 @@ private:
     }
 
     int dirFd_;
-    std::string leaf_, displayName_;
+    std::string displayName_;
     Descriptor fd_;
     std::string name_;  // the temporary name, while it has one
     bool unnamed_ = false;
@@ -205,6 +213,14 @@ private:
 #endif
 
 }  // namespace
+
+bool IsTemporaryFileName(std::string_view leaf) {
+    if (leaf.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size() ||
+        !leaf.starts_with(kTemporaryPrefix) || !leaf.ends_with(kTemporarySuffix))
+        return false;
+    const std::string_view digits = leaf.substr(kTemporaryPrefix.size(), kTemporaryDigits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
 
 #ifdef _WIN32
 
@@ -258,7 +274,7 @@ struct AtomicFile::State {
     }
 };
 
-AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayName)
+AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayName, Links /*links*/)
     : state_(std::make_unique<State>()) {
     state_->target = target;
     state_->displayName = std::move(displayName);
@@ -304,8 +320,8 @@ void AtomicFile::Commit(bool /*durable*/) {
 }
 
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName, bool durable) {
-    AtomicFile file(target, displayName);
+                           const std::string& displayName, bool durable, Links links) {
+    AtomicFile file(target, displayName, links);
     file.Write(bytes);
     file.Commit(durable);
 }
@@ -324,13 +340,17 @@ struct AtomicFile::State {
     std::unique_ptr<TemporaryFile> temp;
 };
 
-AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayName)
+AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayName, Links links)
     : state_(std::make_unique<State>()) {
-    const std::filesystem::path file = ResolveLinks(target);
+    const std::filesystem::path file = links == Links::Follow ? ResolveLinks(target) : target;
     if (file.empty()) Fail(displayName, errno);
     mode_t mode = 0666;  // less the umask, for a new file
     struct stat existing{};
-    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    // Links::Replace: a link of that name is replaced like a file that is
+    // not there; its target is never opened
+    const bool exists = (links == Links::Follow ? ::stat(file.c_str(), &existing)
+                                                : ::lstat(file.c_str(), &existing)) == 0 &&
+                        !S_ISLNK(existing.st_mode);
     if (exists) {
         if (S_ISDIR(existing.st_mode)) Fail(displayName, EISDIR);
         if (S_ISREG(existing.st_mode)) {
@@ -349,7 +369,7 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, std::string displayN
     RemoveStaleTemporaries(state_->dirFd.get(), dir);
 
     state_->leaf = file.filename().string();
-    state_->temp = std::make_unique<TemporaryFile>(state_->dirFd.get(), state_->leaf, mode, displayName);
+    state_->temp = std::make_unique<TemporaryFile>(state_->dirFd.get(), mode, displayName);
     if (exists && S_ISREG(existing.st_mode)) {
         ::fchmod(state_->temp->fd(), mode);  // the umask had its say on the new file
         if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
@@ -373,8 +393,8 @@ void AtomicFile::Commit(bool durable) {
 }
 
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName, bool durable) {
-    AtomicFile file(target, displayName);
+                           const std::string& displayName, bool durable, Links links) {
+    AtomicFile file(target, displayName, links);
     file.Write(bytes);
     file.Commit(durable);
 }

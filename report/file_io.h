@@ -18,10 +18,17 @@ namespace karvelo {
 // and temporary files left by a killed process are removed the next time a
 // file is written into that directory. A `target` that exists and may not be
 // written (no write permission at all, or not for this user) is an error;
-// a symbolic link has its target replaced; the file's permissions and owner
-// stay as they were.
+// a symbolic link has its target replaced (Links::Follow), or is itself
+// replaced by the new file (Links::Replace: nothing outside the target's
+// directory is touched); the file's permissions and owner stay as they were.
+enum class Links { Follow, Replace };
 void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const std::string& displayName, bool durable = true);
+                           const std::string& displayName, bool durable = true, Links links = Links::Follow);
+
+// Whether `leaf` is exactly the name a writer gives its temporary file
+// (".karvelo-" + 16 lower-case hex digits + ".tmp"): only such a file, and
+// only when no writer holds its lock, is removed as left over.
+bool IsTemporaryFileName(std::string_view leaf);
 
 // The same for a file written in parts (a PDF page by page): the target is
 // checked and the temporary file opened at construction, every Write is
@@ -30,7 +37,7 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
 // stays as it was.
 class AtomicFile {
 public:
-    AtomicFile(const std::filesystem::path& target, std::string displayName);
+    AtomicFile(const std::filesystem::path& target, std::string displayName, Links links = Links::Follow);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;

@@ -41,6 +41,7 @@ struct ReportTarget {
     bool durable = true;    // on disk before the step ends (otherwise the caller syncs the folder later)
     bool keepText = true;   // the text the memo shows, into Outcome::shown
     bool readBack = false;  // that text read back from the file, as the window's memo loads it
+    bool replaceLinks = false;  // a link of the file's name is replaced, its target never written (a folder's reports)
 };
 
 // The report step of a calculation that completed: the report text passed

@@ -22,7 +22,8 @@ void WriteReport(Outcome& outcome, const ReportTarget& target) {
             return;
         }
         const std::string bytes = Utf8ToGbk(*outcome.reportText);
-        if (target.file) ReplaceFileAtomically(*target.file, bytes, target.fileName, target.durable);
+        if (target.file) ReplaceFileAtomically(*target.file, bytes, target.fileName, target.durable,
+                                                target.replaceLinks ? Links::Replace : Links::Follow);
         if (target.keepText)
             outcome.shown = DecodeReportFile(target.file && target.readBack
                                                  ? ReadFileBytes(*target.file, target.fileName)

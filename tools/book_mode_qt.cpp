@@ -1,13 +1,19 @@
 // karvelo-calc --book / --figures with the Qt renderer.
 #include <algorithm>
-#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "book/book_content.h"
 #include "book/book_info.h"
@@ -17,6 +23,7 @@
 #include "book/render/page_flow.h"
 #include "tools/book_mode.h"
 #include "tools/input_reader.h"
+#include "tools/input_text.h"
 #include "tools/report_folder.h"
 #include "tools/failure_message.h"
 #include "tools/run_modes.h"
@@ -27,26 +34,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The figures folder: each calculation's figures named by its line and
-// identifier ("12_L-1-section.svg"), and the files an earlier run left for a
-// line whose calculation now stops or cannot be read removed, so that every
-// figure there belongs to this run's input.
+// identifier ("12_L-1-section.svg"). The files of those names that this run
+// does not write (a calculation that now stops or cannot be read, a figure
+// not drawn) are removed by their exact names, so that every figure there
+// belongs to this run's input; no other file is ever touched.
 class FiguresFolder {
 public:
     FiguresFolder(const std::string& name, bool png)
-        : name_(name), path_(EnsureFolder(name, "figures folder")), png_(png) {
-        // The earlier files by their line: one look at the folder, not one per
-        // line.
-        std::error_code ec;
-        for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string leaf = it->path().filename().string();
-            std::size_t digits = 0;
-            while (digits < leaf.size() && std::isdigit(static_cast<unsigned char>(leaf[digits]))) ++digits;
-            if (digits == 0 || digits > 18 || digits == leaf.size() || (leaf[digits] != '_' && leaf[digits] != '-'))
-                continue;
-            if (!leaf.ends_with(".svg") && !leaf.ends_with(".png")) continue;
-            earlier_[std::stol(leaf.substr(0, digits))].push_back(leaf);
-        }
-    }
+        : name_(name), path_(EnsureFolder(name, "figures folder")), png_(png) {}
 
     void Write(long line, const book::BookCalc& calc) {
         const std::string stem = FileStemFor(line, calc.input.BaseNameEdit);
@@ -61,27 +56,26 @@ public:
             written.push_back(leaf + ".svg");
             if (png_) written.push_back(leaf + ".png");
         }
-        RemoveEarlier(line, written);
+        RemoveEarlier(line, calc.input.BaseNameEdit, written);
     }
-    void RemoveEarlier(long line, const std::vector<std::string>& keep = {}) {
-        const auto it = earlier_.find(line);
-        if (it == earlier_.end()) return;
-        for (const std::string& leaf : it->second) {
-            if (std::find(keep.begin(), keep.end(), leaf) != keep.end()) continue;
-            std::error_code ec;
-            fs::remove(path_ / leaf, ec);
-            if (ec) throw OutputError("cannot remove the earlier figure " + Name(leaf) + ": " + ec.message());
-        }
-        earlier_.erase(it);
+    // Removes the figures of line `line` and `identifier` but those in `keep`.
+    void RemoveEarlier(long line, std::string_view identifier, const std::vector<std::string>& keep = {}) {
+        const std::string stem = FileStemFor(line, identifier);
+        for (const char* id : kFigureIds)
+            for (const char* extension : {".svg", ".png"}) {
+                const std::string leaf = stem + "-" + id + extension;
+                if (std::find(keep.begin(), keep.end(), leaf) == keep.end())
+                    RemoveOwnFile(path_, leaf, name_, "figure");
+            }
     }
 
 private:
+    static constexpr const char* kFigureIds[] = {"section", "strain"};  // Figure::id of each figure drawn
     std::string Name(const std::string& leaf) const { return name_ + "/" + leaf; }
 
     std::string name_;
     fs::path path_;
     bool png_;
-    std::unordered_map<long, std::vector<std::string>> earlier_;
 };
 
 // The chapter in front of the calculations that says how the input was
@@ -129,6 +123,18 @@ book::Chapter ChapterOf(const BookBeam& beam, const std::string& date, const boo
     return chapter;
 }
 
+// Whether the book `path` names a pipe, a terminal, a socket or a device
+// rather than a file (or nothing yet).
+bool IsStream(const std::string& path) {
+#ifndef _WIN32
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode));
+#else
+    (void)path;
+    return false;  // a book on Windows is a file, or "-"
+#endif
+}
+
 }  // namespace
 
 int RunBook(const Options& options, Output& out, std::ostream& err) {
@@ -139,12 +145,23 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         std::string error;
         if (!file && !file.eof()) error = "cannot read";
         if (!error.empty() || !book::ParseBookInfo(text, info, error)) {
-            err << "karvelo-calc: " << options.bookInfoPath << ": " << error << '\n';
+            err << "karvelo-calc: " << EscapeForMessage(options.bookInfoPath + ": " + error) << '\n';
             return kUnusable;
         }
     }
     const book::GuiApplicationScope gui;
     const bool csv = options.mode == OutputMode::Csv;
+    // "-", and a pipe, a terminal or a device named as the book
+    // (/dev/stdout, /dev/fd/N, a FIFO): the book is written to it as a
+    // stream, as it is made, for a file cannot replace it.
+    std::optional<Output> bookStream;
+#ifndef _WIN32
+    if (options.bookPath != "-" && !options.bookPath.empty() && IsStream(options.bookPath)) {
+        const int fd = ::open(options.bookPath.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) throw OutputError("cannot write " + options.bookPath + ": " + std::strerror(errno));
+        bookStream.emplace(fd, options.bookPath, true);
+    }
+#endif
     const bool bookToOutput = options.bookPath == "-";
     InputReader reader(options, [] {});
     std::optional<FiguresFolder> figures;
@@ -162,7 +179,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
             case InputItem::Kind::Unusable:
                 err << Describe(item.error) << '\n';
                 skipped.push_back(item.error);
-                if (figures) figures->RemoveEarlier(item.line);
+                if (figures && item.named) figures->RemoveEarlier(item.line, item.identifier);
                 return;
             case InputItem::Kind::Reset: Base = TBaseRec{}; return;
             case InputItem::Kind::Beam: break;
@@ -177,7 +194,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         if (!calc.Completed()) {
             err << Describe({item.line, MessageNamingInputs(*calc.outcome.error)}) << '\n';
             state.stopped = true;
-            if (figures) figures->RemoveEarlier(item.line);
+            if (figures) figures->RemoveEarlier(item.line, item.input.BaseNameEdit);
         } else if (figures) {
             figures->Write(item.line, calc);
         }
@@ -192,7 +209,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
                      PrintMessage(err, e);
                      if (e.line > 0) skipped.push_back(e);
                  }});
-    if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << reader.EncodingNote() << '\n';
+    if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << EscapeForMessage(reader.EncodingNote()) << '\n';
     state.unusable = reader.Unusable();
     const int status = state.Status();
 
@@ -213,19 +230,20 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
         chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date, info); };
         const book::Document frame = book::MakeDocument({}, date);
         std::string error;
-        const bool written = bookToOutput
+        Output& stream = bookStream ? *bookStream : out;
+        const bool written = bookToOutput || bookStream
                                  ? book::WriteBookPdf(
-                                       frame, chapters, [&out](std::string_view bytes) { out << bytes; }, error)
+                                       frame, chapters, [&stream](std::string_view bytes) { stream << bytes; }, error)
                                  : book::WriteBookPdf(frame, chapters, options.bookPath, error);
         if (!written) throw OutputError(error);
-        out.Flush();
+        stream.Flush();
         const std::string summary = (bookToOutput ? std::string("standard output") : options.bookPath) + ": " +
                                     std::to_string(calculations) +
-                                    (calculations == 1 ? " calculation\n" : " calculations\n");
-        if (bookToOutput) {
-            err << "karvelo-calc: book on " << summary;
+                                    (calculations == 1 ? " calculation" : " calculations");
+        if (bookToOutput || bookStream) {
+            err << "karvelo-calc: book on " << EscapeForMessage(summary) << '\n';
         } else {
-            out << summary;
+            out << EscapeForMessage(summary) << '\n';
             out.Flush();
         }
     }

@@ -123,7 +123,13 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
                 {record.line, PositionNote("column " + QuoteInput(columns_[c]->name) + ": ", *columns_[c], beam.input.*index)});
         }
         if (numbers_[c] != NumberText::None) {
-            const std::string& text = beam.input.*std::get<std::string TBaseInput::*>(columns_[c]->member);
+            std::string& text = beam.input.*std::get<std::string TBaseInput::*>(columns_[c]->member);
+            if (decimalComma_ && numbers_[c] == NumberText::Real && DecimalCommaNumber(text)) {
+                const std::string given = text;
+                text[text.find(',')] = '.';
+                beam.notes.push_back({record.line, "column " + QuoteInput(columns_[c]->name) + ": " + QuoteInput(given) +
+                                                       " is read with a decimal comma, as " + text});
+            }
             if (PlainlyWhole(text, numbers_[c] == NumberText::Integer)) continue;
             if (auto read = ValueReadInPart(numbers_[c], text))
                 beam.warnings.push_back(
@@ -132,6 +138,23 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
     }
     return Read::Beam;
 }
+
+namespace {
+
+// "35,5", "-0,25": digits, one comma, digits, a sign in front.
+bool DecimalCommaNumberText(std::string_view text) {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == text.size()) return false;
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(text.substr(0, comma)) && digits(text.substr(comma + 1));
+}
+
+}  // namespace
+
+bool DecimalCommaNumber(std::string_view text) { return DecimalCommaNumberText(text); }
 
 bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::function<void(CsvBeam&&)>& take) {
     // Each record becomes a beam as soon as it is split, so that the cells of

@@ -57,6 +57,10 @@ public:
     // them again.
     Read Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors, std::string& identifier);
     bool HeaderRead() const { return headerRead_; }
+    // Cells are separated by ";" (Excel where the decimal mark is a comma):
+    // a real number written with a decimal comma ("35,5") is read as such,
+    // with a note.
+    void DecimalComma(bool on) { decimalComma_ = on; }
 
 private:
     bool headerRead_ = false;
@@ -65,10 +69,14 @@ private:
     std::vector<const InputSpec*> columns_;
     std::vector<NumberText> numbers_;  // of each column
     std::size_t identifierColumn_ = static_cast<std::size_t>(-1);  // none
+    bool decimalComma_ = false;
 };
 
 // The records of a CSV text. A malformed record adds to `errors` and is left
 // out.
+// Whether `text` is a number written with a decimal comma ("35,5").
+bool DecimalCommaNumber(std::string_view text);
+
 std::vector<CsvRecord> SplitCsv(std::string_view text, InputErrors& errors);
 // The same, handing each record to `take` as soon as it is split.
 // `firstLine` is the number of the text's first line in the whole input.

@@ -8,8 +8,12 @@
 namespace karvelo::cli {
 
 std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string out = "\"";
+    // A text cell that Excel would take for a formula ("=…", "+…", "-1层KL1",
+    // "@…", or one starting with a tab or CR) gets an apostrophe in front, so
+    // that Excel shows it as text and never evaluates it.
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string out = formula ? "\"'" : "\"";
     for (char c : text) {
         if (c == '"') out += '"';
         out += c;

@@ -17,6 +17,10 @@
 
 namespace karvelo::cli {
 
+// A text cell: quoted where it holds a comma, a quote or a line end (RFC
+// 4180), and "'" put in front of one that Excel would evaluate as a formula
+// (it starts with =, +, -, @, a tab or a CR). Number columns never go
+// through here: they stay numbers.
 std::string CsvField(std::string_view text);
 
 inline constexpr const char* kCsvByteOrderMark = "\xEF\xBB\xBF";

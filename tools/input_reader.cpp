@@ -1,5 +1,6 @@
 #include "tools/input_reader.h"
 
+#include <cstdio>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -24,7 +25,8 @@ std::string_view Trimmed(std::string_view s) {
 std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
 // What makes a beam's texts unusable whatever the format: a NUL anywhere
-// (CSV's raw byte as JSON's \u0000), a control character in the identifier,
+// (CSV's raw byte as JSON's \u0000), a control character (C0, C1, a direction
+// control or a line separator) in the identifier,
 // which heads the report and names its files.
 std::optional<std::string> TextFault(const TBaseInput& input) {
     for (const InputSpec& spec : kInputs) {
@@ -32,10 +34,15 @@ std::optional<std::string> TextFault(const TBaseInput& input) {
         if (text == nullptr) continue;
         const std::string& value = input.*(*text);
         if (value.find('\0') != std::string::npos) return std::string(spec.name) + " holds a NUL character";
-        if (spec.kind == InputKind::Text)
-            for (char c : value)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                    return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+        if (spec.kind != InputKind::Text) continue;
+        for (char c : value)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+        if (const auto cp = FirstFormatControl(value)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*cp));
+            return std::string(spec.name) + " holds the control character " + hex;
+        }
     }
     return std::nullopt;
 }
@@ -119,6 +126,8 @@ void InputReader::ReadJsonLines(const Handlers& handlers) {
         } else {
             item.kind = InputItem::Kind::Unusable;
             item.error = std::move(error);
+            item.named = step.named;  // an object still names the outputs its line had
+            item.identifier = step.input.BaseNameEdit;
         }
         Hand(handlers, item);
     };
@@ -305,8 +314,20 @@ void InputReader::ReadCsv(const Handlers& handlers) {
                 continue;
             }
             if (!separatorKnown && next.text.find_first_not_of(" \t") != std::string::npos) {
+                // Excel's "sep=X" first line names the separator; it is no row
+                if (const std::string_view line = next.text;
+                    line.size() == 5 && line.starts_with("sep=") && line[4] != '"') {
+                    separator = line[4];
+                    separatorKnown = true;
+                    reader.DecimalComma(separator == ';');
+                    if (verbose_)
+                        handlers.message({next.number, "note: \"" + std::string(line) + "\": cells are separated by " +
+                                                           QuoteInput(std::string(1, separator))});
+                    continue;
+                }
                 separator = CsvSeparatorOf(next.text);
                 separatorKnown = true;
+                reader.DecimalComma(separator == ';');
             }
             inQuotes = CsvRecordGoesOn(next.text, inQuotes, separator);
             if (record.empty() && !inQuotes) {  // the common case: a record of one line

@@ -30,6 +30,7 @@ struct InputItem {
     InputErrors notes;        // Beam: list positions given as numbers, for --verbose
     InputError error;         // Unusable: why
     std::string identifier;   // Unusable: the row's identifier, where one was read
+    bool named = true;        // Unusable: whether the line names its files (JSON that is no object does not)
 };
 
 class InputReader {

@@ -20,34 +20,91 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 
+const char* const kHex = "0123456789abcdef";
+
+void AppendByteEscape(std::string& out, unsigned char u) {
+    out += "\\x";
+    out += kHex[u >> 4];
+    out += kHex[u & 0xF];
+}
+
+// The length of the UTF-8 character at the start of `text` and its code
+// point, or 0 for a byte that starts no valid character.
+std::size_t DecodeUtf8(std::string_view text, char32_t& cp) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char c = b(0);
+    std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || n > text.size()) return 0;
+    cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i) & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// `text` with every control character, invisible direction mark, line
+// separator and byte that is not UTF-8 escaped ("\n", "\x1b", "\u202e");
+// `quoted` also escapes quotes and backslashes, for a text in quotes.
+std::string Escaped(std::string_view text, bool quoted) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        char32_t cp = 0;
+        const std::size_t n = DecodeUtf8(text, cp);
+        if (n == 0) {
+            AppendByteEscape(out, static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+            continue;
+        }
+        if (quoted && (cp == '"' || cp == '\\')) {
+            out += '\\';
+            out += static_cast<char>(cp);
+        } else if (cp == '\n') {
+            out += "\\n";
+        } else if (cp == '\r') {
+            out += "\\r";
+        } else if (cp == '\t') {
+            out += "\\t";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            AppendByteEscape(out, static_cast<unsigned char>(cp));
+        } else if (IsFormatControl(cp)) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+        } else {
+            out.append(text.substr(0, n));
+        }
+        text.remove_prefix(n);
+    }
+    return out;
+}
+
 }  // namespace
 
-std::string Describe(const InputError& e) { return "line " + std::to_string(e.line) + ": " + e.message; }
-
-std::string QuoteInput(std::string_view text) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (u < 0x20 || u == 0x7F) {
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+bool IsFormatControl(char32_t cp) {
+    return (cp >= 0x80 && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F || cp == 0x2028 ||
+           cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
+
+std::optional<char32_t> FirstFormatControl(std::string_view text) {
+    while (!text.empty()) {
+        char32_t cp = 0;
+        const std::size_t n = DecodeUtf8(text, cp);
+        if (n != 0 && IsFormatControl(cp)) return cp;
+        text.remove_prefix(n == 0 ? 1 : n);
+    }
+    return std::nullopt;
+}
+
+std::string EscapeForMessage(std::string_view text) { return Escaped(text, false); }
+
+std::string Describe(const InputError& e) {
+    return EscapeForMessage("line " + std::to_string(e.line) + ": " + e.message);
+}
+
+std::string QuoteInput(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
 
 InputSource::InputSource(const std::string& source, Ends ends) : ends_(ends) {
     if (source == "-") {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,8 +93,21 @@ void ForEachLine(std::string_view text, Visit visit) {
 }
 
 // `text` in double quotes for a message, with quotes, backslashes and control
-// characters escaped ("\t", "\r", "\n", "\x01"), so that a message quoting
-// input stays on one line and shows what is there.
+// characters escaped ("\t", "\r", "\n", "\x01", "\u009b", "\u202e"), so that
+// a message quoting input stays on one line and shows what is there.
 std::string QuoteInput(std::string_view text);
+
+// A message (a file name in it, say) with the same characters escaped but
+// quotes and backslashes as they are, and bytes that are not UTF-8 as
+// "\xNN": what reaches the terminal is one line that shows what is there.
+std::string EscapeForMessage(std::string_view text);
+
+// Whether `cp` is one of the invisible characters refused in an identifier
+// besides the C0 controls: C1 controls (U+0080–U+009F), the direction
+// marks, embeddings and isolates (U+061C, U+200E/F, U+202A–U+202E,
+// U+2066–U+2069) and the line and paragraph separators (U+2028/9).
+bool IsFormatControl(char32_t cp);
+// The first such character of the UTF-8 `text`, if any.
+std::optional<char32_t> FirstFormatControl(std::string_view text);
 
 }  // namespace karvelo::cli

@@ -1,5 +1,6 @@
 #include "tools/json_input.h"
 
+#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "beam_input/beam_object.h"
@@ -12,6 +13,16 @@ namespace {
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
+// An unusable line that is still a JSON object of a beam (not a reset line)
+// names the outputs an earlier run gave it: its identifier, or the start one.
+void NameUnusableObject(std::string_view line, JsonStep& step) {
+    const auto object = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (!object.is_object() || object.contains("reset")) return;
+    step.named = true;
+    if (const auto name = object.find("BaseNameEdit"); name != object.end() && name->is_string())
+        step.input.BaseNameEdit = name->get<std::string>();
+}
+
 }  // namespace
 
 LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputError& error) {
@@ -19,10 +30,13 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     auto read = ReadBeamObject(line, {.positionsInList = false, .resetObject = true});
     if (auto* fault = std::get_if<BeamFault>(&read)) {
         error = {number, FaultMessage(*fault, Language::English)};
-        return fault->kind == BeamFault::Kind::EndsEarly ? LineRead::Incomplete : LineRead::Unusable;
+        if (fault->kind == BeamFault::Kind::EndsEarly) return LineRead::Incomplete;
+        NameUnusableObject(line, step);
+        return LineRead::Unusable;
     }
     BeamObject& object = std::get<BeamObject>(read);
     step = {number, object.reset, std::move(object.input), {}, {}};
+    step.named = !object.reset;
     for (const BeamObject::Given& given : object.given) {
         const InputSpec& field = *given.spec;
         const std::string what = "key " + Quoted(field.name) + ": ";
@@ -34,6 +48,7 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     }
     return LineRead::Step;
 }
+
 std::vector<JsonStep> ReadJsonLines(std::string_view text, InputErrors& errors) {
     std::vector<JsonStep> steps;
     ForEachLine(text, [&](long number, std::string_view line) {

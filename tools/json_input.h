@@ -20,6 +20,8 @@ struct JsonStep {
     TBaseInput input;
     InputErrors warnings;  // number texts not read whole; the step still runs
     InputErrors notes;     // list positions given as numbers (--verbose)
+    bool named = false;    // an object that is no reset line: input.BaseNameEdit is its identifier, also where
+                           // the line is unusable for another key
 };
 
 // Incomplete: the text opens an object that it does not close; with the lines

@@ -13,6 +13,8 @@
 #include <vector>
 #define isatty _isatty
 #else
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +23,7 @@
 #include "tools/input_text.h"
 #include "tools/options.h"
 #include "tools/output.h"
+#include "tools/output_clash.h"
 #include "tools/run_modes.h"
 
 #ifdef _WIN32
@@ -36,6 +39,24 @@ std::vector<std::string> Utf8Arguments() {
     for (int i = 0; i < argc && wide; ++i) args.push_back(karvelo::WideToUtf8(wide[i]));
     LocalFree(wide);
     return args;
+}
+
+}  // namespace
+#else
+namespace {
+
+// A standard descriptor closed at start (`<&-`) is opened on /dev/null, so
+// that no file the run opens takes its number and is read or written as
+// standard input or output. Returns whether standard output was closed.
+bool OpenClosedStandardDescriptors() {
+    bool outputClosed = false;
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            outputClosed |= fd == 1;
+            const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+            if (opened >= 0 && opened != fd) ::close(opened);  // cannot happen: the lowest free number is fd
+        }
+    return outputClosed;
 }
 
 }  // namespace
@@ -57,19 +78,29 @@ int main(int argc, char** argv) {
         argv = const_cast<char**>(utf8Argv.data());
     }
 #endif
+#ifndef _WIN32
+    const bool outputClosed = OpenClosedStandardDescriptors();
+#else
+    const bool outputClosed = false;
+#endif
     karvelo::IgnoreFileSizeSignal();  // a file-size limit is then an io error like any other
     Output out(1, "standard output");
+    if (outputClosed) out.Closed();  // results would be lost: the first write fails as it would have
     try {
         std::string error;
         auto options = ParseOptions(argc, argv, error);
         if (!options) {
-            std::cerr << "karvelo-calc: " << error << "\n(karvelo-calc --help tells how to use it)\n";
+            std::cerr << "karvelo-calc: " << EscapeForMessage(error) << "\n(karvelo-calc --help tells how to use it)\n";
             return kUnusable;
         }
         if (options->help || options->version) {
             out << (options->help ? kUsage : kVersion);
             out.Flush();
             return kAllFinished;
+        }
+        if (const auto clash = OutputClash(*options)) {
+            std::cerr << "karvelo-calc: " << EscapeForMessage(*clash) << "; nothing is run\n";
+            return kUnusable;
         }
         if (options->source == "-" && isatty(0))
             std::cerr << "karvelo-calc: reading " << (options->mode == OutputMode::Csv ? "CSV" : "JSON Lines")
@@ -81,12 +112,12 @@ int main(int argc, char** argv) {
         try {
             out.Flush();  // the results of the lines before
         } catch (const OutputError& o) {
-            std::cerr << "karvelo-calc: " << o.what() << '\n';
+            std::cerr << "karvelo-calc: " << EscapeForMessage(o.what()) << '\n';
         }
-        std::cerr << "karvelo-calc: " << e.what() << '\n';
+        std::cerr << "karvelo-calc: " << EscapeForMessage(e.what()) << '\n';
         return kUnusable;
     } catch (const OutputError& e) {
-        std::cerr << "karvelo-calc: " << e.what() << '\n';
+        std::cerr << "karvelo-calc: " << EscapeForMessage(e.what()) << '\n';
         return kOutputFailed;
     } catch (const OutOfMemory& e) {
         std::cerr << "karvelo-calc: line " << e.line << ": out of memory\n";
@@ -95,7 +126,7 @@ int main(int argc, char** argv) {
         std::cerr << "karvelo-calc: out of memory\n";
         return kOutOfMemory;
     } catch (const std::exception& e) {
-        std::cerr << "karvelo-calc: " << e.what() << '\n';
+        std::cerr << "karvelo-calc: " << EscapeForMessage(e.what()) << '\n';
         return kUnusable;
     }
 }

@@ -12,7 +12,17 @@
 
 namespace karvelo::cli {
 
-Output::Output(int fd, std::string name) : fd_(fd), name_(std::move(name)) { buffer_.reserve(kCapacity); }
+Output::Output(int fd, std::string name, bool owned) : fd_(fd), owned_(owned), name_(std::move(name)) {
+    buffer_.reserve(kCapacity);
+}
+
+Output::~Output() {
+#ifdef _WIN32
+    if (owned_) ::_close(fd_);
+#else
+    if (owned_) ::close(fd_);
+#endif
+}
 
 void Output::Flush() {
     WriteAll(buffer_);
@@ -26,6 +36,7 @@ void Output::Drain(std::string_view more) {
 }
 
 void Output::WriteAll(std::string_view bytes) {
+    if (closed_ && !bytes.empty()) throw OutputError("cannot write " + name_ + ": " + std::strerror(EBADF));
     while (!bytes.empty()) {
 #ifdef _WIN32
         const unsigned chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<unsigned>(bytes.size());

@@ -16,8 +16,10 @@ public:
 
 class Output {
 public:
-    // Writes to the open descriptor `fd`, called `name` in messages.
-    Output(int fd, std::string name);
+    // Writes to the open descriptor `fd`, called `name` in messages; closes
+    // it at the end where `owned`.
+    Output(int fd, std::string name, bool owned = false);
+    ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
@@ -31,12 +33,18 @@ public:
     // Hands everything buffered to the system.
     void Flush();
 
+    // The descriptor was closed when the program started (and now stands
+    // on /dev/null): every write fails with "Bad file descriptor".
+    void Closed() { closed_ = true; }
+
 private:
     static constexpr std::size_t kCapacity = 1 << 16;
     void Drain(std::string_view more);
     void WriteAll(std::string_view bytes);
 
     int fd_;
+    bool owned_;
+    bool closed_ = false;
     std::string name_;
     std::string buffer_;
 };

@@ -58,14 +58,24 @@ ReportTarget ReportFolder::For(long line, std::string_view identifier, bool keep
     target.file = path_ / PathOf(name);
     target.fileName = name_ + "/" + name;
     target.durable = false;
+    target.replaceLinks = true;  // nothing outside the folder is written
     return target;
 }
 
-void ReportFolder::RemoveStale(long line, std::string_view identifier) const {
-    const std::string name = ReportFileNameFor(line, identifier);
+void RemoveOwnFile(const std::filesystem::path& folder, const std::string& leaf, const std::string& folderName,
+                   const std::string& what) {
+    const std::filesystem::path file = folder / PathOf(leaf);
     std::error_code ec;
-    std::filesystem::remove(path_ / PathOf(name), ec);
-    if (ec) throw OutputError("cannot remove the earlier report " + name_ + "/" + name + ": " + ec.message());
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return;
+    std::filesystem::remove(file, ec);  // a link itself, never what it points to
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        throw OutputError("cannot remove the earlier " + what + " " + folderName + "/" + leaf + ": " +
+                          ec.message());
+}
+
+void ReportFolder::RemoveStale(long line, std::string_view identifier) const {
+    RemoveOwnFile(path_, ReportFileNameFor(line, identifier), name_, "report");
 }
 
 void ReportFolder::Sync() const {

@@ -25,6 +25,13 @@ std::string FileStemFor(long line, std::string_view identifier);
 // link to nothing.
 std::filesystem::path EnsureFolder(const std::string& folder, const std::string& what);
 
+// Removes the file `leaf` of `folder` that an earlier run wrote (`what`:
+// "report", "figure"): a file or a link of exactly that name, never a folder
+// (a folder of that name is the user's and stays); nothing of that name is
+// no fault. Raises OutputError when it cannot be removed.
+void RemoveOwnFile(const std::filesystem::path& folder, const std::string& leaf, const std::string& folderName,
+                   const std::string& what);
+
 class ReportFolder {
 public:
     // Creates the folder if it is missing; raises OutputError if it cannot.

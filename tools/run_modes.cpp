@@ -7,6 +7,7 @@
 #include "report/report.h"
 #include "tools/csv_output.h"
 #include "tools/input_reader.h"
+#include "tools/input_text.h"
 #include "tools/json_output.h"
 #include "tools/report_folder.h"
 #include "tools/failure_message.h"
@@ -17,7 +18,7 @@ void PrintMessage(std::ostream& err, const InputError& message) {
     if (message.line > 0)
         err << Describe(message) << '\n';
     else
-        err << "karvelo-calc: " << message.message << '\n';
+        err << "karvelo-calc: " << EscapeForMessage(message.message) << '\n';
 }
 
 void PrintWarnings(const InputItem& item, std::ostream& err) {
@@ -38,7 +39,7 @@ public:
     int Finish(RunState state, std::ostream& err) {
         out_.Flush();
         if (folder) folder->Sync();
-        if (verbose_ && !reader.EncodingNoted()) err << "karvelo-calc: " << reader.EncodingNote() << '\n';
+        if (verbose_ && !reader.EncodingNoted()) err << "karvelo-calc: " << EscapeForMessage(reader.EncodingNote()) << '\n';
         state.unusable = state.unusable || reader.Unusable();
         return state.Status();
     }
@@ -77,6 +78,7 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err) {
                                              // run goes on
                 err << Describe(item.error) << '\n';
                 if (json) out << UnusableLineJson(item.line, item.error.message) << '\n';
+                if (run.folder && item.named) run.folder->RemoveStale(item.line, item.identifier);
                 return;
             case InputItem::Kind::Reset:
                 Base = TBaseRec{};

@@ -11,6 +11,7 @@
 #include <QPagedPaintDevice>
 #include <cstdlib>
 #ifndef _WIN32
+#include <csignal>
 #include <unistd.h>
 #else
 #include <windows.h>
@@ -98,11 +99,12 @@ private:
     std::optional<std::string> failure_;
 };
 
-// `bytes` as the file `path`, replacing it whole or not at all.
-bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error) {
+// `bytes` as the file `path`, replacing it whole or not at all; a link of that
+// name is replaced as a file where `links` says so.
+bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& error, Links links = Links::Follow) {
     try {
         ReplaceFileAtomically(FilePath(path), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                              path);
+                              path, true, links);
         return true;
     } catch (const std::exception& e) {
         error = e.what();
@@ -135,6 +137,12 @@ GuiApplicationScope::GuiApplicationScope() {
     // XDG_RUNTIME_DIR is unset, creates /tmp/runtime-USER for that; it is
     // shown a private folder of this process's own instead, gone again once
     // Qt has started.
+    // An interrupt or termination while the folder exists would leave it:
+    // they wait until it is gone.
+    sigset_t stop, before;
+    sigemptyset(&stop);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stop, signal);
+    ::sigprocmask(SIG_BLOCK, &stop, &before);
     std::string runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const char* tmp = std::getenv("TMPDIR");
@@ -149,6 +157,7 @@ GuiApplicationScope::GuiApplicationScope() {
         qunsetenv("XDG_RUNTIME_DIR");
         ::rmdir(runtime.c_str());
     }
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
 #else
     // Qt's offscreen platform on Windows draws with the fonts of one folder,
     // read with FreeType as on Linux: the fonts/ folder beside the program,
@@ -171,25 +180,31 @@ GuiApplicationScope::~GuiApplicationScope() = default;
 namespace {
 
 // Bookmarks go in as an update appended to the finished PDF, which needs the
-// PDF's bytes: they are kept up to this size. A larger book (thousands of
-// beams) is written without bookmarks, so that its memory stays bounded.
-constexpr std::size_t kBookmarkedPdfCap = std::size_t{64} << 20;
+// catalogue at the file's start and the page tree, cross-reference table and
+// trailer at its end: the first bytes up to this size are kept, and the bytes
+// written once the last page is drawn, never the pages between.
+constexpr std::size_t kKeptHead = std::size_t{1} << 20;
 
 // The PDF of `doc`, its chapters from `chapters` where given, handed to
 // `write` piece by piece, with the bookmarks of its chapters and sections.
 bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::function<void(std::string_view)>& write,
               std::string& error) {
-    std::string kept;
-    bool keeping = true;
+    std::string head, tail;
+    bool ending = false;  // the last page is drawn: what follows is the file's end
+    std::size_t size = 0;
     CheckedDevice device([&](std::string_view bytes) {
         write(bytes);
-        if (!keeping) return;
-        if (kept.size() + bytes.size() > kBookmarkedPdfCap) {
-            keeping = false;
-            std::string().swap(kept);
-        } else {
-            kept.append(bytes);
-        }
+        size += bytes.size();
+        if (head.size() < kKeptHead) head.append(bytes.substr(0, kKeptHead - head.size()));
+        if (!ending) return;
+        // Of the file's end only what follows its last stream is needed (the
+        // embedded fonts come before the page tree): the streams go.
+        // Only the bytes just appended (and the few before, where the word
+        // may begin) are searched, so that the search stays linear.
+        const std::size_t from = tail.size() > 8 ? tail.size() - 8 : 0;
+        tail.append(bytes);
+        const std::size_t stream = std::string_view(tail).substr(from).rfind("endstream");
+        if (stream != std::string_view::npos) tail.erase(0, from + stream + 9);
     });
     std::vector<Bookmark> marks;
     {
@@ -204,19 +219,31 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
             error = "cannot start the PDF";
             return false;
         }
-        marks = DrawAll(doc, &pdf, painter, kPdfResolution / 25.4, [&pdf] { return pdf.newPage(); }, chapters)
-                    .bookmarks;
+        // The first failed write ends the drawing: the pages after it
+        // could not be kept anyway.
+        struct WriteFailed {};
+        try {
+            marks = DrawAll(
+                        doc, &pdf, painter, kPdfResolution / 25.4,
+                        [&] {
+                            if (device.Failure()) throw WriteFailed{};
+                            return pdf.newPage();
+                        },
+                        chapters)
+                        .bookmarks;
+        } catch (const WriteFailed&) {
+        }
+        ending = true;
         painter.end();
     }
     if (device.Failure()) {
         error = *device.Failure();
         return false;
     }
-    if (!keeping || marks.empty()) return true;
-    const std::optional<std::string> with = WithOutline(kept, marks, kPageHeight);
-    if (!with || with->size() <= kept.size()) return true;  // a PDF of another structure stays as it is
+    if (marks.empty()) return true;
     try {
-        write(std::string_view(*with).substr(kept.size()));
+        // a PDF of another structure stays as it is
+        WriteOutlineUpdate(head, tail, size, marks, kPageHeight, write);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -303,7 +330,7 @@ bool WritePagePng(const Document& doc, int page, int dpi, const std::string& pat
 
 bool WriteFigureSvg(const Figure& figure, const std::string& path, std::string& error) {
     const std::string svg = FigureSvg(figure);
-    return ReplaceFile(path, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())), error);
+    return ReplaceFile(path, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())), error, Links::Replace);
 }
 
 bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std::string& error) {
@@ -322,7 +349,7 @@ bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std:
         error = "cannot encode the figure " + path + " as PNG";
         return false;
     }
-    return ReplaceFile(path, buffer.data(), error);
+    return ReplaceFile(path, buffer.data(), error, Links::Replace);
 }
 
 }  // namespace karvelo::book

@@ -64,7 +64,8 @@ int PageCount(const Document& doc);
 // One page (0-based) as a PNG picture at `dpi`.
 bool WritePagePng(const Document& doc, int page, int dpi, const std::string& path, std::string& error);
 
-// A figure alone, as SVG or PNG.
+// A figure alone, as SVG or PNG; a link of that name is replaced by the
+// file, its target never written (figures go into a folder of the user's).
 bool WriteFigureSvg(const Figure& figure, const std::string& path, std::string& error);
 bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std::string& error);
 

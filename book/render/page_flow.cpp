@@ -31,6 +31,7 @@ constexpr double kSmallEm = 3.0;  // notes and tables
 constexpr double kContentWidth = kPageWidth - kMarginLeft - kMarginRight;
 constexpr double kContentBottom = kPageHeight - kMarginBottom;
 constexpr int kTocPerPage = 40;
+constexpr int kTocEntryLines = 4;  // the most lines an entry of the contents takes
 
 class Flow {
 public:
@@ -175,16 +176,29 @@ private:
         const QFont body = BookFont(kBodyEm);
         const double lh = LineHeight(body) + 1;
         const std::size_t count = t_.chapters ? t_.chapters->titles.size() : doc_.chapters.size();
+        const double width = kContentWidth - 20;  // the page numbers' column beside
+        const double oneLine = LineHeight(body);
         for (std::size_t i = 0; i < count; ++i) {
-            Need(lh);
             const std::string& title = t_.chapters ? t_.chapters->titles[i] : doc_.chapters[i].title;
             const std::string& verdict = t_.chapters ? t_.chapters->verdicts[i] : doc_.chapters[i].verdict;
-            const QString entry = QStringLiteral("%1 %2（%3）").arg(i + 1).arg(Q(title), Q(verdict));
-            DrawWrapped(entry, body, kMarginLeft, y_, kContentWidth - 20, lh);
+            QString entry = QStringLiteral("%1 %2（%3）").arg(i + 1).arg(Q(title), Q(verdict));
+            // An entry wraps within its own lines; one longer than a few
+            // lines is shortened in its middle, its number and verdict kept.
+            double height = oneLine;
+            if (QFontMetricsF(body, t_.device).horizontalAdvance(entry) > width * U()) {
+                height = TextHeight(entry, body, width);
+                if (height > kTocEntryLines * oneLine + 0.01) {
+                    entry = QFontMetricsF(body, t_.device)
+                                .elidedText(entry, Qt::ElideMiddle, width * U() * (kTocEntryLines - 0.5));
+                    height = TextHeight(entry, body, width);
+                }
+            }
+            Need(height + 1);
+            DrawWrapped(entry, body, kMarginLeft, y_, width, height);
             if (t_.known && i < t_.known->chapterPages.size())
-                DrawWrapped(QString::number(t_.known->chapterPages[i]), body, kMarginLeft, y_, kContentWidth, lh,
+                DrawWrapped(QString::number(t_.known->chapterPages[i]), body, kMarginLeft, y_, kContentWidth, oneLine,
                             Qt::black, Qt::AlignRight | Qt::AlignTop);
-            y_ += lh;
+            y_ += std::max(height + 1, lh);
         }
         (void)tocPages;
         // The summary table: one row a beam.
@@ -214,7 +228,8 @@ private:
             keep = std::max(keep, f->height * std::min(1.0, kContentWidth / f->width) + LineHeight(BookFont(kSmallEm)) + 2);
         Need(height + keep);
         y_ += h.level == 1 ? 0 : 2;
-        if (h.level <= 2) result_.bookmarks.push_back({h.level, h.text, page_, y_});
+        // Collected once, when measuring: the pass that draws has them (known)
+        if (h.level <= 2 && !t_.known) result_.bookmarks.push_back({h.level, h.text, page_, y_});
         DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
                     h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         y_ += height + (h.level == 1 ? 4 : 1.5);

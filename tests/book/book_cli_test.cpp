@@ -177,6 +177,12 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
     Write("in.jsonl", "{}\n");
     Write("typo.json", "{\"projet\": \"X\"}");
     Write("list.json", "{\"basis\": \"GB 50367\"}");
+    Write("twice.json", "{\"firm\": \"A\", \"firm\": \"B\"}");
+    Write("newline.json", "{\"project\": \"A\\nB\"}");
+    Write("nul.json", "{\"design\": \"A\\u0000B\"}");
+    Write("rtl.json", "{\"basis\": [\"GB \\u202e50367\"]}");
+    Write("gbk.json", "{\"project\": \"\xB9\xA4\xB3\xCC\"}");  // 工程 in GBK
+    Write("long.json", "{\"design\": \"" + std::string(21, 'x') + "\"}");
     struct Case {
         const char* args;
         const char* message;
@@ -192,7 +198,15 @@ TEST_F(BookCli, UnusableCommandLinesAndFiles) {
                           Case{"--book-info info.json in.jsonl", "--book-info needs --book", 2},
                           Case{"--book b.pdf --book-info missing.json in.jsonl", "missing.json: cannot read", 2},
                           Case{"--book b.pdf --book-info typo.json in.jsonl", "unknown key \"projet\"", 2},
-                          Case{"--book b.pdf --book-info list.json in.jsonl", "\"basis\" must be a list of texts", 2}}) {
+                          Case{"--book b.pdf --book-info list.json in.jsonl", "\"basis\" must be a list of texts", 2},
+                          Case{"--book b.pdf --book-info twice.json in.jsonl", "the key \"firm\" is given twice", 2},
+                          Case{"--book b.pdf --book-info newline.json in.jsonl", "\"project\" holds a control character", 2},
+                          Case{"--book b.pdf --book-info nul.json in.jsonl", "\"design\" holds a control character", 2},
+                          Case{"--book b.pdf --book-info rtl.json in.jsonl", "\"basis\" holds a control character", 2},
+                          Case{"--book b.pdf --book-info gbk.json in.jsonl",
+                               "the book information is not UTF-8 (byte 14; a file saved as GBK/ANSI, say): save it as UTF-8", 2},
+                          Case{"--book b.pdf --book-info long.json in.jsonl",
+                               "\"design\" is 21 characters long; at most 20 fit its place in the book", 2}}) {
         const Result r = Calc(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
@@ -245,7 +259,9 @@ TEST_F(BookCli, AFailedBookLeavesTheBookBeforeWhole) {
         EXPECT_EQ(Read(dir_ / "b.pdf"), before);
         fs::permissions(dir_ / "b.pdf", fs::perms::owner_read | fs::perms::owner_write);
         for (const std::string& name : Names(dir_)) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
-        if (fs::exists(dir_ / "figs")) EXPECT_EQ(Names(dir_ / "figs"), std::vector<std::string>{});
+        if (fs::exists(dir_ / "figs")) {
+            EXPECT_EQ(Names(dir_ / "figs"), std::vector<std::string>{});
+        }
     }
     // Interrupted while writing: a book of many beams cannot be done in half a
     // second, and SIGTERM then leaves the one before as it was.
@@ -277,14 +293,27 @@ TEST_F(BookCli, NoDisplayAndNoRuntimeFolder) {
     EXPECT_EQ(Names(dir_ / "tmp"), std::vector<std::string>{});
 }
 
+// An interrupt or termination at any moment of the start leaves no private
+// runtime folder behind: they wait while it exists.
+TEST_F(BookCli, StoppedAtStartLeavesNoRuntimeFolder) {
+    Write("in.jsonl", "{}\n");
+    fs::create_directories(dir_ / "tmp");
+    const std::string env = "env -u XDG_RUNTIME_DIR -u DISPLAY TMPDIR='" + (dir_ / "tmp").string() + "'";
+    for (int i = 0; i < 24; ++i) {
+        const std::string delay = std::to_string(0.005 * i);
+        Calc("--figures figs in.jsonl", "timeout -s " + std::string(i % 2 ? "INT " : "TERM ") + delay + " " + env);
+    }
+    EXPECT_EQ(Names(dir_ / "tmp"), std::vector<std::string>{});
+}
+
 // Every usable line is in the book, with the lines that were not calculated
 // listed and the values read in part marked; the figures of this run are
 // the only ones of their lines.
 TEST_F(BookCli, UnusableLinesAreListedAndTheOthersAreInTheBook) {
-    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\", \"As0Str\": \"3,437\"}\n{\"bEdit\": 5}\n"
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\", \"As0Str\": \"3,437\"}\n{\"BaseNameEdit\": \"KL-2\", \"bEdit\": 5}\n"
                       "{\"BaseNameEdit\": \"KL-3\", \"As0Str\": \"0\"}\n");
     fs::create_directories(dir_ / "figs");
-    for (const char* earlier : {"2-section.svg", "3_KL-3-strain.svg", "1_KL-1-section.png"}) Write("figs/" + std::string(earlier), "old");
+    for (const char* earlier : {"2_KL-2-section.svg", "3_KL-3-strain.svg", "1_KL-1-section.png"}) Write("figs/" + std::string(earlier), "old");
     const Result r = Calc("--book b.pdf --figures figs in.jsonl");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "b.pdf: 2 calculations\n");
@@ -293,6 +322,140 @@ TEST_F(BookCli, UnusableLinesAreListedAndTheOthersAreInTheBook) {
                               "输入警告（第1行）", "1KL-1", "3KL-3"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     EXPECT_EQ(Names(dir_ / "figs"), (std::vector<std::string>{"1_KL-1-section.svg", "1_KL-1-strain.svg"}));
+}
+
+// An output that is an input of the run, or another of its outputs, is
+// refused before anything runs, naming both: the input stays as it was.
+TEST_F(BookCli, OutputsThatAreInputsAreRefused) {
+    Write("floor.csv", "BaseNameEdit\nL-1\n");
+    Write("in.jsonl", "{\"BaseNameEdit\": \"L-1\"}\n");
+    Write("info.json", "{\"project\": \"X\"}");
+    fs::create_directories(dir_ / "figs");
+    fs::create_symlink("floor.csv", dir_ / "floor-link.pdf");
+    struct Case {
+        std::string args, error;
+    };
+    for (const Case& c :
+         {Case{"--csv --book floor.csv floor.csv",
+               "karvelo-calc: the book floor.csv is the same file as the input floor.csv; nothing is run\n"},
+          Case{"--csv --book floor-link.pdf floor.csv",
+               "karvelo-calc: the book floor-link.pdf is the same file as the input floor.csv; nothing is run\n"},
+          Case{"--book info.json --book-info info.json in.jsonl",
+               "karvelo-calc: the book info.json is the same file as the book information info.json; nothing is run\n"},
+          Case{"--book floor.csv < floor.csv",
+               "karvelo-calc: the book floor.csv is the same file as the input standard input; nothing is run\n"},
+          Case{"--book figs/1_L-1-section.svg --figures figs in.jsonl",
+               "karvelo-calc: the book figs/1_L-1-section.svg has the name of a figure of --figures figs in the same "
+               "folder, which this run may replace; nothing is run\n"}}) {
+        SCOPED_TRACE(c.args);
+        const Result r = Calc(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_EQ(Read(dir_ / "floor.csv"), "BaseNameEdit\nL-1\n");
+        EXPECT_EQ(Read(dir_ / "info.json"), "{\"project\": \"X\"}");
+        EXPECT_EQ(Names(dir_ / "figs"), std::vector<std::string>{});
+    }
+    // A book beside its figures under a name of its own is no clash.
+    const Result fine = Calc("--book figs/book.pdf --figures figs in.jsonl");
+    EXPECT_EQ(fine.status, 0) << fine.err;
+}
+
+// --figures removes only the exact names this run would give a line's
+// figures, never a file or folder of the user's, and writes nothing outside
+// the folder: a link of a figure's name is replaced as a file inside it.
+TEST_F(BookCli, FiguresFolderTouchesOnlyItsOwnNames) {
+    Write("in.csv", "BaseNameEdit,As0Str\nL-1,3437\nL-2,0\n");
+    fs::create_directories(dir_ / "figs" / "2_dir.svg");
+    fs::create_directories(dir_ / "figs" / "3_L-2-section.svg");  // a folder of a stale figure's name
+    Write("figs/3_L-2-section.svg/photo.jpg", "mine");
+    fs::create_directories(dir_ / "outside");
+    Write("outside/v1.svg", "v1");
+    Write("outside/keep.tmp-karvelo-1-1-0", "keep");
+    const std::vector<std::string> users{"2_plan.svg", "2-notes.png", "02_L-1-section.svg", "1_现场照片.png",
+                                         "3_L-2-section.svg.bak"};
+    for (const std::string& name : users) Write("figs/" + name, "mine");
+    Write("figs/3_L-2-strain.svg", "stale");       // line 3 stops: its figures go
+    Write("figs/2_L-1-section.png", "stale");      // no --png: not of this run
+    fs::create_symlink("../outside/v1.svg", dir_ / "figs" / "2_L-1-section.svg");
+    fs::create_symlink("../outside/new.svg", dir_ / "figs" / "2_L-1-strain.svg");
+    const Result r = Calc("--csv --figures figs in.csv");
+    EXPECT_EQ(r.status, 1) << r.err;
+    for (const std::string& name : users) EXPECT_EQ(Read(dir_ / "figs" / name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(dir_ / "figs" / "2_dir.svg"));
+    EXPECT_EQ(Read(dir_ / "figs" / "3_L-2-section.svg" / "photo.jpg"), "mine");
+    EXPECT_FALSE(fs::exists(dir_ / "figs" / "3_L-2-strain.svg"));
+    EXPECT_FALSE(fs::exists(dir_ / "figs" / "2_L-1-section.png"));
+    for (const char* figure : {"2_L-1-section.svg", "2_L-1-strain.svg"}) {
+        EXPECT_FALSE(fs::is_symlink(dir_ / "figs" / figure)) << figure;
+        EXPECT_TRUE(Read(dir_ / "figs" / figure).starts_with("<?xml") || Read(dir_ / "figs" / figure).starts_with("<svg"))
+            << figure;
+    }
+    EXPECT_EQ(Names(dir_ / "outside"), (std::vector<std::string>{"keep.tmp-karvelo-1-1-0", "v1.svg"}));
+    EXPECT_EQ(Read(dir_ / "outside" / "v1.svg"), "v1");
+}
+
+// Standard input closed at start, and names as long as the system allows:
+// the book and the figures are written as with any other.
+TEST_F(BookCli, ClosedStandardInputAndLongNames) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"L-1\"}\n");
+    const Result closed = Calc("--book b.pdf --figures figs in.jsonl <&-", "timeout 120 env -u DISPLAY");
+    EXPECT_EQ(closed.status, 0) << closed.err;
+    EXPECT_TRUE(fs::exists(dir_ / "b.pdf"));
+    std::string name;
+    while (name.size() + 3 * 1 + 4 <= 255) name += "梁";  // 83 characters, 253 bytes with ".pdf"
+    name += ".pdf";
+    for (int run = 0; run < 4; ++run) {
+        const Result r = Calc("--book '" + name + "' in.jsonl");
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    EXPECT_TRUE(fs::exists(dir_ / name));
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"b.pdf", "err.txt", "figs", "in.jsonl", "out.txt", name}));
+}
+
+// A book named as a pipe, a device or a descriptor is written to it as a
+// stream, as "--book -" is: the pipe stays a pipe and its reader gets the PDF.
+TEST_F(BookCli, BookToAPipeOrDeviceIsAStream) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"L-1\"}\n");
+    const std::string program = std::string("'") + KARVELO_CALC_PATH + "'";
+    const std::string cd = "cd '" + dir_.string() + "' && ";
+    ASSERT_EQ(std::system((cd + "{ " + program + " --book /dev/stdout in.jsonl 2>err1.txt; echo $? >status1; } | cat >piped.pdf").c_str()), 0);
+    EXPECT_EQ(Read(dir_ / "status1"), "0\n") << Read(dir_ / "err1.txt");
+    EXPECT_TRUE(Read(dir_ / "piped.pdf").starts_with("%PDF")) << Read(dir_ / "err1.txt");
+    EXPECT_EQ(Read(dir_ / "err1.txt"), "karvelo-calc: book on /dev/stdout: 1 calculation\n");
+    ASSERT_EQ(std::system((cd + "{ " + program + " --book /dev/fd/3 in.jsonl 3>&1 >/dev/null 2>err2.txt; echo $? >status2; } | cat >fd.pdf").c_str()), 0);
+    EXPECT_EQ(Read(dir_ / "status2"), "0\n") << Read(dir_ / "err2.txt");
+    EXPECT_TRUE(Read(dir_ / "fd.pdf").starts_with("%PDF"));
+    ASSERT_EQ(std::system((cd + "mkfifo fifo && (cat fifo >fromfifo.pdf &) && timeout 120 " + program +
+                           " --book fifo in.jsonl 2>err3.txt; echo $? >status3; sleep 0.2").c_str()), 0);
+    EXPECT_EQ(Read(dir_ / "status3"), "0\n") << Read(dir_ / "err3.txt");
+    EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+    EXPECT_TRUE(Read(dir_ / "fromfifo.pdf").starts_with("%PDF"));
+    EXPECT_EQ(Read(dir_ / "piped.pdf").size(), Read(dir_ / "fromfifo.pdf").size());
+}
+
+// The contents: an entry wraps within its own lines, however long the
+// identifier (one of many lines is shortened in its middle), and the next
+// entry follows below it.
+TEST_F(BookCli, ContentsEntriesWrapWithinTheirOwnLines) {
+    std::string sixty, long300;
+    for (int i = 0; i < 60; ++i) sixty += "梁";
+    for (int i = 0; i < 300; ++i) long300 += i % 10 == 0 ? "柱" : "梁";
+    Write("in.jsonl", "{\"BaseNameEdit\": \"" + sixty + "KL-1\"}\n{\"BaseNameEdit\": \"KL-2\"}\n{\"BaseNameEdit\": \"" +
+                          long300 + "\"}\n{\"BaseNameEdit\": \"KL-4\"}\n");
+    const Result r = Calc("--book b.pdf in.jsonl");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = PdfText("b.pdf");
+    const std::size_t begin = text.find("目录"), end = text.find("汇总表");
+    ASSERT_LT(begin, end);
+    const std::string toc = text.substr(begin, end - begin);
+    const std::size_t first = toc.find("1" + sixty + "KL-1（"), second = toc.find("2KL-2（"),
+                      third = toc.find("3" + long300.substr(0, 30)), fourth = toc.find("4KL-4（");
+    EXPECT_NE(first, std::string::npos) << toc;
+    EXPECT_LT(first, second) << toc;
+    EXPECT_LT(second, third) << toc;
+    EXPECT_LT(third, fourth) << toc;
+    EXPECT_NE(toc.find("…", third), std::string::npos) << "shortened in its middle: " << toc;
+    EXPECT_NE(toc.find(long300.substr(long300.size() - 30) + "（", third), std::string::npos) << toc;
 }
 
 }  // namespace

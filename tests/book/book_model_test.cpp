@@ -8,6 +8,7 @@
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
 #include "book/notation.h"
+#include "book/number_format.h"
 #include "book/summary.h"
 #include "report/run_calculation.h"
 #include "book/svg_writer.h"
@@ -379,6 +380,27 @@ TEST(BookSummary, ShearStripSpacingAndAnchorage) {
 double U(const Figure& f, double x) { return (x - f.origin.x) / f.scale; }
 double V(const Figure& f, double y) { return (f.origin.y - y) / f.scale; }
 
+// Absurd magnitudes (V = 1e200 typed) print in engineering notation, even
+// where the report prints the quantity with fixed decimals: the 201 digits
+// of the report would be cut by the result table.
+TEST(NumberFormat, AbsurdMagnitudesInEngineeringNotation) {
+    const struct {
+        double value;
+        const char* sig;       // Sig(value, 4)
+        const char* reported;  // AsReported("Vbrc", value)
+    } cases[] = {
+        {1e200, "100.0×10¹⁹⁸", "100.0×10¹⁹⁸"},
+        {-2.5e-12, "−2.500×10⁻¹²", "−2.500×10⁻¹²"},
+        {1.234e15, "1.234×10¹⁵", "1.234×10¹⁵"},
+        {12345, "12345", "12345.0"},
+        {525.123, "525.1", "525.1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sig(c.value, 4), c.sig) << c.value;
+        EXPECT_EQ(AsReported("Vbrc", c.value), c.reported) << c.value;
+    }
+}
+
 TEST(SectionFigure, SheetBarsAndOutlineWhereTheInputsSay) {
     TBaseInput in;
     in.ncfStr = "3";
@@ -413,6 +435,23 @@ TEST(SectionFigure, SheetBarsAndOutlineWhereTheInputsSay) {
     for (const Point& p : outline[0].points) top = std::max(top, V(f, p.y)), width = std::max(width, U(f, p.x));
     EXPECT_NEAR(top, 550, 1e-9);
     EXPECT_NEAR(width, 500, 1e-9);  // the flange of 200 is raised to the web width
+}
+
+// A section of absurd size (a typing error's b = 10⁷ mm, h = 10⁶ mm) is
+// still drawn, at a scale that fits its room on the page.
+TEST(SectionFigure, AnyMagnitudeIsDrawnToAScaleThatFits) {
+    for (const auto& [b, h] : {std::pair{"10000000", "550"}, std::pair{"500", "1000000"}, std::pair{"1e12", "1e11"}}) {
+        SCOPED_TRACE(std::string(b) + " × " + h);
+        TBaseInput in;
+        in.bEdit = b;
+        in.hEdit = h;
+        const BookCalc c = RunBeam(in);
+        const auto f = SectionFigure(c);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_GT(f->scale, 0);
+        EXPECT_LE(f->width, 210 - 40);  // within the page's text width
+        EXPECT_LE(c.record.h * f->scale, 70 + 1e-9);
+    }
 }
 
 TEST(SectionFigure, FlangesAndAWideSheet) {

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "book/render/book_render.h"
+#include "book/render/page_flow.h"
 #include "book_support.h"
 
 namespace karvelo::book {
@@ -201,6 +202,36 @@ TEST(BookPdf, BookmarksPerBeamAndSection) {
         EXPECT_EQ(pclose(p), 0);
     }
     EXPECT_EQ(messages, "");
+}
+
+// The first write that fails ends the drawing: a full disk does not let the
+// rest of a long book be drawn for nothing. Each chapter is made once to
+// measure and once to draw; after the failure no more are made.
+TEST(BookPdf, FirstFailedWriteEndsTheDrawing) {
+    constexpr std::size_t kChapters = 40;
+    const Chapter one = BuildChapter(RunBeam(TBaseInput{}), "2026-12-13");
+    ChapterSource chapters;
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < kChapters; ++i) {
+        chapters.titles.push_back(one.title);
+        chapters.verdicts.push_back(one.verdict);
+        chapters.summaries.push_back(one.summary);
+    }
+    chapters.make = [&](std::size_t) {
+        ++made;
+        return one;
+    };
+    std::size_t written = 0;
+    std::string error;
+    const bool ok = WriteBookPdf(MakeDocument({}, "2026-12-13"), chapters,
+                                 [&](std::string_view bytes) {
+                                     written += bytes.size();
+                                     if (written > 50000) throw std::runtime_error("No space left on device");
+                                 },
+                                 error);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_LT(made, kChapters + kChapters / 2) << "chapters drawn after the failure";
 }
 
 TEST(BookPdf, UnwritablePathIsAnError) {

@@ -28,6 +28,7 @@
 #include "materials/selection_lists.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
+#include "tools/report_folder.h"
 #include "report_support.h"
 #include "tools/csv_output.h"
 #include "tools/input_reader.h"
@@ -514,7 +515,137 @@ TEST_F(Cli, ReportFolderKeepsNoEarlierReportOfABeamThatStops) {
     EXPECT_FALSE(fs::exists(dir_ / "reports" / "4_L-3.txt")) << "its row is unusable";
 }
 
+// Every mode removes the report an earlier run left for a line that is now
+// unusable or stops, by its exact name, and nothing else of the folder.
+TEST_F(Cli, ReportFolderRemovesTheStaleReportInEveryMode) {
+    struct Case {
+        const char* args;
+        std::string input;
+        std::string unusable;  // the report name of the unusable line
+        std::string stopped;   // of the line that stops
+    };
+    // The JSON line that stops names no member: it keeps the start value.
+    const std::string started = cli::ReportFileNameFor(2, TBaseInput{}.BaseNameEdit);
+    for (const Case& c : {Case{"--report-dir r", "{\"BaseNameEdit\": \"L-1\", \"bEdit\": 5}\n" + kStoppingLine + "\n",
+                               "1_L-1.txt", started},
+                          Case{"--json --report-dir r", "{\"BaseNameEdit\": \"L-1\", \"bEdit\": 5}\n" + kStoppingLine + "\n",
+                               "1_L-1.txt", started},
+                          Case{"--csv --report-dir r",
+                               "BaseNameEdit,CStr,EcStr\nL-1,C31,\n," + kOtherConcrete + ",\n", "2_L-1.txt", "3.txt"}}) {
+        SCOPED_TRACE(c.args);
+        fs::remove_all(dir_ / "r");
+        fs::create_directories(dir_ / "r" / "2_L-1.txt.d");
+        for (const std::string& name : {c.unusable, c.stopped, std::string("1_L-1.txt.bak"), std::string("12_L-1.txt"),
+                                        std::string("1-L-1.txt")})
+            std::ofstream(dir_ / "r" / fs::path(std::u8string(name.begin(), name.end()))) << "old";
+        const Result r = Run(c.args, c.input);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "r" / c.unusable)) << "its line is unusable";
+        EXPECT_FALSE(fs::exists(dir_ / "r" / fs::path(std::u8string(c.stopped.begin(), c.stopped.end()))))
+            << "its calculation stopped";
+        for (const char* kept : {"1_L-1.txt.bak", "12_L-1.txt", "1-L-1.txt"})
+            EXPECT_EQ(ReadBytes(dir_ / "r" / kept), "old") << kept;
+        EXPECT_TRUE(fs::is_directory(dir_ / "r" / "2_L-1.txt.d"));
+    }
+    // A line that is no JSON object names no file: nothing is removed for it.
+    std::ofstream(dir_ / "r" / "1.txt") << "old";
+    const Result r = Run("--report-dir r", "[1]\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(ReadBytes(dir_ / "r" / "1.txt"), "old");
+}
+
+// Excel's "sep=;" first line names the separator; in a ";" file (Excel where
+// the decimal mark is a comma) "700,5" is 700.5, named with --verbose.
+TEST_F(Cli, CsvSepLineAndDecimalComma) {
+    const Result plain = Run("--csv", "BaseNameEdit,MEdit,hEdit\nL-1,700.5,550\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const std::string input : {"sep=;\r\nBaseNameEdit;MEdit;hEdit\r\nL-1;700,5;550\r\n",
+                                    "BaseNameEdit;MEdit;hEdit\nL-1;700,5;550\n",
+                                    "sep=|\nBaseNameEdit|MEdit|hEdit\nL-1|700.5|550\n"}) {
+        SCOPED_TRACE(input);
+        const Result r = Run("--csv --verbose", input);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(SplitRows(r.out), SplitRows(plain.out));
+        if (input.find("700,5") != std::string::npos) {
+            EXPECT_NE(r.err.find("column \"MEdit\": \"700,5\" is read with a decimal comma, as 700.5"), std::string::npos)
+                << r.err;
+        }
+    }
+    // Where "," separates cells, "700,5" in quotes stays a number read in part.
+    const Result comma = Run("--csv", "BaseNameEdit,MEdit\nL-1,\"700,5\"\n");
+    EXPECT_NE(comma.err.find("\"700,5\" is not a whole number text"), std::string::npos) << comma.err;
+}
+
+// Text cells that Excel would evaluate (it opens this output by double-click)
+// come out with an apostrophe in front; the value columns stay numbers, the
+// minus sign included.
+TEST_F(Cli, CsvTextCellsThatExcelWouldEvaluateStayText) {
+    const Result r = Run("--csv", "BaseNameEdit,MEdit\n-1层KL1,700\n\"=HYPERLINK(\"\"x\"\")\",515\n@L,515\n+1,515\nL-1,515\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = SplitRows(r.out);
+    ASSERT_EQ(rows.size(), 6u) << r.out;
+    EXPECT_TRUE(rows[1].starts_with("\"'-1层KL1\",截面不够,224.6,-1.0,")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("\"'=HYPERLINK(\"\"x\"\")\",bcf=762mm,")) << rows[2];
+    EXPECT_TRUE(rows[3].starts_with("\"'@L\",")) << rows[3];
+    EXPECT_TRUE(rows[4].starts_with("\"'+1\",")) << rows[4];
+    EXPECT_TRUE(rows[5].starts_with("L-1,bcf=762mm,")) << rows[5];
+}
+
 #ifndef _WIN32
+// A report name that is a link is replaced by the report inside the folder:
+// nothing outside --report-dir is written, created or removed.
+TEST_F(Cli, ReportFolderWritesNothingOutsideIt) {
+    fs::create_directories(dir_ / "r");
+    fs::create_directories(dir_ / "outside");
+    std::ofstream(dir_ / "outside" / "v1.txt") << "v1";
+    std::ofstream(dir_ / "outside" / "keep.tmp-karvelo-1-1-0") << "keep";
+    fs::create_symlink("../outside/v1.txt", dir_ / "r" / "2_L-1.txt");
+    fs::create_symlink("../outside/new.txt", dir_ / "r" / "3_L-2.txt");
+    const Result r = Run("--csv --report-dir r", "BaseNameEdit\nL-1\nL-2\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* name : {"2_L-1.txt", "3_L-2.txt"}) {
+        EXPECT_FALSE(fs::is_symlink(dir_ / "r" / name)) << name;
+        EXPECT_TRUE(DecodeReportFile(ReadBytes(dir_ / "r" / name)).starts_with("L-")) << name;
+    }
+    EXPECT_EQ(ReadBytes(dir_ / "outside" / "v1.txt"), "v1");
+    EXPECT_FALSE(fs::exists(dir_ / "outside" / "new.txt"));
+    EXPECT_EQ(ReadBytes(dir_ / "outside" / "keep.tmp-karvelo-1-1-0"), "keep");
+}
+
+// Standard output closed at start: the results cannot go anywhere, which is
+// exit status 3 as for any output that cannot be written, and no file the
+// run opens (the input here) takes its number.
+TEST_F(Cli, ClosedStandardOutputIsAnOutputError) {
+    std::ofstream(dir_ / "in.jsonl") << "{}\n";
+    for (const char* args : {"in.jsonl", "--json in.jsonl"}) {
+        const Result r = Run(args, "", ">&-");
+        EXPECT_EQ(r.status, 3) << args << ": " << r.err;
+        EXPECT_NE(r.err.find("cannot write standard output: Bad file descriptor"), std::string::npos) << r.err;
+    }
+}
+
+// An input that is the file the run writes is refused before anything runs.
+TEST_F(Cli, InputThatIsTheReportFileIsRefused) {
+    std::ofstream(dir_ / kReportFileName) << "{}\n";
+    fs::create_symlink(kReportFileName, dir_ / "link.jsonl");
+    for (const std::string& source : {std::string(kReportFileName), std::string("link.jsonl")}) {
+        const Result r = Run("-- " + source, "");
+        EXPECT_EQ(r.status, 2) << source;
+        EXPECT_EQ(r.err, "karvelo-calc: the report file " + ReportFilePath().string() + " is the same file as the input " +
+                             source + "; nothing is run\n");
+        EXPECT_EQ(ReadBytes(dir_ / kReportFileName), "{}\n");
+    }
+    // An input in the report folder under a report's name may be replaced by
+    // a report of this run.
+    fs::create_directories(dir_ / "r");
+    std::ofstream(dir_ / "r" / "2_L-1.txt") << "BaseNameEdit\nL-1\n";
+    const Result r = Run("--csv --report-dir r r/2_L-1.txt", "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "karvelo-calc: the input r/2_L-1.txt has the name of a report of --report-dir r in the same folder, "
+                     "which this run may replace; nothing is run\n");
+    EXPECT_EQ(ReadBytes(dir_ / "r" / "2_L-1.txt"), "BaseNameEdit\nL-1\n");
+}
+
 // Standard input from a directory, standard output to /dev/full: POSIX only.
 TEST_F(Cli, ReadErrorOnStandardInputIsNotEmptyInput) {
     Result r = Run("", "", "< / > stdout");
@@ -722,7 +853,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"CsvNeitherUtf8NorGbk", "--csv", "BaseNameEdit\r\nL-1\r\n\x80\xff\r\n", "line 3: the text is neither UTF-8 nor GBK"},
         BadInput{"BothModes", "--csv --json", "", "karvelo-calc: --json and --csv cannot be combined"},
         BadInput{"CsvWithWriteReport", "--csv --write-report", "", "karvelo-calc: --write-report goes with --json only"},
-        BadInput{"MissingFile", "no-such-file", "", "karvelo-calc: cannot open no-such-file: "}),
+        BadInput{"MissingFile", "no-such-file", "", "karvelo-calc: cannot open no-such-file: "},
+        // Invisible controls beyond C0 in the identifier: they would reach
+        // file names, turn the terminal's output or the book's text around.
+        BadInput{"IdentifierC1Control", "", "{\"BaseNameEdit\": \"L\\u009b1\"}\n",
+                 "line 1: BaseNameEdit holds the control character U+009B"},
+        BadInput{"IdentifierRightToLeftOverride", "", "{\"BaseNameEdit\": \"L\u202eRTL\"}\n",
+                 "line 1: BaseNameEdit holds the control character U+202E"},
+        BadInput{"IdentifierIsolate", "", "{\"BaseNameEdit\": \"L\\u2066x\"}\n",
+                 "line 1: BaseNameEdit holds the control character U+2066"},
+        BadInput{"IdentifierLineSeparator", "", "{\"BaseNameEdit\": \"L\\u2028x\"}\n",
+                 "line 1: BaseNameEdit holds the control character U+2028"},
+        // A file name reaches the terminal escaped, as quoted input does.
+        BadInput{"FileNameWithEscape", "'no-\x1b[31m\u202efile'", "",
+                 "karvelo-calc: cannot open no-\\x1b[31m\\u202efile: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -81,5 +81,24 @@ TEST(CsvColumns, PrintWhatTheReportPrintsAtRoundingEdges) {
     }
 }
 
+// A text cell that Excel would evaluate as a formula gets an apostrophe in
+// front (and quotes); other text cells are quoted only where RFC 4180 asks.
+TEST(CsvField, FormulaLikeTextsStayText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"L-1", "L-1"},
+        {"梁 1", "梁 1"},
+        {"a,b", "\"a,b\""},
+        {"a\"b", "\"a\"\"b\""},
+        {"-1层KL1", "\"'-1层KL1\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1", "\"'+1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tL", "\"'\tL\""},
+        {"\rL", "\"'\rL\""},
+        {"", ""},
+    };
+    for (const auto& [text, cell] : cases) EXPECT_EQ(CsvField(text), cell) << text;
+}
+
 }  // namespace
 }  // namespace karvelo::cli

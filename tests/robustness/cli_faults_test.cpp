@@ -6,11 +6,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -178,14 +180,30 @@ TEST_F(CliFaults, LinkedReportReplacesItsTargetAndPermissionsStay) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "kept"), fs::directory_iterator()), 1);
 }
 
-// A temporary file that a killed writer left (its name carries the writers'
-// mark, and no one holds its lock) is removed by the next writer.
-TEST_F(CliFaults, TemporaryFileOfAKilledWriterIsRemoved) {
-    const std::string stale = std::string(kReportFileName) + ".tmp-karvelo-1-2-3";
+// A temporary file that a killed writer left (exactly the writers' name,
+// and no one holds its lock) is removed by the next writer; nothing else is:
+// names that only look alike, and one whose writer still holds its lock.
+TEST_F(CliFaults, OnlyTemporaryFilesOfKilledWritersAreRemoved) {
+    const std::string stale = ".karvelo-0123456789abcdef.tmp", held = ".karvelo-fedcba9876543210.tmp";
+    const std::vector<std::string> alike{"notes.tmp-karvelo-9-99999-0", "a.tmp-karvelo-abc",
+                                         "y.tmp-karvelo-1-1-0.bak",     ".karvelo-0123456789abcdeg.tmp",
+                                         ".karvelo-0123456789ABCDEF.tmp", ".karvelo-0123456789abcdef.tmp.bak",
+                                         ".karvelo-0123456789abcde.tmp", "x.karvelo-0123456789abcdef.tmp"};
+    for (const std::string& name : alike) std::ofstream(dir_ / name) << "mine";
     std::ofstream(dir_ / stale) << "half a report";
+    std::ofstream(dir_ / held) << "being written";
+    const int lock = ::open((dir_ / held).c_str(), O_RDONLY);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     const Finished f = Run({}, "{}\n");
+    ::close(lock);
     EXPECT_EQ(f.status, 0) << f.err;
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"input", "run.err", "run.out", kReportFileName}));
+    std::vector<std::string> expected = alike;
+    for (const char* name : {"input", "run.err", "run.out", kReportFileName}) expected.push_back(name);
+    expected.push_back(held);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+    for (const std::string& name : alike) EXPECT_EQ(ReadBytes(dir_ / name), "mine") << name;
 }
 
 // Read from a terminal, the program says how to end the input; read from a
