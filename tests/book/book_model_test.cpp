@@ -228,7 +228,11 @@ TEST(Decisions, RecordedComparisonsGiveTheRoadOfEveryWorkedBeam) {
             bool failed = holds(decision::AcfNegative);
             for (const DecisionEntry& e : c.Decisions()) failed |= e.Failed();
             EXPECT_TRUE(failed);
-            EXPECT_EQ(BuildChapter(c, kDate).verdict, kSectionInsufficient);
+            // The book's verdict: the design rejected, or the bars alone carry M
+            // where a case formula's area is negative (F07, F08).
+            const std::string verdict = BuildChapter(c, kDate).verdict;
+            EXPECT_TRUE(verdict == "不满足" || (verdict == "不需粘贴碳纤维布" && holds(decision::AcfNegative)))
+                << verdict;
         }
     }
 }
@@ -264,14 +268,17 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
     };
     const std::vector<Case> cases = {
         // 762 mm on a 500 mm soffit: two layers, 381.2 mm rounded up to 390.
-        {"B00", "结论：验算不满足。", "加固方案：梁底粘贴碳纤维布 2 层 × 宽 390 mm"},
+        {"B00", "结论：满足。", "加固方案：梁底粘贴碳纤维布 2 层 × 宽 390 mm"},
         // Ten layers of 600 g/m²: Km −0.665 fails; one layer fits.
-        {"S03", "结论：验算不满足。", "加固方案：梁底粘贴碳纤维布 1 层 × 宽 260 mm"},
+        {"S03", "结论：满足。", "加固方案：梁底粘贴碳纤维布 1 层 × 宽 260 mm"},
         // A tension flange 700 wide is the face the sheet goes on.
         {"S01", "结论：", "受拉面宽度 = 700"},
         // Case 2 with a negative area: rejected, and the book says why.
-        {"F07", "结论：截面不够。", "为负（原钢筋按该情形已能承担 M）"},
-        {"F13", "结论：不需受弯加固。", "不需粘贴受弯碳纤维布"},
+        // Case 2 with a negative area: the bars alone carry M.
+        {"F07", "结论：不需粘贴碳纤维布。", "为负，未加固截面受弯承载力 Mu0 = 479.9 kN·m，M = 300.0 kN·m，原截面已能承担弯矩"},
+        {"F13", "结论：不需粘贴碳纤维布。", "Mcf < 0"},
+        // x above its limit for every layer count: no scheme.
+        {"F04", "结论：不满足。", "加固方案：无可行方案"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.beam);
@@ -284,8 +291,8 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
     EXPECT_NE(s03.find("验算不满足：碳纤维应变折减系数，Km = −0.6650 ≤ 0"), std::string::npos) << s03;
     EXPECT_NE(s03.find("输入的 10 层不在表内"), std::string::npos) << s03;
     const std::string f07 = AllText(BuildChapter(RunBeam(BeamInput("F07")), kDate));
-    EXPECT_NE(f07.find("无可行方案"), std::string::npos) << f07;
-    EXPECT_NE(f07.find("Mu0 = 479.9 kN·m"), std::string::npos) << f07;
+    EXPECT_EQ(f07.find("无可行方案"), std::string::npos) << f07;
+    EXPECT_EQ(f07.find("截面不够，"), std::string::npos) << f07;
 }
 
 // The review checks: each reported with value and limit, a failure on the
@@ -348,16 +355,28 @@ TEST(BookSummary, NoSchemeThatFailsACheck) {
 
 TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     TBaseInput in;
-    in.VEdit = "560";  // Wscf 0.413
+    in.VEdit = "560";
     const BookCalc c = RunBeam(in);
+    ASSERT_TRUE(c.scheme);
+    // The strips are the scheme's: two layers, Wscf formed for two layers.
+    const TBaseRec& scheme = c.layers[c.scheme->layer].record;
+    EXPECT_EQ(c.scheme->design.stripLayers, 2);
+    EXPECT_NEAR(scheme.Wscf, c.record.Wscf / 2, 1e-12);
     const Chapter ch = BuildChapter(c, kDate);
     for (double w : kStripWidths) {
         const auto row = Row(ch, std::to_string(static_cast<int>(w)));
         ASSERT_EQ(row.size(), 2u);
-        EXPECT_NEAR(std::stod(row[1]), w / c.record.Wscf, w / c.record.Wscf * 1e-3);
+        EXPECT_NEAR(std::stod(row[1]), w / scheme.Wscf, w / scheme.Wscf * 1e-3);
     }
+    const std::string text = AllText(ch);
+    EXPECT_NE(text.find("粘贴抗剪条带 2 层"), std::string::npos) << text;
+    EXPECT_NE(text.find("宽 100 mm，间距 480 mm"), std::string::npos) << text;
+    // V 700: two layers of strips edge to edge do not suffice; three would.
     const std::string full = AllText(BuildChapter(RunBeam(BeamInput("V01")), kDate));
-    EXPECT_NE(full.find("Wscf > 1：所需条带宽度大于间距"), std::string::npos) << full;
+    EXPECT_NE(full.find("结论：不满足。"), std::string::npos) << full;
+    EXPECT_NE(full.find("Wscf = 1.035 > 1，条带宽度大于间距，无法粘贴；改用 3 层条带可放下"), std::string::npos) << full;
+    EXPECT_NE(full.find("锚固：方案验算不满足，不给出锚固长度。"), std::string::npos) << full;
+    EXPECT_EQ(full.find("锚固：Ld"), std::string::npos) << full;
 
     // No sheet, no anchorage; a sheet raised by the steel rule anchors with
     // the strain an earlier calculation left, and the book says so.
@@ -370,8 +389,10 @@ TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     EXPECT_NE(AllText(BuildChapter(RunBeam(unset, &first), kDate)).find("φ = 0.85 沿用本次会话上一次计算的值"),
               std::string::npos);
     EXPECT_NE(AllText(BuildChapter(RunBeam(unset), kDate)).find("φ = 0（本次会话此前无计算"), std::string::npos);
+    // A sheet raised by the steel rule: the scheme's anchorage from the
+    // scheme's own check, never from a strain an earlier calculation left.
     const std::string raised = AllText(BuildChapter(RunBeam(BeamInput("F14"), &first), kDate));
-    EXPECT_NE(raised.find("Ld 所用 εcf 为本次会话上一次计算留下的值"), std::string::npos) << raised;
+    EXPECT_NE(raised.find("锚固：Ld = 1825 mm，按方案的 10 层"), std::string::npos) << raised;
 }
 
 // Page position → section coordinates (u across from the web's left face, v
