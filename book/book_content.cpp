@@ -292,8 +292,8 @@ void Checks(const BookCalc& c, std::vector<Block>& out) {
             t.rows.push_back({std::string(d->title) + "：" + Requirement(c, *d), "—", "—", "未选用"});
     out.push_back(t);
     if (c.record.Wscf > 1)
-        out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) +
-                                    " > 1，所需条带宽度大于其间距，即满贴仍不足。",
+        out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) + " > 1，所需条带宽度大于其间距，即 " +
+                                    std::to_string(c.record.ncf) + " 层条带满贴仍不足。",
                                 true, false});
 }
 
@@ -368,7 +368,9 @@ void SchemeCheckSection(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Paragraph{given + "。其余输入与材料同上，按该层数计算（" + std::to_string(s.design.ncf) +
                                 " 层的计算见“各层数下的计算”）。",
                             false, false});
-    for (const StepEntry& e : StepsOf(s.trace)) out.push_back(LineOf(e));
+    // The given values are in the sentence above, h0 in the steps.
+    for (const StepEntry& e : StepsOf(s.trace))
+        if (e.step == CalcStep::Check && e.formula != e.name) out.push_back(LineOf(e));
     Table t;
     t.header = {"验算项目", "计算值", "限值", "结论"};
     t.widths = {4.5, 2.5, 3.0, 3.5};

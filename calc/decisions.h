@@ -113,6 +113,9 @@ inline constexpr DecisionDef VAboveVbrc{"V.aboveVbrc", "V", "Vbrc", R::Greater, 
                                         "剪力（混凝土与箍筋）", "需粘贴抗剪条带", "满足，不需抗剪加固"};
 
 // Review checks of a completed calculation: reported, never changing a result.
+// Strips wider than their spacing cannot be bonded (Wscf of the layers entered).
+inline constexpr DecisionDef WscfAtMostOne{"Wscf.atMostOne", "Wscf", "1", R::LessEqual, K::Check, true, O::None,
+                                           "条带宽度与间距之比", "", "条带宽度大于间距，无法粘贴，应增加层数"};
 // Their texts say what a failure means.
 inline constexpr DecisionDef KmPositive{"Km.positive", "Km", "0", R::Greater, K::Check, true, O::None,
                                         "碳纤维应变折减系数", "", "层数过多，Km 不为正"};
@@ -157,8 +160,9 @@ inline constexpr DecisionDef WscfgAtMostOne{"Wscfg.atMostOne", "Wscfg", "1", R::
                                             "条带宽度与间距之比", "", "条带宽度大于间距，无法粘贴"};
 inline constexpr DecisionDef VWithinCapacity{"V.withinCapacity", "V", "Vbrc + Vbcf", R::LessEqual, K::Check, true,
                                              O::None, "受剪承载力", "", "受剪承载力不足，应增加条带层数、宽度或减小间距"};
-inline constexpr DecisionDef hcfWithinH{"hcf.withinH", "hcf", "h", R::LessEqual, K::Check, true, O::None,
-                                        "条带高度", "", "条带高度大于截面高度"};
+// The strips' height within the beam's, below a slab the web's h − hf'.
+inline constexpr DecisionDef hcfWithinH{"hcf.withinH", "hcf", "可粘贴高度", R::LessEqual, K::Check, true, O::None,
+                                        "条带高度", "", "条带高度大于可粘贴的腹板高度，应减小 hcf"};
 }  // namespace decision
 
 // The comparisons that choose the flexural solve's road, in the order made:
@@ -173,7 +177,7 @@ inline constexpr std::array kDecisions{
     &decision::AcfNegative,   &decision::x0BelowTwoAs1, &decision::x0AboveLimit,   &decision::MAboveMu0Max,
     &decision::AcfPositive,   &decision::lambdaAbove,   &decision::lambdaBelow,    &decision::VAboveVbrc,
     &decision::KmPositive,    &decision::ecfAllowPositive, &decision::bcfFitsSoffit, &decision::VSectionLimit,
-    &decision::psiAtLeast,    &decision::psiAtMost,     &decision::fykAtLeastFy,
+    &decision::psiAtLeast,    &decision::psiAtMost,     &decision::fykAtLeastFy,   &decision::WscfAtMostOne,
     &decision::xgBelowXicfbH, &decision::xgBelowTwoAs1, &decision::noCase2,        &decision::DgNegative,
     &decision::KmgPositive,   &decision::bcfgFitsSoffit, &decision::xgWithinLimit, &decision::MWithinMug,    &decision::AcfgAtLeastSteel,
     &decision::WscfgAtMostOne, &decision::VWithinCapacity, &decision::hcfWithinH,
@@ -184,7 +188,7 @@ inline constexpr std::array kDesignCheckDecisions{
     &decision::xgBelowXicfbH,  &decision::xgBelowTwoAs1,   &decision::noCase2,          &decision::DgNegative,
     &decision::KmgPositive,
     &decision::bcfgFitsSoffit, &decision::xgWithinLimit,   &decision::MWithinMug,       &decision::AcfgAtLeastSteel,
-    &decision::WscfgAtMostOne, &decision::VWithinCapacity, &decision::hcfWithinH,
+    &decision::WscfgAtMostOne, &decision::VWithinCapacity,
 };
 
 // One comparison as the calculation made it.

@@ -123,7 +123,7 @@ DesignCheck CheckDesign(const TBaseRec& B, double h0value, const GivenDesign& gi
         check(Dn::AcfgAtLeastSteel, Acf.v, AcfSteel);
     }
     if (given.stripLayers > 0) {
-        check(Dn::hcfWithinH, hcf.v, h.v);
+        check(Dn::hcfWithinH, hcf.v, StripHeightLimit(B));
         check(Dn::WscfgAtMostOne, r.Wscf, 1);
     }
     check(Dn::VWithinCapacity, V.v, (Vbrc + Vbcf).v);

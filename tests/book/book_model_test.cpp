@@ -371,12 +371,13 @@ TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     const std::string text = AllText(ch);
     EXPECT_NE(text.find("粘贴抗剪条带 2 层"), std::string::npos) << text;
     EXPECT_NE(text.find("宽 100 mm，间距 480 mm"), std::string::npos) << text;
-    // V 700: two layers of strips edge to edge do not suffice; three would.
+    // V 700: strips of two layers edge to edge do not suffice (Wscf 1.035),
+    // so the scheme takes three layers, whose strips fit.
     const std::string full = AllText(BuildChapter(RunBeam(BeamInput("V01")), kDate));
-    EXPECT_NE(full.find("结论：不满足。"), std::string::npos) << full;
-    EXPECT_NE(full.find("Wscf = 1.035 > 1，条带宽度大于间距，无法粘贴；改用 3 层条带可放下"), std::string::npos) << full;
-    EXPECT_NE(full.find("锚固：方案验算不满足，不给出锚固长度。"), std::string::npos) << full;
-    EXPECT_EQ(full.find("锚固：Ld"), std::string::npos) << full;
+    EXPECT_NE(full.find("结论：满足。"), std::string::npos) << full;
+    EXPECT_NE(full.find("加固方案：梁底粘贴碳纤维布 3 层 × 宽 260 mm"), std::string::npos) << full;
+    EXPECT_NE(full.find("粘贴抗剪条带 3 层"), std::string::npos) << full;
+    EXPECT_NE(full.find("即 1 层条带满贴仍不足"), std::string::npos) << full;
 
     // No sheet, no anchorage; a sheet raised by the steel rule anchors with
     // the strain an earlier calculation left, and the book says so.
