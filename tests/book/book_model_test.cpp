@@ -333,6 +333,57 @@ TEST(BookSummary, ReviewChecksReportAndNeverChangeTheResult) {
     }
 }
 
+// The conclusion reads as a checking engineer needs it: the verdict from the
+// check of the scheme, its own anchorage and strips, the deciding digits, and
+// nothing printed as a number for what a rejected design does not have.
+TEST(BookSummary, ConclusionOfTheSchemeChecked) {
+    struct Case {
+        const char* what;
+        void (*change)(TBaseInput&);
+        const char* verdict;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const std::vector<Case> cases = {
+        {"the bars carry M", [](TBaseInput& i) { i.MEdit = "300", i.MiEdit = "50"; }, "不需粘贴碳纤维布",
+         {"原截面已能承担弯矩，不需粘贴碳纤维布"}, {"截面不够，", "加固方案：", "锚固：Ld"}},
+        {"five layers anchor as five", [](TBaseInput& i) {
+             i.bEdit = "250", i.hEdit = "500", i.As0Str = "1520", i.MEdit = "230", i.MiEdit = "80", i.MsEdit = "170";
+         },
+         "满足", {"5 层 × 宽 210 mm", "锚固：Ld = 1084 mm，按方案的 5 层", "粘贴抗剪条带 5 层"}, {"Ld = 217"}},
+        {"strips of the scheme's layers", [](TBaseInput& i) { i.VEdit = "900", i.ncfStr = "2"; }, "满足",
+         {"5 层 × 宽 160 mm", "粘贴抗剪条带 5 层", "V / (Vbrc + Vbcf) = 0.9897"}, {"满贴一层"}},
+        {"the 40 % limit to its deciding digits", [](TBaseInput& i) { i.MEdit = "672"; }, "不满足",
+         {"1.4002", "40.02%"}, {"锚固：Ld", "加固方案：梁底"}},
+        {"strips higher than the beam", [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "900"; }, "不满足",
+         {"hcf = 900 mm > 可粘贴高度 = 550 mm", "不给出抗剪条带"}, {"锚固：Ld"}},
+        {"an unloaded beam", [](TBaseInput& i) { i.MiEdit = "0"; }, "满足",
+         {"Mi = 0，加固前无初始弯矩，σsi = 0，ψ 取 0.2"}, {"计算中止"}},
+        {"ψ bounded by the option", [](TBaseInput& i) { i.MiEdit = "50", i.CheckBox4 = true; }, "满足",
+         {"ψ = −0.50178 < 0.2，ψ 取 0.2"}, {"ψ 低于常用范围"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBaseInput in;
+        k.change(in);
+        const BookCalc c = RunBeam(in);
+        const Chapter ch = BuildChapter(c, kDate);
+        EXPECT_EQ(ch.verdict, k.verdict);
+        EXPECT_EQ(ch.summary.at(1), k.verdict);  // the summary table and the contents say the same
+        std::string text = AllText(ch);
+        for (const FormulaLine& line : BlocksOf<FormulaLine>(ch)) text += line.note + "\n";  // why a value was taken
+        EXPECT_NE(text.find(std::string("结论：") + k.verdict + "。"), std::string::npos) << text;
+        for (const char* p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        for (const char* a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
+        if (c.scheme) {
+            // The scheme's anchorage and strips are those of its own layers.
+            EXPECT_EQ(c.scheme->design.stripLayers, c.scheme->design.stripLayers > 0 ? c.scheme->design.ncf : 0);
+            EXPECT_NEAR(c.scheme->check.Ld,
+                        c.scheme->check.sigmacf * c.scheme->design.ncf * c.record.tcf / c.record.taucf, 1e-9);
+        }
+    }
+}
+
 TEST(BookSummary, NoSchemeThatFailsACheck) {
     for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
         if (!w.path) continue;
