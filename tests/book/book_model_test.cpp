@@ -355,6 +355,8 @@ TEST(BookSummary, ConclusionOfTheSchemeChecked) {
          {"5 层 × 宽 160 mm", "粘贴抗剪条带 5 层", "V / (Vbrc + Vbcf) = 0.9897"}, {"满贴一层"}},
         {"the 40 % limit to its deciding digits", [](TBaseInput& i) { i.MEdit = "672"; }, "不满足",
          {"1.4002", "40.02%"}, {"锚固：Ld", "加固方案：梁底"}},
+        {"M beyond 1.4·Mu0 by less than the printed digits", [](TBaseInput& i) { i.MEdit = "671.9"; }, "不满足",
+         {"M = 671.9 kN·m > 1.4·Mu0 = 671.88 kN·m"}, {"671.9 kN·m > 1.4·Mu0 = 671.9 kN·m"}},
         {"strips higher than the beam", [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "900"; }, "不满足",
          {"hcf = 900 mm > 可粘贴高度 = 550 mm", "不给出抗剪条带"}, {"锚固：Ld"}},
         {"an unloaded beam", [](TBaseInput& i) { i.MiEdit = "0"; }, "满足",
