@@ -73,7 +73,8 @@ std::string FlexureText(const BookCalc& c) {
 void LayerTable(const BookCalc& c, std::vector<Block>& out) {
     Table t;
     t.header = {"层数 ncf", "Km", "[εcf]", "εcf", "Acf (mm²)", "bcf (mm)", "受拉面内", "结论"};
-    t.widths = {1.6, 1.3, 1.5, 1.5, 1.5, 1.5, 1.3, 2.6};
+    // Wide enough for "本路径未计算" and a strain of eight digits on one line.
+    t.widths = {1.5, 1.2, 1.9, 1.9, 1.6, 1.6, 1.2, 2.9};
     for (const LayerRun& run : c.layers) {
         std::string n = std::to_string(run.ncf);
         if (run.ncf == c.record.ncf) n += "（输入）";
