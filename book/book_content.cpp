@@ -279,17 +279,21 @@ void Checks(const BookCalc& c, std::vector<Block>& out) {
         case DecisionOption::CheckBox1: return in.CheckBox1;
         case DecisionOption::CheckBox2: return in.CheckBox2;
         case DecisionOption::CheckBox3: return in.CheckBox3;
+        case DecisionOption::CheckBox4: return in.CheckBox4;
         case DecisionOption::None: return true;
         }
         return true;
     };
+    auto ofCheck = [](const DecisionDef* d) {
+        return std::find(kDesignCheckDecisions.begin(), kDesignCheckDecisions.end(), d) != kDesignCheckDecisions.end();
+    };
     for (const DecisionDef* d : kDecisions)
-        if (d->kind != DecisionKind::Branch && !ticked(d->option))
+        if (d->kind != DecisionKind::Branch && !ticked(d->option) && !ofCheck(d))
             t.rows.push_back({std::string(d->title) + "：" + Requirement(c, *d), "—", "—", "未选用"});
     out.push_back(t);
     if (c.record.Wscf > 1)
-        out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) +
-                                    " > 1，所需条带宽度大于其间距，即满贴仍不足。",
+        out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) + " > 1，所需条带宽度大于其间距，即 " +
+                                    std::to_string(c.record.ncf) + " 层条带满贴仍不足。",
                                 true, false});
 }
 
@@ -315,6 +319,20 @@ void Results(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(t);
 }
 
+// Where a value is taken rather than formed, the line says why: no initial
+// moment, or ψ bounded by the option ("ψ = −0.90222 < 0.2，ψ 取 0.2").
+FormulaLine WithNote(const BookCalc& c, const StepEntry& e, FormulaLine line) {
+    if (e.id == formula::psiUnloaded.id) line.note = "Mi = 0，加固前无初始弯矩，σsi = 0，ψ 取 0.2";
+    if (e.id == formula::esiNone.id || e.id == formula::eciNone.id || e.id == formula::eiNone.id)
+        line.note = "无初始弯矩，无初始应变";
+    const DecisionDef* bound = e.id == formula::psiMin.id   ? &decision::psiBelowMin
+                               : e.id == formula::psiMax.id ? &decision::psiAboveMax
+                                                            : nullptr;
+    if (const DecisionEntry* d = bound ? Decided(c, *bound) : nullptr)
+        line.note = Comparison(c, *d) + "，" + std::string(d->def->whenHolds) + "（按 0.2～1.0 取值）";
+    return line;
+}
+
 void Steps(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "三、计算过程"});
     out.push_back(Paragraph{"式中 10ⁿ 为单位换算：弯矩以 kN·m 计（×10⁶ 为 N·mm）；Es、Ecf 以 10⁵ N/mm² 计，Ec 以 10⁴ N/mm² 计；"
@@ -334,8 +352,35 @@ void Steps(const BookCalc& c, std::vector<Block>& out) {
             out.push_back(Paragraph{"受弯计算情形：" + CaseText(c), false, false});
             caseShown = true;
         }
-        out.push_back(LineOf(e));
+        out.push_back(WithNote(c, e, LineOf(e)));
     }
+}
+
+// The scheme the conclusion recommends, checked as built: its formulas and its checks.
+void SchemeCheckSection(const BookCalc& c, std::vector<Block>& out) {
+    if (!c.scheme) return;
+    const SchemeCheck& s = *c.scheme;
+    out.push_back(Heading{2, "七、方案验算"});
+    std::string given = "方案：碳纤维布 " + std::to_string(s.design.ncf) + " 层 × 宽 " + Sig(s.design.bcf, 6) + " mm";
+    if (s.design.stripLayers > 0)
+        given += "；抗剪条带 " + std::to_string(s.design.stripLayers) + " 层，宽 " + Sig(s.design.stripWidth, 6) +
+                 " mm，间距 " + Sig(s.design.stripSpacing, 6) + " mm";
+    out.push_back(Paragraph{given + "。其余输入与材料同上，按该层数计算（" + std::to_string(s.design.ncf) +
+                                " 层的计算见“各层数下的计算”）。",
+                            false, false});
+    // The given values are in the sentence above, h0 in the steps.
+    for (const StepEntry& e : StepsOf(s.trace))
+        if (e.step == CalcStep::Check && e.formula != e.name) out.push_back(LineOf(e));
+    Table t;
+    t.header = {"验算项目", "计算值", "限值", "结论"};
+    t.widths = {4.5, 2.5, 3.0, 3.5};
+    for (const DecisionEntry& e : s.trace.decisions) {
+        const DecisionDef& d = *e.def;
+        if (d.kind == DecisionKind::Branch) continue;
+        t.rows.push_back({std::string(d.title) + "：" + Requirement(c, d), WithUnit(AsReported(d.value, e.value), d.value),
+                          LimitValue(c, e), Verdict(e)});
+    }
+    out.push_back(t);
 }
 
 void Error(const BookCalc& c, std::vector<Block>& out) {
@@ -436,6 +481,7 @@ Chapter BuildChapter(const BookCalc& c, const std::string& date, const BookInfo&
                                   Sig(c.record.h, kBookDigits) + " mm），无法绘制截面图。",
                               true, false});
     if (auto f = StrainFigure(c)) b.push_back(*f);
+    SchemeCheckSection(c, b);
     return ch;
 }
 

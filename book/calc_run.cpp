@@ -1,5 +1,8 @@
 #include "book/calc_run.h"
 
+#include <cmath>
+
+#include "calc/flexure.h"
 #include "calc/record_fields.h"
 #include "report/run_calculation.h"
 
@@ -41,10 +44,69 @@ LayerRun RunWithLayers(const TBaseRec& before, const TBaseInput& input, int ncf)
     run.kmPositive = !km || km->Satisfied();  // a run that stopped before its checks is shown as it ended
     for (const DecisionEntry& d : o.trace.decisions)
         if (d.Failed()) run.failed.emplace_back(d.def->title);
+    run.record = rec;
+    run.h0 = o.values.section.h0;
     return run;
 }
 
+// The smallest layer count whose run passes every check with a sheet that
+// fits, checked as built; nullopt where there is none.
+std::optional<SchemeCheck> CheckScheme(const std::vector<LayerRun>& layers, const TBaseInput& input) {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const LayerRun& run = layers[i];
+        if (!run.completed || run.caption == kSectionInsufficient || !run.failed.empty() || !run.bcfComputed ||
+            !(run.Acf > 0) || !run.fits)
+            continue;
+        SchemeCheck s;
+        s.layer = i;
+        const TBaseRec& r = run.record;
+        s.design.ncf = run.ncf;
+        s.design.bcf = std::ceil(run.bcf / kSchemeWidthIncrement) * kSchemeWidthIncrement;
+        s.stripsNeeded = r.Wscf > 0;
+        if (s.stripsNeeded) {
+            // The run's Wscf is formed for strips of its own layers.
+            s.design.stripLayers = run.ncf;
+            s.design.stripWidth = kStripWidth;
+            s.design.stripSpacing = r.Wscf <= 1
+                                        ? std::floor(kStripWidth / r.Wscf / kSchemeWidthIncrement) * kSchemeWidthIncrement
+                                        : kStripWidth / r.Wscf;
+            s.design.phi = r.phi;
+            if (r.Wscf > 1) {
+                const int fit = static_cast<int>(std::ceil(r.Wscf * run.ncf));
+                s.stripLayersThatFit = fit <= kMaxSchemeLayers ? fit : 0;
+            }
+        }
+        try {
+            s.check = CheckDesign(r, run.h0, s.design, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &s.trace);
+        } catch (const CalcError&) {
+            continue;  // an arithmetic error in the check: this count gives no scheme
+        }
+        return s;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<StepEntry> StepsOf(const Trace& trace) {
+    std::vector<StepEntry> steps;
+    steps.reserve(trace.size());
+    for (const TraceEntry& e : trace) {
+        StepEntry s;
+        s.step = e.formula->step;
+        s.name = e.formula->name;
+        const SymbolDef* sym = FindSymbol(e.formula->name);
+        s.symbol = sym ? std::string(sym->symbol) : s.name;
+        s.unit = sym ? std::string(sym->unit) : std::string();
+        s.id = e.formula->id;
+        s.formula = e.formula->formula;
+        for (const auto& [name, value] : e.operands) s.operands.push_back({std::string(name), SymbolOf(name), value});
+        s.result = e.result;
+        s.error = e.error;
+        steps.push_back(std::move(s));
+    }
+    return steps;
+}
 
 const DecisionEntry* Decided(const BookCalc& calc, const DecisionDef& def) {
     return FindDecision(calc.Decisions(), def);
@@ -71,22 +133,9 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
             c.layers.push_back(std::move(run));
             if (stopped) break;
         }
+        c.scheme = CheckScheme(c.layers, input);
     }
-    c.steps.reserve(outcome.trace.size());
-    for (const TraceEntry& e : outcome.trace) {
-        StepEntry s;
-        s.step = e.formula->step;
-        s.name = e.formula->name;
-        const SymbolDef* sym = FindSymbol(e.formula->name);
-        s.symbol = sym ? std::string(sym->symbol) : s.name;
-        s.unit = sym ? std::string(sym->unit) : std::string();
-        s.id = e.formula->id;
-        s.formula = e.formula->formula;
-        for (const auto& [name, value] : e.operands) s.operands.push_back({std::string(name), SymbolOf(name), value});
-        s.result = e.result;
-        s.error = e.error;
-        c.steps.push_back(std::move(s));
-    }
+    c.steps = StepsOf(outcome.trace);
     c.outcome = std::move(outcome);
     return c;
 }

@@ -3,6 +3,7 @@
 // were stored. The one place that knows how a calculation is run for the book.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/decisions.h"
+#include "calc/design_check.h"
 #include "calc/quantities.h"
 #include "report/run_calculation.h"
 
@@ -46,7 +48,29 @@ struct LayerRun {
     bool fits = false;                 // bcf within the tension face
     bool kmPositive = false;
     std::vector<std::string> failed;   // the titles of the checks that failed
+    TBaseRec record;                   // as the run left it, when completed
+    double h0 = 0;
 };
+
+// The scheme the book recommends, checked as built: the smallest layer count
+// whose run passes every check with a sheet that fits the tension face, its
+// width rounded up to kSchemeWidthIncrement, and, where V > Vbrc, strips of
+// the same layers (the layers the run's Wscf is formed for), kStripWidth wide
+// at the largest spacing in whole kSchemeWidthIncrement that keeps the run's
+// ratio.
+struct SchemeCheck {
+    std::size_t layer = 0;  // the run of layers[layer]
+    GivenDesign design;
+    bool stripsNeeded = false;
+    int stripLayersThatFit = 0;  // where the strips cannot be placed: the layers that would fit, 0 for none
+    DesignCheck check;
+    Trace trace;
+};
+
+// Width increment the scheme's sheet width is rounded up to.
+inline constexpr double kSchemeWidthIncrement = 10;  // mm
+// Width of the scheme's shear strips.
+inline constexpr double kStripWidth = 100;  // mm
 
 // Layer counts tried for the scheme: at most this many.
 inline constexpr int kMaxSchemeLayers = 10;
@@ -70,7 +94,12 @@ struct BookCalc {
     // For a completed calculation: ncf = 1, 2, … while Km stays positive, at
     // most kMaxSchemeLayers.
     std::vector<LayerRun> layers;
+    // The scheme, checked; empty where no layer count passes.
+    std::optional<SchemeCheck> scheme;
 };
+
+// The trace as the book prints it, in the order stored.
+std::vector<StepEntry> StepsOf(const Trace& trace);
 
 // The latest record of the comparison `def` in this calculation, or nullptr.
 const DecisionEntry* Decided(const BookCalc& calc, const DecisionDef& def);

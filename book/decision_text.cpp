@@ -1,5 +1,7 @@
 #include "book/decision_text.h"
 
+#include <cmath>
+
 #include "book/book_content.h"
 #include "book/figures.h"
 #include "book/number_format.h"
@@ -47,8 +49,19 @@ std::string LimitValue(const BookCalc& c, const DecisionEntry& e) {
 std::string Comparison(const BookCalc& c, const DecisionEntry& e) {
     const DecisionDef& d = *e.def;
     const Relation shown = e.holds ? d.relation : Negated(d.relation);
-    return SymbolText(d.value) + " = " + WithUnit(AsReported(d.value, e.value), d.value) + " " +
-           std::string(RelationText(shown)) + " " + LimitValue(c, e);
+    std::string value = AsReported(d.value, e.value);
+    std::string limit = LimitValue(c, e);
+    // Where the digits printed do not tell the two apart (M = 671.9 > 1.4·Mu0 = 671.9), both to
+    // the digits that do.
+    const std::string limitShown = FindSymbol(d.limit) ? AsReported(d.limit, e.limit) : AsReported(d.value, e.limit);
+    if (value == limitShown && e.value != e.limit && std::isfinite(e.value) && std::isfinite(e.limit)) {
+        int digits = kBookDigits;
+        while (digits < 17 && Sig(e.value, digits) == Sig(e.limit, digits)) ++digits;
+        value = Sig(e.value, digits);
+        const std::size_t at = limit.rfind(limitShown);
+        if (at != std::string::npos) limit.replace(at, limitShown.size(), Sig(e.limit, digits));
+    }
+    return SymbolText(d.value) + " = " + WithUnit(value, d.value) + " " + std::string(RelationText(shown)) + " " + limit;
 }
 
 // The requirement a check states: "x ≤ 0.8·ξb·h0".

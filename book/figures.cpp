@@ -297,7 +297,7 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
     f.items.push_back(Text{Point{z2 - topStrain * k, kTop - 1}, (fibreGoverns ? "εc = " : "εcu = ") + Sig(-topStrain, 4),
                            2.3, Align::Left, fibreGoverns ? Pen::Normal : Pen::Red, Role::Label});
     f.items.push_back(Text{Point{z2 + soffitUltimate * k, ys + 5},
-                           (fibreGoverns ? "[εcf] + εi = " : "εcf + εi = ") + Sig(r.ecf, 4) + " + " + Sig(r.ei, 4), 2.3,
+                           (fibreGoverns ? "[εcf] + εi = " : "εcf + εi = ") + Sig(r.ecf, 4) + (r.ei < 0 ? " − " + Sig(-r.ei, 4) : " + " + Sig(r.ei, 4)), 2.3,
                            Align::Centre, fibreGoverns ? Pen::Red : Pen::Normal, Role::Label});
     const double yn = kTop + xn * f.scale;
     f.items.push_back(Line{Point{z2 - kHalf, yn}, Point{z2 + kHalf, yn}, Pen::Dashed, Role::NeutralAxis});

@@ -25,8 +25,27 @@ bool Holds(const BookCalc& c, const DecisionDef& d) {
     return e && e->holds;
 }
 
-// The sheet needs anchoring from this calculation's own strain.
-bool SheetFromEarlierStrain(const BookCalc& c) { return Holds(c, decision::AcfPositive) && !Computed(c, "ecf"); }
+
+// The value to as many digits as tell it from the limit it is compared with:
+// 1.4002 beside 1.4, not "1.4".
+std::string DecidingDigits(double value, double limit, int digits) {
+    for (int d = digits; d < 17; ++d)
+        if (value == limit || Sig(value, d) != Sig(limit, d)) return Sig(value, d);
+    return Sig(value, 17);
+}
+
+// Each failed check of the scheme's check, and what to change.
+void SchemeFailures(const BookCalc& c, const SchemeCheck& s, std::vector<Block>& out) {
+    for (const DecisionEntry& e : s.trace.decisions) {
+        if (!e.Failed()) continue;
+        std::string text = "不满足：" + std::string(e.def->title) + "，" + Comparison(c, e) + "，" +
+                           std::string(e.def->Consequence(e.holds));
+        if (e.def == &decision::WscfgAtMostOne)
+            text += s.stripLayersThatFit > 0 ? "；改用 " + std::to_string(s.stripLayersThatFit) + " 层条带可放下"
+                                             : "；" + std::to_string(kMaxSchemeLayers) + " 层以内的条带均放不下，应改用其它加固方式";
+        out.push_back(Paragraph{text + "。", false, true});
+    }
+}
 
 std::string FlexureText(const BookCalc& c) {
     const TBaseRec& r = c.record;
@@ -54,7 +73,8 @@ std::string FlexureText(const BookCalc& c) {
 void LayerTable(const BookCalc& c, std::vector<Block>& out) {
     Table t;
     t.header = {"层数 ncf", "Km", "[εcf]", "εcf", "Acf (mm²)", "bcf (mm)", "受拉面内", "结论"};
-    t.widths = {1.6, 1.3, 1.5, 1.5, 1.5, 1.5, 1.3, 2.6};
+    // Wide enough for "本路径未计算" and a strain of eight digits on one line.
+    t.widths = {1.5, 1.2, 1.9, 1.9, 1.6, 1.6, 1.2, 2.9};
     for (const LayerRun& run : c.layers) {
         std::string n = std::to_string(run.ncf);
         if (run.ncf == c.record.ncf) n += "（输入）";
@@ -83,12 +103,21 @@ void LayerTable(const BookCalc& c, std::vector<Block>& out) {
 }
 
 void SchemeText(const BookCalc& c, std::vector<Block>& out) {
-    const Scheme s = ProposedScheme(c);
-    if (s.run) {
-        out.push_back(Paragraph{"加固方案：梁底粘贴碳纤维布 " + std::to_string(s.run->ncf) + " 层 × 宽 " +
-                                    Sig(s.width, 6) + " mm（该层数下 bcf = " + AsReported("bcf", s.run->bcf) +
-                                    " mm，按 " + Sig(kWidthIncrement, 3) + " mm 向上取整）。",
+    if (c.scheme) {
+        const SchemeCheck& s = *c.scheme;
+        const LayerRun& run = c.layers[s.layer];
+        out.push_back(Paragraph{"加固方案：梁底粘贴碳纤维布 " + std::to_string(s.design.ncf) + " 层 × 宽 " +
+                                    Sig(s.design.bcf, 6) + " mm（该层数下 bcf = " + AsReported("bcf", run.bcf) +
+                                    " mm，按 " + Sig(kSchemeWidthIncrement, 3) + " mm 向上取整）。",
                                 false, false});
+        const DesignCheck& k = s.check;
+        out.push_back(Paragraph{"方案验算：Acf = " + Sig(k.Acf, kBookDigits) + " mm²，受压区高度 x = " +
+                                    Sig(k.x, kBookDigits) + " mm，εcf = " + Sig(k.ecf, kBookDigits) +
+                                    "，受弯承载力 Mu = " + Sig(k.Mu, kBookDigits) + " kN·m，M / Mu = " +
+                                    DecidingDigits(k.MRatio, 1, kBookDigits) + (k.MRatio <= 1 ? " ≤ 1" : " > 1") +
+                                    "（验算各式见“七、方案验算”）。",
+                                false, false});
+        SchemeFailures(c, s, out);
         return;
     }
     std::string why;
@@ -100,7 +129,7 @@ void SchemeText(const BookCalc& c, std::vector<Block>& out) {
     if (c.layers.empty())
         why = "一层时 Km 已不为正";
     else if (!anySheet)
-        why = "各层数下均无可粘贴的碳纤维布（截面不够或不需碳纤维布）";
+        why = "各层数下均无可粘贴的碳纤维布（截面不够）";
     else if (!anyFit)
         why = "在 Km 保持为正的 1～" + std::to_string(c.layers.back().ncf) + " 层内，bcf 均大于受拉面宽度";
     else
@@ -109,22 +138,27 @@ void SchemeText(const BookCalc& c, std::vector<Block>& out) {
 }
 
 void Anchorage(const BookCalc& c, std::vector<Block>& out) {
-    const TBaseRec& r = c.record;
-    const DecisionEntry* sheet = Decided(c, decision::AcfPositive);
-    std::string text;
-    if (!sheet || !sheet->holds) {
-        text = "锚固：无碳纤维布，无需锚固。";
-    } else {
-        text = "锚固：Ld = " + AsReported("Ld", r.Ld) + " mm，由碳纤维布应力 σcf = 10⁵·Ecf·εcf 与粘结强度 τcf 求得（εcf = " +
-               AsReported("ecf", r.ecf) + "）。";
-        if (SheetFromEarlierStrain(c))
-            text += "注意：本次计算未求 εcf（Acf 由钢筋应力验算提高），Ld 所用 εcf 为本次会话上一次计算留下的值，"
-                    "仅供参考。";
+    if (NoSheetNeeded(c)) {
+        out.push_back(Paragraph{"锚固：无碳纤维布，无需锚固。", false, false});
+        return;
     }
-    out.push_back(Paragraph{text, false, SheetFromEarlierStrain(c)});
+    if (!c.scheme) {
+        out.push_back(Paragraph{"锚固：无可行方案，不给出锚固长度。", false, false});
+        return;
+    }
+    const SchemeCheck& s = *c.scheme;
+    if (!s.check.satisfied) {
+        out.push_back(Paragraph{"锚固：方案验算不满足，不给出锚固长度。", false, false});
+        return;
+    }
+    out.push_back(Paragraph{"锚固：Ld = " + Sig(s.check.Ld, kBookDigits) + " mm，按方案的 " +
+                                std::to_string(s.design.ncf) + " 层由碳纤维布应力 σcf = " +
+                                Sig(s.check.sigmacf, kBookDigits) + " N/mm² 与粘结强度 τcf 求得（Ld = σcf·ncf·tcf / τcf）。",
+                            false, false});
 }
 
-void Shear(const BookCalc& c, std::vector<Block>& out) {
+// The strips of the calculation as entered, with its own layer count.
+void EnteredShear(const BookCalc& c, std::vector<Block>& out) {
     const TBaseRec& r = c.record;
     const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
     if (!need) return;
@@ -132,17 +166,61 @@ void Shear(const BookCalc& c, std::vector<Block>& out) {
         out.push_back(Paragraph{"受剪：" + Comparison(c, *need) + "，不需抗剪加固。", false, false});
         return;
     }
-    out.push_back(Paragraph{"受剪：" + Comparison(c, *need) + "，需粘贴抗剪条带（" +
+    out.push_back(Paragraph{"受剪：" + Comparison(c, *need) + "，需粘贴抗剪条带 " + std::to_string(r.ncf) + " 层（" +
                                 std::string(SymbolText("phi")) + " = " + Sig(r.phi, kBookDigits) +
                                 "），条带宽度与间距之比 Wscf = " + AsReported("Wscf", r.Wscf) + "。",
                             false, false});
     if (r.Wscf > 1) {
-        out.push_back(Paragraph{"Wscf > 1：所需条带宽度大于间距，即满贴一层仍不足，应增加层数或改用其它加固方式。", false,
-                                true});
+        const int fit = static_cast<int>(std::ceil(r.Wscf * r.ncf));
+        out.push_back(Paragraph{"Wscf > 1：" + std::to_string(r.ncf) + " 层条带所需宽度大于间距，无法粘贴；" +
+                                    (fit <= kMaxSchemeLayers ? "改用 " + std::to_string(fit) + " 层条带可放下。"
+                                                             : "应改用其它加固方式。"),
+                                false, true});
         return;
     }
     Table t;
     t.header = {"条带宽度 (mm)", "间距 = 宽度 / Wscf (mm)"};
+    for (double w : kStripWidths) t.rows.push_back({Sig(w, 6), Sig(w / r.Wscf, kBookDigits)});
+    out.push_back(t);
+}
+
+void Shear(const BookCalc& c, std::vector<Block>& out) {
+    if (NoSheetNeeded(c)) {
+        EnteredShear(c, out);
+        return;
+    }
+    const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
+    if (!c.scheme) {
+        if (need)
+            out.push_back(Paragraph{"受剪：" + Comparison(c, *need) + "，" +
+                                        (need->holds ? "无可行方案，不给出抗剪条带。" : "不需抗剪加固。"),
+                                    false, false});
+        return;
+    }
+    const SchemeCheck& s = *c.scheme;
+    const TBaseRec& r = c.layers[s.layer].record;
+    if (!s.stripsNeeded) {
+        out.push_back(Paragraph{"受剪：V = " + AsReported("V", r.V) + " kN ≤ Vbrc = " + AsReported("Vbrc", r.Vbrc) +
+                                    " kN，不需抗剪加固。",
+                                false, false});
+        return;
+    }
+    if (s.check.Wscf > 1) {
+        out.push_back(Paragraph{"受剪：方案的 " + std::to_string(s.design.stripLayers) + " 层条带所需 Wscf = " +
+                                    AsReported("Wscf", r.Wscf) + " > 1，条带宽度大于间距，无法粘贴；不给出条带。",
+                                false, true});
+        return;
+    }
+    out.push_back(Paragraph{"受剪：V = " + AsReported("V", r.V) + " kN > Vbrc = " + AsReported("Vbrc", r.Vbrc) +
+                                " kN，粘贴抗剪条带 " + std::to_string(s.design.stripLayers) + " 层（与方案层数相同，" +
+                                std::string(SymbolText("phi")) + " = " + Sig(s.design.phi, kBookDigits) + "），宽 " +
+                                Sig(s.design.stripWidth, 6) + " mm，间距 " + Sig(s.design.stripSpacing, 6) +
+                                " mm（所需 Wscf = " + AsReported("Wscf", r.Wscf) + "，取 " +
+                                Sig(s.check.Wscf, kBookDigits) + "），Vbcf = " + Sig(s.check.Vbcf, kBookDigits) +
+                                " kN，V / (Vbrc + Vbcf) = " + DecidingDigits(s.check.VRatio, 1, kBookDigits) + "。",
+                            false, false});
+    Table t;
+    t.header = {"条带宽度 (mm)", "最大间距 = 宽度 / Wscf (mm)"};
     for (double w : kStripWidths) t.rows.push_back({Sig(w, 6), Sig(w / r.Wscf, kBookDigits)});
     out.push_back(t);
 }
@@ -156,9 +234,11 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
         const double Mu0 = c.Values().flexure.Mu0 / 1e6;  // N·mm → kN·m
         t.rows.push_back({"未加固截面受弯承载力 Mu0", Sig(Mu0, kBookDigits), "kN·m"});
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
-        t.rows.push_back({"M / Mu0", Sig(r.M / Mu0, kBookDigits), ""});
+        // To the digits that decide the check: 1.4002 > 1.4.
+        t.rows.push_back({"M / Mu0", DecidingDigits(r.M / Mu0, kMu0Factor, kBookDigits), ""});
         if (const DecisionEntry* e = Decided(c, decision::MAboveMu0Max))
-            t.rows.push_back({"承载力提高幅度（限 " + std::string(kMu0IncreasePercent.view()) + "%）", Sig((r.M / Mu0 - 1) * 100, 3) + "%", Verdict(*e)});
+            t.rows.push_back({"承载力提高幅度（限 " + std::string(kMu0IncreasePercent.view()) + "%）",
+                              DecidingDigits((r.M / Mu0 - 1) * 100, (kMu0Factor - 1) * 100, 3) + "%", Verdict(*e)});
     } else {
         t.rows.push_back({"未加固截面受弯承载力 Mu0", kNotComputed, ""});
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
@@ -172,34 +252,50 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
 }  // namespace
 
 Scheme ProposedScheme(const BookCalc& c) {
-    for (const LayerRun& run : c.layers)
-        if (run.completed && run.caption != kSectionInsufficient && run.failed.empty() && run.bcfComputed &&
-            run.Acf > 0 && run.fits) {
-            Scheme s;
-            s.run = &run;
-            s.width = std::ceil(run.bcf / kWidthIncrement) * kWidthIncrement;
-            return s;
-        }
-    return {};
+    if (!c.scheme) return {};
+    Scheme s;
+    s.run = &c.layers[c.scheme->layer];
+    s.width = c.scheme->design.bcf;
+    return s;
+}
+
+bool NoSheetNeeded(const BookCalc& c) {
+    if (!c.Completed() || Holds(c, decision::AcfPositive)) return false;
+    if (Holds(c, decision::McfNegative)) return true;
+    if (!Holds(c, decision::AcfNegative) || Holds(c, decision::DNegative) || Holds(c, decision::xAboveLimit))
+        return false;
+    // A case formula gave a negative area at a positive sheet strain: the bars
+    // alone carry M, unless the steel-stress option asks for fibre under Ms.
+    return Computed(c, "ecf") && c.record.ecf > 0 && !(c.input.CheckBox3 && c.Values().flexure.AcfSteel > 0);
 }
 
 std::string VerdictWords(const BookCalc& c) {
     if (!c.Completed()) return "计算中止";
-    if (c.Caption() == kSectionInsufficient) return "截面不够";
-    if (!Failed(c, DecisionKind::Check).empty()) return "验算不满足";
-    if (!Holds(c, decision::AcfPositive)) return "不需受弯加固";
-    return "满足";
+    if (NoSheetNeeded(c)) return "不需粘贴碳纤维布";
+    if (c.scheme && c.scheme->check.satisfied) return "满足";
+    return "不满足";
 }
 
 void Summary(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "一、结论与加固方案"});
-    out.push_back(Paragraph{"结论：" + VerdictWords(c) + "。", false, VerdictWords(c) != "满足" &&
-                                                                 VerdictWords(c) != "不需受弯加固"});
-    out.push_back(Paragraph{FlexureText(c), false, false});
-    for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
-        out.push_back(Paragraph{"验算不满足：" + std::string(e->def->title) + "，" + Comparison(c, *e) + "，" +
-                                    std::string(e->def->Consequence(e->holds)) + "。",
-                                false, true});
+    const std::string verdict = VerdictWords(c);
+    out.push_back(Paragraph{"结论：" + verdict + "。", false, verdict == "不满足"});
+    const bool noSheet = NoSheetNeeded(c);
+    if (noSheet) {
+        std::string why = Holds(c, decision::McfNegative) ? "Mcf < 0" : "按所适用情形的公式求得 Acf = " +
+                                                                             AsReported("Acf", c.record.Acf) + " mm² 为负";
+        if (Computed(c, "Mu0"))
+            why += "，未加固截面受弯承载力 Mu0 = " + Sig(c.Values().flexure.Mu0 / 1e6, kBookDigits) + " kN·m，M = " +
+                   AsReported("M", c.record.M) + " kN·m";
+        out.push_back(Paragraph{"受弯：" + why + "，原截面已能承担弯矩，不需粘贴碳纤维布（受剪见下）。", false, false});
+    } else {
+        SchemeText(c, out);
+        if (!c.scheme)
+            for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
+                out.push_back(Paragraph{"验算不满足：" + std::string(e->def->title) + "，" + Comparison(c, *e) + "，" +
+                                            std::string(e->def->Consequence(e->holds)) + "。",
+                                        false, true});
+    }
     for (const DecisionEntry* e : Failed(c, DecisionKind::Advisory))
         out.push_back(Paragraph{"注意：" + Comparison(c, *e) + "，" + std::string(e->def->Consequence(e->holds)) + "。",
                                 true, false});
@@ -212,30 +308,58 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
                                     " N/mm²，不随输入的 fc 变化；x0、Mu0 与 " +
                                     std::string(kMu0IncreasePercent.view()) + "% 提高幅度的验算以此为准。",
                                 true, false});
-    if (!Holds(c, decision::McfNegative) || Holds(c, decision::AcfPositive)) {
+    Anchorage(c, out);
+    Shear(c, out);
+    if (!noSheet) {
+        // The calculation as entered, and each layer count.
+        out.push_back(Paragraph{"按输入的 " + std::to_string(c.record.ncf) + " 层计算：" + FlexureText(c).substr(std::string("受弯：").size()), false, false});
+        if (c.scheme)
+            for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
+                out.push_back(Paragraph{"按输入的 " + std::to_string(c.record.ncf) + " 层验算不满足：" +
+                                            std::string(e->def->title) + "，" + Comparison(c, *e) + "，" +
+                                            std::string(e->def->Consequence(e->holds)) + "。",
+                                        true, false});
         out.push_back(Paragraph{"各层数下的计算（其余输入不变；层数增至 Km 不为正或 " +
                                     std::to_string(kMaxSchemeLayers) + " 层为止）：",
                                 false, false});
         LayerTable(c, out);
-        SchemeText(c, out);
     }
-    Anchorage(c, out);
-    Shear(c, out);
     BeforeAfter(c, out);
 }
 
 std::vector<std::string> SummaryRow(const BookCalc& c) {
     const std::string member = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
     if (!c.Completed()) return {member, "计算中止", "—", "—", "—", "于 " + c.outcome.error->quantity + "：" + ErrorKindText(c.outcome.error->kind)};
-    const Scheme s = ProposedScheme(c);
-    const std::string scheme = s.run ? std::to_string(s.run->ncf) + " 层 × " + Sig(s.width, 6) + " mm" : "无";
-    const DecisionEntry* sheet = Decided(c, decision::AcfPositive);
-    const std::string ld = sheet && sheet->holds ? AsReported("Ld", c.record.Ld) + " mm" : "—";
-    const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
-    const std::string strips = need && need->holds ? "Wscf = " + AsReported("Wscf", c.record.Wscf) : "不需";
+    const std::string verdict = VerdictWords(c);
+    if (NoSheetNeeded(c)) {
+        const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
+        const std::string strips = need && need->holds ? std::to_string(c.record.ncf) + " 层，Wscf = " +
+                                                             AsReported("Wscf", c.record.Wscf)
+                                                       : "不需";
+        std::string failed;
+        for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
+            failed += (failed.empty() ? "" : "、") + std::string(e->def->title);
+        return {member, verdict, "不需", "—", strips, failed.empty() ? "—" : failed};
+    }
+    if (!c.scheme) {
+        std::string failed;
+        for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
+            failed += (failed.empty() ? "" : "、") + std::string(e->def->title);
+        return {member, verdict, "无", "—", "—", failed.empty() ? "无可行方案" : failed};
+    }
+    const SchemeCheck& s = *c.scheme;
+    const std::string scheme = std::to_string(s.design.ncf) + " 层 × " + Sig(s.design.bcf, 6) + " mm";
+    const bool met = s.check.satisfied;
+    const std::string ld = met ? Sig(s.check.Ld, kBookDigits) + " mm" : "—";
+    std::string strips = "不需";
+    if (s.stripsNeeded)
+        strips = met ? std::to_string(s.design.stripLayers) + " 层 " + Sig(s.design.stripWidth, 6) + "@" +
+                           Sig(s.design.stripSpacing, 6)
+                     : "—";
     std::string failed;
-    for (const DecisionEntry* e : Failed(c, DecisionKind::Check)) failed += (failed.empty() ? "" : "、") + std::string(e->def->title);
-    return {member, VerdictWords(c), scheme, ld, strips, failed.empty() ? "—" : failed};
+    for (const DecisionEntry& e : s.trace.decisions)
+        if (e.Failed()) failed += (failed.empty() ? "" : "、") + std::string(e.def->title);
+    return {member, verdict, scheme, ld, strips, failed.empty() ? "—" : failed};
 }
 
 }  // namespace karvelo::book

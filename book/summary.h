@@ -12,7 +12,7 @@
 namespace karvelo::book {
 
 // Width increment the scheme's sheet width is rounded up to.
-inline constexpr double kWidthIncrement = 10;  // mm
+inline constexpr double kWidthIncrement = kSchemeWidthIncrement;  // mm
 // Strip widths the shear strips' spacing is given for.
 inline constexpr double kStripWidths[] = {100, 150, 200};  // mm
 
@@ -24,7 +24,11 @@ struct Scheme {
 };
 Scheme ProposedScheme(const BookCalc& calc);
 
-// The verdict in a few words: "满足", "截面不够", "不需受弯加固", "验算不满足".
+// The existing section carries M: no sheet to bond (the shear stated apart).
+bool NoSheetNeeded(const BookCalc& calc);
+
+// The verdict from the check of the scheme: "不需粘贴碳纤维布", "满足",
+// "不满足", "计算中止".
 std::string VerdictWords(const BookCalc& calc);
 
 void Summary(const BookCalc& calc, std::vector<Block>& out);

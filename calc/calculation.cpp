@@ -9,7 +9,7 @@ namespace karvelo {
 void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values, Trace* trace) {
     values = TCalcValues{};
     ReadInputs(Base, input);
-    ComputeSectionParams(Base, &values.section, trace);
+    ComputeSectionParams(Base, &values.section, trace, {input.CheckBox4});
     SolveFlexure(Base, values.section.h0, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &values.flexure,
                  trace);
     SolveShear(Base, values.section.h0, &values.shear, trace);

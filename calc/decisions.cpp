@@ -8,6 +8,8 @@ std::string_view RelationText(Relation r) {
     case Relation::LessEqual: return "≤";
     case Relation::Greater: return ">";
     case Relation::GreaterEqual: return "≥";
+    case Relation::Equal: return "=";
+    case Relation::NotEqual: return "≠";
     }
     return "";
 }
@@ -18,6 +20,8 @@ Relation Negated(Relation r) {
     case Relation::LessEqual: return Relation::Greater;
     case Relation::Greater: return Relation::LessEqual;
     case Relation::GreaterEqual: return Relation::Less;
+    case Relation::Equal: return Relation::NotEqual;
+    case Relation::NotEqual: return Relation::Equal;
     }
     return r;
 }
@@ -28,6 +32,8 @@ bool Compare(double value, Relation relation, double limit) {
     case Relation::LessEqual: return value <= limit;
     case Relation::Greater: return value > limit;
     case Relation::GreaterEqual: return value >= limit;
+    case Relation::Equal: return value == limit;
+    case Relation::NotEqual: return value != limit;
     }
     return false;
 }

@@ -16,15 +16,15 @@
 
 namespace karvelo {
 
-enum class Relation : std::uint8_t { Less, LessEqual, Greater, GreaterEqual };
+enum class Relation : std::uint8_t { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
 
-// "<", "≤", ">", "≥"
+// "<", "≤", ">", "≥", "=", "≠"
 std::string_view RelationText(Relation r);
 // The relation that holds when `r` does not: < becomes ≥, …
 Relation Negated(Relation r);
 
 // The design option that has to be ticked for the comparison to be made.
-enum class DecisionOption : std::uint8_t { None, CheckBox1, CheckBox2, CheckBox3 };
+enum class DecisionOption : std::uint8_t { None, CheckBox1, CheckBox2, CheckBox3, CheckBox4 };
 
 // What a comparison means for the design.
 enum class DecisionKind : std::uint8_t {
@@ -61,6 +61,15 @@ inline constexpr DecisionDef bfRaised{"bf.raised", "bf", "b", R::Less, K::Branch
                                       "受拉翼缘宽度", "bf 取 b", "按输入值"};
 inline constexpr DecisionDef bf1Raised{"bf1.raised", "bf1", "b", R::Less, K::Branch, false, O::None,
                                        "受压翼缘宽度", "bf' 取 b", "按输入值"};
+// Initial strain: a beam unloaded when the sheet is bonded has none; ψ may be
+// bounded to its usual range 0.2…1.0.
+inline constexpr DecisionDef MiZero{"Mi.zero", "Mi", "0", R::Equal, K::Branch, false, O::None, "初始弯矩",
+                                    "加固前无初始弯矩，σsi = 0，无初始应变：ψ 取 0.2，εsi = εci = εi = 0",
+                                    "按初始弯矩计算初始应变"};
+inline constexpr DecisionDef psiBelowMin{"psi.belowMin", "psi", "0.2", R::Less, K::Adjust, false, O::CheckBox4,
+                                         "钢筋应变不均匀系数下限", "ψ 取 0.2", "按计算值"};
+inline constexpr DecisionDef psiAboveMax{"psi.aboveMax", "psi", "1.0", R::Greater, K::Adjust, false, O::CheckBox4,
+                                         "钢筋应变不均匀系数上限", "ψ 取 1.0", "按计算值"};
 // Flexural solve, in the order the solve meets them.
 inline constexpr DecisionDef McfNegative{"Mcf.negative", "Mcf", "0", R::Less, K::Branch, false, O::None,
                                          "碳纤维所需承担弯矩",
@@ -104,6 +113,9 @@ inline constexpr DecisionDef VAboveVbrc{"V.aboveVbrc", "V", "Vbrc", R::Greater, 
                                         "剪力（混凝土与箍筋）", "需粘贴抗剪条带", "满足，不需抗剪加固"};
 
 // Review checks of a completed calculation: reported, never changing a result.
+// Strips wider than their spacing cannot be bonded (Wscf of the layers entered).
+inline constexpr DecisionDef WscfAtMostOne{"Wscf.atMostOne", "Wscf", "1", R::LessEqual, K::Check, true, O::None,
+                                           "条带宽度与间距之比", "", "条带宽度大于间距，无法粘贴，应增加层数"};
 // Their texts say what a failure means.
 inline constexpr DecisionDef KmPositive{"Km.positive", "Km", "0", R::Greater, K::Check, true, O::None,
                                         "碳纤维应变折减系数", "", "层数过多，Km 不为正"};
@@ -119,6 +131,38 @@ inline constexpr DecisionDef psiAtMost{"psi.atMost", "psi", "1.0", R::LessEqual,
                                        "钢筋应变不均匀系数", "", "ψ 高于常用范围 0.2～1.0"};
 inline constexpr DecisionDef fykAtLeastFy{"fyk.atLeastFy", "fyk", "fy", R::GreaterEqual, K::Check, true, O::None,
                                           "输入钢筋的强度标准值", "", "fyk 小于设计值 fy"};
+
+// The check of a given design. The case by the depth x of the moment the
+// sheet lets the section carry, tried from the concrete's case down.
+inline constexpr DecisionDef xgBelowXicfbH{"xg.belowXicfbH", "xg", "xicfbHg", R::Less, K::Branch, false, O::None,
+                                           "界限受压区高度", "不是情形 3：碳纤维先达到允许应变",
+                                           "情形 3，混凝土先达到极限压应变 εcu，x 由力的平衡求得"};
+inline constexpr DecisionDef xgBelowTwoAs1{"xg.belowTwoAs1", "xg", "twoAs1", R::Less, K::Branch, false, O::None,
+                                           "受压钢筋合力点", "受压区高度小于 2as'",
+                                           "受压区高度不小于 2as'"};
+inline constexpr DecisionDef noCase2{"xicfbHg.atMostTwoAs1", "xicfbHg", "twoAs1", R::LessEqual, K::Branch, false,
+                                     O::None, "界限受压区高度", "ξcfb·h ≤ 2as'，无情形 2", "ξcfb·h > 2as'"};
+inline constexpr DecisionDef DgNegative{"Dg.negative", "Dg", "0", R::Less, K::Branch, false, O::None,
+                                        "受压区高度方程判别式", "该弯矩下受压区高度方程无解", "方程有解"};
+// Its checks: each failure rejects the design.
+inline constexpr DecisionDef KmgPositive{"Kmg.positive", "Kmg", "0", R::Greater, K::Check, true, O::None,
+                                         "碳纤维应变折减系数", "", "层数过多，Km 不为正，应减少层数"};
+inline constexpr DecisionDef bcfgFitsSoffit{"bcfg.fitsSoffit", "bcfg", "受拉面宽度", R::LessEqual, K::Check, true,
+                                            O::None, "碳纤维布宽度", "", "受拉面放不下，应增加层数或减小宽度"};
+inline constexpr DecisionDef xgWithinLimit{"xg.withinLimit", "xg", "xLimitg", R::LessEqual, K::Check, true, O::None,
+                                           "受压区高度", "", "受压区高度超限，应减少碳纤维布或修改截面"};
+inline constexpr DecisionDef MWithinMug{"M.withinMug", "M", "Mug", R::LessEqual, K::Check, true, O::None,
+                                        "受弯承载力", "", "受弯承载力不足，应增加碳纤维布层数或宽度"};
+inline constexpr DecisionDef AcfgAtLeastSteel{"Acfg.atLeastSteel", "Acfg", "AcfSteelg", R::GreaterEqual, K::Check,
+                                              true, O::CheckBox3, "短期组合下钢筋拉应力 ≤ fyk", "",
+                                              "碳纤维布面积不足以控制钢筋拉应力，应增加碳纤维布"};
+inline constexpr DecisionDef WscfgAtMostOne{"Wscfg.atMostOne", "Wscfg", "1", R::LessEqual, K::Check, true, O::None,
+                                            "条带宽度与间距之比", "", "条带宽度大于间距，无法粘贴"};
+inline constexpr DecisionDef VWithinCapacity{"V.withinCapacity", "V", "Vbrc + Vbcf", R::LessEqual, K::Check, true,
+                                             O::None, "受剪承载力", "", "受剪承载力不足，应增加条带层数、宽度或减小间距"};
+// The strips' height within the beam's, below a slab the web's h − hf'.
+inline constexpr DecisionDef hcfWithinH{"hcf.withinH", "hcf", "可粘贴高度", R::LessEqual, K::Check, true, O::None,
+                                        "条带高度", "", "条带高度大于可粘贴的腹板高度，应减小 hcf"};
 }  // namespace decision
 
 // The comparisons that choose the flexural solve's road, in the order made:
@@ -127,12 +171,24 @@ inline constexpr std::array kFlexureRoad{&decision::McfNegative, &decision::DNeg
                                          &decision::xBelowTwoAs1, &decision::xBelowXicfbH};
 
 inline constexpr std::array kDecisions{
-    &decision::bfRaised,      &decision::bf1Raised,     &decision::McfNegative,    &decision::DNegative,
+    &decision::bfRaised,      &decision::bf1Raised,     &decision::MiZero,         &decision::psiBelowMin,
+    &decision::psiAboveMax,   &decision::McfNegative,    &decision::DNegative,
     &decision::xAboveLimit,   &decision::xBelowTwoAs1,  &decision::xBelowXicfbH,   &decision::AcfBelowSteel,
     &decision::AcfNegative,   &decision::x0BelowTwoAs1, &decision::x0AboveLimit,   &decision::MAboveMu0Max,
     &decision::AcfPositive,   &decision::lambdaAbove,   &decision::lambdaBelow,    &decision::VAboveVbrc,
     &decision::KmPositive,    &decision::ecfAllowPositive, &decision::bcfFitsSoffit, &decision::VSectionLimit,
-    &decision::psiAtLeast,    &decision::psiAtMost,     &decision::fykAtLeastFy,
+    &decision::psiAtLeast,    &decision::psiAtMost,     &decision::fykAtLeastFy,   &decision::WscfAtMostOne,
+    &decision::xgBelowXicfbH, &decision::xgBelowTwoAs1, &decision::noCase2,        &decision::DgNegative,
+    &decision::KmgPositive,   &decision::bcfgFitsSoffit, &decision::xgWithinLimit, &decision::MWithinMug,    &decision::AcfgAtLeastSteel,
+    &decision::WscfgAtMostOne, &decision::VWithinCapacity, &decision::hcfWithinH,
+};
+
+// The comparisons of the check of a given design, which a design never makes.
+inline constexpr std::array kDesignCheckDecisions{
+    &decision::xgBelowXicfbH,  &decision::xgBelowTwoAs1,   &decision::noCase2,          &decision::DgNegative,
+    &decision::KmgPositive,
+    &decision::bcfgFitsSoffit, &decision::xgWithinLimit,   &decision::MWithinMug,       &decision::AcfgAtLeastSteel,
+    &decision::WscfgAtMostOne, &decision::VWithinCapacity,
 };
 
 // One comparison as the calculation made it.

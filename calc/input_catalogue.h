@@ -115,6 +115,7 @@ inline constexpr auto kInputs = [] {
         Check("CheckBox1", &T::CheckBox1, true, "控制受压区高度不大于0.8ξ"),
         Check("CheckBox2", &T::CheckBox2, true, kCheckBox2Caption.view()),
         Check("CheckBox3", &T::CheckBox3, true, "控制加固后在荷载短期组合下受拉钢筋的拉应力≤fyk"),
+        Check("CheckBox4", &T::CheckBox4, false, "ψ 按 0.2～1.0 取值"),
     });
 }();
 

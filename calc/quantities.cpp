@@ -85,6 +85,32 @@ constexpr std::array kSymbols{
     SymbolDef{"Vbrc", "Vbrc", "kN"},
     SymbolDef{"Wscf", "Wscf", ""},
     SymbolDef{"Vbcf", "Vbcf", "kN"},
+    // The check of a given design.
+    SymbolDef{"ncfg", "ncf", ""},
+    SymbolDef{"bcfg", "bcf", "mm"},
+    SymbolDef{"nv", "nv", ""},
+    SymbolDef{"wv", "wv", "mm"},
+    SymbolDef{"sv", "sv", "mm"},
+    SymbolDef{"phig", "φ", ""},
+    SymbolDef{"Acfg", "Acf", "mm²"},
+    SymbolDef{"Kmg", "Km", ""},
+    SymbolDef{"ecfAllowg", "[εcf]", ""},
+    SymbolDef{"xicfbg", "ξcfb", ""},
+    SymbolDef{"xicfbHg", "ξcfb·h", "mm"},
+    SymbolDef{"Tg", "T", "N"},
+    SymbolDef{"xg", "x", "mm"},
+    SymbolDef{"ecfg", "εcf", ""},
+    SymbolDef{"Dg", "D", "mm²"},
+    SymbolDef{"Mug", "Mu", "kN·m"},
+    SymbolDef{"sigmacfg", "σcf", "N/mm²"},
+    SymbolDef{"MRatio", "M/Mu", ""},
+    SymbolDef{"xLimitg", "xLimit", "mm"},
+    SymbolDef{"AcfSteelg", "AcfSteel", "mm²"},
+    SymbolDef{"Ldg", "Ld", "mm"},
+    SymbolDef{"Vbcf1g", "Vbcf(1)", "kN"},
+    SymbolDef{"Wscfg", "Wscf", ""},
+    SymbolDef{"Vbcfg", "Vbcf", "kN"},
+    SymbolDef{"VRatio", "V/(Vbrc+Vbcf)", ""},
     // Grade codes.
     SymbolDef{"ConcreteGrade", "ConcreteGrade", ""},
     SymbolDef{"SteelType", "SteelType", ""},
@@ -104,11 +130,12 @@ constexpr std::array kSteps{
     StepDef{CalcStep::Flexure, "flexural solve", "受弯加固计算"},
     StepDef{CalcStep::Anchorage, "anchorage", "锚固长度"},
     StepDef{CalcStep::Shear, "shear strengthening", "抗剪加固计算"},
+    StepDef{CalcStep::Check, "check of the design", "给定方案验算"},
 };
 static_assert([] {
     for (std::size_t i = 0; i < kSteps.size(); ++i)
         if (static_cast<std::size_t>(kSteps[i].step) != i) return false;
-    return kSteps.back().step == CalcStep::Shear;
+    return kSteps.back().step == CalcStep::Check;
 }(), "one row per step, in the order of CalcStep");
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace karvelo {
 
 // The steps of a calculation in the order they run.
-enum class CalcStep : std::uint8_t { Section, InitialStrain, Flexure, Anchorage, Shear };
+enum class CalcStep : std::uint8_t { Section, InitialStrain, Flexure, Anchorage, Shear, Check };
 
 // "section parameters", "initial strain", …: as the verification notes name the step.
 std::string_view CalcStepName(CalcStep step);
@@ -71,6 +71,11 @@ inline constexpr FormulaDef alphaE{"alphaE", "alphaE", "10 * Es / Ec", CalcStep:
 // Initial strains left by the initial moment Mi.
 inline constexpr FormulaDef sigmasi{"sigmasi", "sigmasi", "1e6 * Mi / (As * eta * h0)", CalcStep::InitialStrain};
 inline constexpr FormulaDef psi{"psi", "psi", "1.1 - 0.65 * ftk / (sigmasi * rhote)", CalcStep::InitialStrain};
+// Without an initial moment σsi = 0: no initial strain, ψ taken as 0.2.
+inline constexpr FormulaDef psiUnloaded{"psi.unloaded", "psi", "0.2", CalcStep::InitialStrain};
+// ψ bounded to 0.2…1.0 where the option asks for it.
+inline constexpr FormulaDef psiMin{"psi.min", "psi", "0.2", CalcStep::InitialStrain};
+inline constexpr FormulaDef psiMax{"psi.max", "psi", "1.0", CalcStep::InitialStrain};
 inline constexpr FormulaDef zeta{"zeta", "zeta",
                                  "(1 + 3.5 * gammaf1) * alphaE * rho / (0.2 * (1 + 3.5 * gammaf1) + 6 * alphaE * rho)",
                                  CalcStep::InitialStrain};
@@ -81,6 +86,9 @@ inline constexpr FormulaDef eci{"eci", "eci", "100 * Mi / (zeta * Ec * b * h0 * 
 // The line through −εci at the compression face and εsi at the depth h0,
 // read at the tension face.
 inline constexpr FormulaDef ei{"ei", "ei", "(eci + esi) * h / h0 - eci", CalcStep::InitialStrain};
+inline constexpr FormulaDef esiNone{"esi.none", "esi", "0", CalcStep::InitialStrain};
+inline constexpr FormulaDef eciNone{"eci.none", "eci", "0", CalcStep::InitialStrain};
+inline constexpr FormulaDef eiNone{"ei.none", "ei", "0", CalcStep::InitialStrain};
 // Fibre strain limits.
 inline constexpr FormulaDef Km{"Km", "Km", "1 - ncf * 1e5 * Ecf * tcf / 420000", CalcStep::InitialStrain};
 inline constexpr FormulaDef ecu{"ecu", "ecu", "0.0033", CalcStep::InitialStrain};
@@ -157,6 +165,65 @@ inline constexpr FormulaDef Vbrc{"Vbrc", "Vbrc", "(0.07 * fc * b * h0 + 0.0015 *
 inline constexpr FormulaDef Wscf{"Wscf", "Wscf", "(V - Vbrc) / Vbcf1", CalcStep::Shear};
 inline constexpr FormulaDef WscfNone{"Wscf.none", "Wscf", "0", CalcStep::Shear};
 inline constexpr FormulaDef Vbcf{"Vbcf", "Vbcf", "Vbcf1 * Wscf", CalcStep::Shear};
+
+// The check of a given design: a sheet of ncfg layers and width bcfg, strips
+// of nv layers, width wv and spacing sv, wrapped with φg. What the
+// strengthened section carries, by the rules of the design: the sheet's own
+// strain limits, then the case by the depth x of the moment carried.
+inline constexpr FormulaDef ncfg{"ncfg", "ncfg", "ncfg", CalcStep::Check};
+inline constexpr FormulaDef bcfg{"bcfg", "bcfg", "bcfg", CalcStep::Check};
+inline constexpr FormulaDef nv{"nv", "nv", "nv", CalcStep::Check};
+inline constexpr FormulaDef wv{"wv", "wv", "wv", CalcStep::Check};
+inline constexpr FormulaDef sv{"sv", "sv", "sv", CalcStep::Check};
+inline constexpr FormulaDef phig{"phig", "phig", "phig", CalcStep::Check};
+inline constexpr FormulaDef Acfg{"Acfg", "Acfg", "ncfg * tcf * bcfg", CalcStep::Check};
+inline constexpr FormulaDef Kmg{"Kmg", "Kmg", "1 - ncfg * 1e5 * Ecf * tcf / 420000", CalcStep::Check};
+inline constexpr FormulaDef ecfAllowg{"ecfAllowg", "ecfAllowg", "min(Kmg * ecfu, 2 * ecfu / 3, 0.01)", CalcStep::Check};
+inline constexpr FormulaDef xicfbg{"xicfbg", "xicfbg", "0.8 * ecu / (ecu + ecfAllowg + ei)", CalcStep::Check};
+inline constexpr FormulaDef twoAs1g{"twoAs1.check", "twoAs1", "2 * as1", CalcStep::Check, "xg"};
+inline constexpr FormulaDef xicfbHg{"xicfbHg", "xicfbHg", "xicfbg * h", CalcStep::Check, "xg"};
+// Case 3: the concrete reaches εcu; the depth from the equilibrium of forces
+// fc·b·x = fy·As − fy'·As' + Ecf·Acf·(0.8·εcu·h/x − εcu − εi), the positive root.
+inline constexpr FormulaDef Tg{"Tg", "Tg", "fy * As - fy1 * As1 - 1e5 * Ecf * Acfg * (ecu + ei)", CalcStep::Check};
+inline constexpr FormulaDef xgCase3{"xg.case3", "xg",
+                                    "(Tg + sqrt(Tg * Tg + 3.2 * fc * b * 1e5 * Ecf * Acfg * ecu * h)) / (2 * fc * b)",
+                                    CalcStep::Check};
+inline constexpr FormulaDef ecfgCase3{"ecfg.case3", "ecfg", "0.8 * ecu * h / xg - ecu - ei", CalcStep::Check};
+// Case 2: the sheet at [εcf], moments about the centre of a block of depth ξcfb·h.
+inline constexpr FormulaDef MugCase2{"Mug.case2", "Mug",
+                                     "(1e5 * Ecf * ecfAllowg * Acfg * h * (1 - 0.5 * xicfbg) + fy * As * (h0 - 0.5 * xicfbg * h)) / 1e6",
+                                     CalcStep::Check};
+// Case 1: the sheet at [εcf], moments about the compression bars.
+inline constexpr FormulaDef MugCase1{"Mug.case1", "Mug",
+                                     "(1e5 * Ecf * ecfAllowg * Acfg * (h - as1) + fy * As * (h0 - as1)) / 1e6",
+                                     CalcStep::Check};
+// The depth at which the compression zone carries Mug about the sheet, as the
+// design finds x from M; the discriminant first.
+inline constexpr FormulaDef Dg{"Dg", "Dg", "h * h - 2 * (Mug * 1e6 + fy * As * as - fy1 * As1 * (h - as1)) / fc / b",
+                               CalcStep::Check};
+inline constexpr FormulaDef xgOfMu{"xg.ofMu", "xg", "h - sqrt(Dg)", CalcStep::Check};
+// A sheet between two cases carries the moment of the boundary depth.
+inline constexpr FormulaDef xgAtXicfbH{"xg.atXicfbH", "xg", "xicfbHg", CalcStep::Check};
+inline constexpr FormulaDef xgAtTwoAs1{"xg.atTwoAs1", "xg", "twoAs1", CalcStep::Check};
+inline constexpr FormulaDef ecfgAllow{"ecfg.allow", "ecfg", "ecfAllowg", CalcStep::Check};
+// The moment the compression zone of depth xg carries, about the sheet, as M.
+inline constexpr FormulaDef MugOfX{"Mug.ofX", "Mug", "(fc * b * xg * (h - 0.5 * xg) - fy * As * as + fy1 * As1 * (h - as1)) / 1e6",
+                                   CalcStep::Check};
+inline constexpr FormulaDef sigmacfg{"sigmacfg", "sigmacfg", "ecfg * 1e5 * Ecf", CalcStep::Check};
+inline constexpr FormulaDef MRatio{"MRatio", "MRatio", "M / Mug", CalcStep::Check};
+inline constexpr FormulaDef xLimitg08{"xLimitg.0.8", "xLimitg", "0.8 * xib * h0", CalcStep::Check};
+inline constexpr FormulaDef xLimitg{"xLimitg", "xLimitg", "xib * h0", CalcStep::Check};
+inline constexpr FormulaDef AcfSteelg{"AcfSteelg", "AcfSteelg", "(Ms * 1e6 / (fyk * eta * h0) - As) * Es * h0 / (Ecf * h)",
+                                      CalcStep::Check};
+// The anchorage of that sheet: its stress times its thickness over the bond stress.
+inline constexpr FormulaDef Ldg{"Ldg", "Ldg", "sigmacfg * ncfg * tcf / taucf", CalcStep::Check};
+// The strips: their shear at a ratio of 1 for their own layers, the ratio
+// given, the shear they carry and the demand over the capacity.
+inline constexpr FormulaDef Vbcf1g{"Vbcf1g", "Vbcf1g", "0.001 * phig * 2 * nv * tcf * ecfv * 1e5 * Ecf * hcf", CalcStep::Check};
+inline constexpr FormulaDef Wscfg{"Wscfg", "Wscfg", "wv / sv", CalcStep::Check};
+inline constexpr FormulaDef Vbcfg{"Vbcfg", "Vbcfg", "Vbcf1g * Wscfg", CalcStep::Check};
+inline constexpr FormulaDef VRatio{"VRatio", "VRatio", "V / (Vbrc + Vbcfg)", CalcStep::Check};
+inline constexpr FormulaDef VRatioNoStrips{"VRatio.none", "VRatio", "V / Vbrc", CalcStep::Check};
 }  // namespace formula
 
 // Every formula above.
@@ -172,10 +239,16 @@ inline constexpr std::array kFormulas{
     &formula::alphaE,
     &formula::sigmasi,
     &formula::psi,
+    &formula::psiUnloaded,
+    &formula::psiMin,
+    &formula::psiMax,
     &formula::zeta,
     &formula::esi,
     &formula::eci,
     &formula::ei,
+    &formula::esiNone,
+    &formula::eciNone,
+    &formula::eiNone,
     &formula::Km,
     &formula::ecu,
     &formula::fcf,
@@ -220,6 +293,40 @@ inline constexpr std::array kFormulas{
     &formula::Wscf,
     &formula::WscfNone,
     &formula::Vbcf,
+    &formula::ncfg,
+    &formula::bcfg,
+    &formula::nv,
+    &formula::wv,
+    &formula::sv,
+    &formula::phig,
+    &formula::Acfg,
+    &formula::Kmg,
+    &formula::ecfAllowg,
+    &formula::xicfbg,
+    &formula::twoAs1g,
+    &formula::xicfbHg,
+    &formula::Tg,
+    &formula::xgCase3,
+    &formula::ecfgCase3,
+    &formula::MugCase2,
+    &formula::MugCase1,
+    &formula::Dg,
+    &formula::xgOfMu,
+    &formula::xgAtXicfbH,
+    &formula::xgAtTwoAs1,
+    &formula::ecfgAllow,
+    &formula::MugOfX,
+    &formula::sigmacfg,
+    &formula::MRatio,
+    &formula::xLimitg08,
+    &formula::xLimitg,
+    &formula::AcfSteelg,
+    &formula::Ldg,
+    &formula::Vbcf1g,
+    &formula::Wscfg,
+    &formula::Vbcfg,
+    &formula::VRatio,
+    &formula::VRatioNoStrips,
 };
 
 }  // namespace karvelo

@@ -6,6 +6,8 @@ namespace karvelo {
 
 double SoffitWidth(const TBaseRec& B) { return B.hf > 0 && B.bf > B.b ? B.bf : B.b; }
 
+double StripHeightLimit(const TBaseRec& B) { return B.hf1 > 0 && B.bf1 > B.b ? B.h - B.hf1 : B.h; }
+
 void RecordReviewChecks(const TBaseRec& B, double h0, Trace& trace) {
     Tracer t(&trace, B);
     namespace Dn = decision;
@@ -14,6 +16,10 @@ void RecordReviewChecks(const TBaseRec& B, double h0, Trace& trace) {
     if (B.Acf > 0) t.Decide(Dn::bcfFitsSoffit, B.bcf, SoffitWidth(B));
     // The section under shear: V ≤ 0.25·fc·b·h0, with fc·b·h0 in N and V in kN.
     t.Decide(Dn::VSectionLimit, B.V, 0.25 * B.fc * B.b * h0 * 0.001);
+    if (B.Wscf > 0) {
+        t.Decide(Dn::WscfAtMostOne, B.Wscf, 1);
+        t.Decide(Dn::hcfWithinH, B.hcf, StripHeightLimit(B));
+    }
     t.Decide(Dn::psiAtLeast, B.psi, 0.2);
     t.Decide(Dn::psiAtMost, B.psi, 1.0);
     if (!FindSteel(B.SteelType)) t.Decide(Dn::fykAtLeastFy, B.fyk, B.fy);

@@ -6,7 +6,7 @@
 
 namespace karvelo {
 
-SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* trace) {
+SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* trace, const SectionOptions& options) {
     SectionValues local;
     SectionValues& sv = out ? *out : local;
     TBaseRec& B = Base;
@@ -31,14 +31,31 @@ SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* tr
     const Num eta = B.eta, alphaE = B.alphaE, rho = B.rho, rhote = B.rhote, gammaf1 = B.gammaf1;
     t.Store(B.sigmasi, F::sigmasi, 1e6 * Mi / (As * eta * h0));
     const Num sigmasi = B.sigmasi;
-    t.Store(B.psi, F::psi, 1.1 - 0.65 * ftk / (sigmasi * rhote));  // not bounded
+    // An unloaded beam: σsi = 0 leaves no initial strain.
+    const bool unloaded = t.Decide(decision::MiZero, B.Mi, 0);
+    if (unloaded)
+        t.Store(B.psi, F::psiUnloaded, 0.2);
+    else
+        t.Store(B.psi, F::psi, 1.1 - 0.65 * ftk / (sigmasi * rhote));  // bounded only by the option
+    if (options.CheckBox4) {
+        if (t.Decide(decision::psiBelowMin, B.psi, 0.2))
+            t.Store(B.psi, F::psiMin, 0.2);
+        else if (t.Decide(decision::psiAboveMax, B.psi, 1.0))
+            t.Store(B.psi, F::psiMax, 1.0);
+    }
     const Num g = 1 + 3.5 * gammaf1;
     t.Store(B.zeta, F::zeta, g * alphaE * rho / (0.2 * g + 6 * alphaE * rho));
     const Num psi = B.psi, zeta = B.zeta;
-    t.Store(B.esi, F::esi, 10 * psi * Mi / (eta * Es * As * h0));
-    t.Store(B.eci, F::eci, 100 * Mi / (zeta * Ec * b * h0 * h0));
-    const Num esi = B.esi, eci = B.eci;
-    t.Store(B.ei, F::ei, (eci + esi) * h / h0 - eci);
+    if (unloaded) {
+        t.Store(B.esi, F::esiNone, 0);
+        t.Store(B.eci, F::eciNone, 0);
+        t.Store(B.ei, F::eiNone, 0);
+    } else {
+        t.Store(B.esi, F::esi, 10 * psi * Mi / (eta * Es * As * h0));
+        t.Store(B.eci, F::eci, 100 * Mi / (zeta * Ec * b * h0 * h0));
+        const Num esi = B.esi, eci = B.eci;
+        t.Store(B.ei, F::ei, (eci + esi) * h / h0 - eci);
+    }
     t.Store(B.Km, F::Km, 1 - ncf * 1e5 * Ecf * tcf / 420000);  // no lower bound
     t.Store(B.ecu, F::ecu, 0.0033);
     t.Store(B.fcf, F::fcf, 3000);

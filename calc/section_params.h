@@ -12,11 +12,19 @@ struct SectionValues {
     double Ate = 0;  // effective tension area, mm²
 };
 
+// The design option that acts on this step.
+struct SectionOptions {
+    bool CheckBox4 = false;  // ψ bounded to 0.2…1.0
+};
+
 // Raises flange widths below the web width, derives the section ratios, the
 // strains left by the initial moment Mi and the fibre strain limits, and
 // fetches ξb. `out` receives h0 and Ate as soon as each is known, so that a
 // caller can still report them when a later step stops the calculation.
-// With `trace`, each stored quantity is recorded into it.
-SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out = nullptr, Trace* trace = nullptr);
+// With `trace`, each stored quantity is recorded into it. A beam without an
+// initial moment (Mi = 0) has no initial strain: ψ is taken as 0.2 and εsi,
+// εci and εi are 0.
+SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out = nullptr, Trace* trace = nullptr,
+                                   const SectionOptions& options = {});
 
 }  // namespace karvelo

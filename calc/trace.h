@@ -56,6 +56,18 @@ public:
         if (n.err != ErrorKind::None) RaiseArith(n.err, std::string(f.ErrorQuantity()));
         return n.v;
     }
+    // A value given to the calculation rather than formed (a given design's
+    // layer count, width, …), recorded under the formula that names it.
+    double Given(const FormulaDef& f, double value) {
+        if (trace_) {
+            TraceEntry entry;
+            entry.formula = &f;
+            entry.operands.emplace_back(f.name, value);
+            entry.result = value;
+            trace_->push_back(std::move(entry));
+        }
+        return value;
+    }
     // Whether `value relation limit` holds, as the row `d` states it; recorded
     // with both values when there is a trace.
     bool Decide(const DecisionDef& d, double value, double limit) {

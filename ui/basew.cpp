@@ -363,6 +363,11 @@ void TForm1::BuildOptionsTab() {
     Label52 = MakeLabel(tab, "Label52", SymbolAndUnit("hcfStr", 10), 215, 212);
     hcfStr = MakeEditOverBlanks(tab, "hcfStr", Start("hcfStr"), Label52, 40);
 
+    // An addition to the described tab: ψ bounded to its usual range.
+    CheckBox4 = Place(new QCheckBox(Caption("CheckBox4"), tab), 12, 244, 400, 20);
+    CheckBox4->setObjectName("CheckBox4");
+    CheckBox4->setChecked(Spec("CheckBox4").startPosition != 0);
+
     for (QLineEdit* field : {lambdaEdit, fyvStr, AsvsStr, hcfStr}) WatchNumberText(field, false);
     WatchListText(SteelvStr, QStringLiteral("下方数值"));
 }
@@ -397,7 +402,7 @@ void TForm1::SetKeyboardOrder() {
         RadioGroup1->findChildren<QRadioButton*>().at(0),
         RadioGroup1->findChildren<QRadioButton*>().at(1),
         RadioGroup1->findChildren<QRadioButton*>().at(2),
-        lambdaEdit, SteelvStr, fyvStr, AsvsStr, hcfStr,
+        lambdaEdit, SteelvStr, fyvStr, AsvsStr, hcfStr, CheckBox4,
         Button1, Button4, Button2, Button3};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }

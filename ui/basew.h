@@ -157,7 +157,7 @@ public:
     BookMenu* Memo1Book;  // the memo's context menu entries of the calculation book
 
     // Third tab.
-    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4;
     QLabel *Label20, *Label23;  // ξ"b" "ho"
     kit::TRadioGroup* RadioGroup1;
     QLabel* Label12;

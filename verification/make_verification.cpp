@@ -13,6 +13,7 @@
 #include "calc/number_text.h"
 #include "calc/quantities.h"
 #include "calc/trace.h"
+#include "calc/calculation.h"
 #include "report/run_calculation.h"
 #include "verification/worked_beams.h"
 
@@ -167,6 +168,40 @@ int main() {
             Completed(o, beam);
         else
             Stopped(o, beam);
+        o << "\n";
+    }
+    o << "# Checks of a given design\n\n"
+      << "A given sheet (layers and width) and shear strips (layers, width, spacing, wrap form) on a worked beam:\n"
+      << "what the strengthened section carries by the rules of the design (the sheet's own strain limits, the\n"
+      << "case by the depth x of the moment carried, the options), the anchorage of that sheet and the shear of\n"
+      << "those strips, and every check.\n\n";
+    for (const WorkedCheck& w : WorkedChecks()) {
+        o << "## " << w.id << " — " << w.title << "\n\nChanges: " << w.changes << ". Given: " << w.given << ".\n\n";
+        if (!w.working.empty()) {
+            o << "Worked by hand:\n\n";
+            for (const std::string& step : w.working) o << "- " << step << "\n";
+            o << "\n";
+        }
+        const CheckRun r = RunCheck(w);
+        o << "The check as Karvelo traced it (6 significant digits):\n\n";
+        TracedCalculation(o, r.trace);
+        o << "\nChecks:";
+        for (const DecisionEntry& e : r.trace.decisions) {
+            if (e.def->kind != DecisionKind::Check) continue;
+            o << " " << FindSymbol(e.def->value)->symbol << " "
+              << RelationText(e.def->holdsIsSatisfied ? e.def->relation : Negated(e.def->relation)) << " "
+              << (FindSymbol(e.def->limit) ? std::string(FindSymbol(e.def->limit)->symbol) : std::string(e.def->limit))
+              << (e.Satisfied() ? " (met);" : " (**not met**);");
+        }
+        o << " verdict: " << (r.check.satisfied ? "met" : "not met") << " (worked: "
+          << (w.satisfied ? "met" : "not met") << ").\n\n";
+        o << "| quantity | worked value | Karvelo | difference | agrees |\n|---|---|---|---|---|\n";
+        for (const Expected& e : w.expected) {
+            const TraceEntry* entry = LastEntryFor(r.trace, e.quantity);
+            const double actual = entry ? entry->result : NAN;
+            o << "| " << FindSymbol(e.quantity)->symbol << " | " << e.value << " | " << Karvelo(actual) << " | "
+              << Difference(actual, e.value) << " | " << (AgreesToDigits(actual, e.value) ? "yes" : "**no**") << " |\n";
+        }
         o << "\n";
     }
     std::cout << o.str();

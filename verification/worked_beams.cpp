@@ -155,6 +155,54 @@ std::vector<WorkedBeam> Build() {
         "387.44 mm > ξb·h0 = 0.544·515 = 280.16 mm, so the 40 % check finds the section insufficient: 截面不够",
     };
 
+    // The initial strain: none without an initial moment; ψ bounded by the option.
+    t.push_back(Completed("S05", "No initial moment: no initial strain", "Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; },
+                          P::Case3, "bcf=747mm",
+                          {{"sigmasi", "0"},      {"psi", "0.2"},        {"zeta", "0.121247"},  {"esi", "0"},
+                           {"eci", "0"},          {"ei", "0"},           {"xicfb", "0.205867"}, {"xicfb·h", "113.227"},
+                           {"x", "156.017"},      {"ecf", "0.00600665"}, {"sigmacf", "1261.40"}, {"Acf", "82.972"},
+                           {"bcf", "747.50"},     {"Ld", "280.03"}}));
+    t.back().working = {
+        "σsi = 10⁶·Mi/(As·η·h0) = 0: the bars carry no stress when the sheet is bonded, so there is no initial "
+        "strain; ψ is taken as 0.2 and εsi = εci = εi = 0 (ζ = 0.121247 as in B00, it does not depend on Mi)",
+        "ξcfb = 0.8·εcu/(εcu + [εcf] + εi) = 0.00264/(0.0033 + 0.00952381 + 0) = 0.00264/0.01282381 = 0.205867; "
+        "ξcfb·h = 113.227 mm",
+        "x = 156.017 mm as in B00 (Mcf does not depend on Mi) > ξcfb·h, so case 3",
+        "εcf = 0.8·εcu·h/x − εcu − εi = 0.00264·550/156.017 − 0.0033 − 0 = 0.00930665 − 0.0033 = 0.00600665; "
+        "σcf = 2.1×10⁵·0.00600665 = 1261.40 N/mm²",
+        "Acf = (fc·b·x − fy·As)/(Ecf·εcf) = (15·500·156.017 − 310·3437)/1261.40 = 104660.6/1261.40 = 82.972 mm²; "
+        "the steel-stress area is negative as in B00; bcf = 82.972/0.111 = 747.50 mm, bcf=747mm",
+        "Ld = σcf·ncf·tcf/τcf = 1261.40·0.111/0.5 = 280.03 mm",
+    };
+    t.push_back(Completed("S06", "ψ below 0.2 taken as 0.2 (option ψ 0.2～1.0)", "Mi 40, option ψ 0.2～1.0 ticked",
+                          [](TBaseInput& i) { i.MiEdit = "40", i.CheckBox4 = true; }, P::Case3, "bcf=752mm",
+                          {{"sigmasi", "25.9749"}, {"psi", "0.2"},         {"esi", "2.59749e-5"}, {"eci", "8.29243e-5"},
+                           {"ei", "3.33758e-5"},   {"xicfb", "0.205333"},  {"ecf", "0.00597328"}, {"Acf", "83.436"},
+                           {"bcf", "751.67"}}));
+    t.back().working = {
+        "σsi = 10⁶·Mi/(As·η·h0) = 40×10⁶/(3437·0.87·515) = 25.9749 N/mm²",
+        "ψ = 1.1 − 0.65·ftk/(σsi·ρte) = 1.1 − 1.3/(25.9749·0.0249964) = 1.1 − 2.00222 = −0.902223 < 0.2; the "
+        "option bounds ψ to 0.2～1.0, so ψ = 0.2",
+        "εsi = 10·ψ·Mi/(η·Es·As·h0) = 10·0.2·40/(0.87·2.0·3437·515) = 80/3079895.7 = 2.59749e-5",
+        "εci = 100·Mi/(ζ·Ec·b·h0²) = 4000/(0.121247·3.0·500·515²) = 8.29243e-5; "
+        "εi = (εci + εsi)·h/h0 − εci = 1.08899e-4·550/515 − 8.29243e-5 = 3.33758e-5",
+        "ξcfb = 0.00264/(0.0033 + 0.00952381 + 0.0000333758) = 0.205333; x = 156.017 mm > ξcfb·h = 112.93 mm: case 3",
+        "εcf = 0.00930665 − 0.0033 − 0.0000333758 = 0.00597328; Acf = 104660.6/(2.1×10⁵·0.00597328) = 83.436 mm²; "
+        "bcf = 83.436/0.111 = 751.67 mm",
+    };
+    t.push_back(Completed("S07", "ψ above 1.0 taken as 1.0 (option ψ 0.2～1.0)", "Mi 900, option ψ 0.2～1.0 ticked",
+                          [](TBaseInput& i) { i.MiEdit = "900", i.CheckBox4 = true; }, P::Case3, "bcf=1627mm",
+                          {{"sigmasi", "584.435"}, {"psi", "1"}, {"esi", "0.00292218"}, {"ei", "0.00324757"},
+                           {"xicfb", "0.164267"}, {"ecf", "0.00275908"}, {"Acf", "180.63"}}));
+    t.back().working = {
+        "σsi = 900×10⁶/(3437·0.87·515) = 584.435 N/mm²; ψ = 1.1 − 1.3/(584.435·0.0249964) = 1.1 − 0.0889884 = "
+        "1.01101 > 1.0, so ψ = 1.0",
+        "εsi = 10·1.0·900/3079895.7 = 0.00292218; εci = 90000/(0.121247·3.0·500·515²) = 0.00186580; "
+        "εi = (0.00186580 + 0.00292218)·550/515 − 0.00186580 = 0.00324757",
+        "ξcfb = 0.00264/(0.0033 + 0.00952381 + 0.00324757) = 0.164267; x = 156.017 mm > ξcfb·h = 90.35 mm: case 3",
+        "εcf = 0.00930665 − 0.0033 − 0.00324757 = 0.00275908; Acf = 104660.6/(2.1×10⁵·0.00275908) = 180.63 mm²",
+    };
+
     // Shear strengthening.
     t.push_back(Completed("V01", "Strips needed", "V 700", [](TBaseInput& i) { i.VEdit = "700"; }, P::Case3,
                           "bcf=762mm",
@@ -212,7 +260,6 @@ std::vector<WorkedBeam> Build() {
                         [](TBaseInput& i) { i.CStr = kOtherConcrete, i.EcStr = ""; }, kDiv0, "αE", "alphaE"));
     t.push_back(Stopped("E05", "No tension bars", "As 0", [](TBaseInput& i) { i.As0Str = "0"; }, kDiv0, "σsi",
                         "sigmasi"));
-    t.push_back(Stopped("E06", "No initial moment", "Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; }, kDiv0, "ψ", "psi"));
     t.push_back(Stopped("E07", "Divisor of ζ zero (negative bar area)", "As -1287.5",
                         [](TBaseInput& i) { i.As0Str = "-1287.5"; }, kDiv0, "ζ", "zeta"));
     t.push_back(Stopped("E08", "Other steel with an empty Es", "steel 其它, Es empty",

@@ -14,6 +14,7 @@
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/decisions.h"
+#include "calc/design_check.h"
 #include "calc/flexure.h"
 
 namespace karvelo::verification {
@@ -43,6 +44,33 @@ struct WorkedBeam {
 };
 
 const std::vector<WorkedBeam>& WorkedBeams();
+
+// A given design checked on a worked beam, with the values worked out by hand.
+struct WorkedCheck {
+    std::string id;       // "C01"
+    std::string title;
+    std::string changes;  // the beam's inputs that differ from the window's start values
+    void (*apply)(TBaseInput&);
+    std::string given;    // the design as an engineer reads it
+    GivenDesign design;
+    CheckCase path;
+    bool satisfied;
+    // Quantities of the check by their operand names ("xg", "Mug", …), read
+    // from the check's trace.
+    std::vector<Expected> expected;
+    std::vector<std::string> working;
+};
+
+const std::vector<WorkedCheck>& WorkedChecks();
+
+// The beam of a worked check, calculated, and the check traced.
+struct CheckRun {
+    TBaseRec rec;
+    TCalcValues values;
+    DesignCheck check;
+    Trace trace;
+};
+CheckRun RunCheck(const WorkedCheck& worked);
 
 TBaseInput InputOf(const WorkedBeam& beam);
 

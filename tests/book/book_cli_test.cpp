@@ -75,9 +75,10 @@ TEST_F(BookCli, JsonLinesBookWithContentsAndAStoppedCalculation) {
     const std::string text = PdfText("book.pdf");
     EXPECT_NE(text.find("目录"), std::string::npos);
     // The contents with verdicts, and the summary table.
-    for (const char* id : {"1KL-1（验算不满足）", "2KL-2（截面不够）", "3KL-3（计算中止）", "汇总表"})
+    for (const char* id : {"1KL-1（满足）", "2KL-2（不满足）", "3KL-3（计算中止）", "汇总表"})
         EXPECT_NE(text.find(id), std::string::npos) << id;
-    EXPECT_NE(text.find("KL-1验算不满足2层×390mm275mm不需碳纤维布宽度"), std::string::npos);
+    // The scheme's own anchorage (two layers), not the one of the layer entered.
+    EXPECT_NE(text.find("KL-1满足2层×390mm547.5mm不需—"), std::string::npos) << text;
     EXPECT_NE(text.find("bcf=762mm"), std::string::npos);
     EXPECT_NE(text.find("截面不够"), std::string::npos);
     EXPECT_NE(text.find("σsi处中止"), std::string::npos);

@@ -229,7 +229,11 @@ TEST(Decisions, RecordedComparisonsGiveTheRoadOfEveryWorkedBeam) {
             bool failed = holds(decision::AcfNegative);
             for (const DecisionEntry& e : c.Decisions()) failed |= e.Failed();
             EXPECT_TRUE(failed);
-            EXPECT_EQ(BuildChapter(c, kDate).verdict, kSectionInsufficient);
+            // The book's verdict: the design rejected, or the bars alone carry M
+            // where a case formula's area is negative (F07, F08).
+            const std::string verdict = BuildChapter(c, kDate).verdict;
+            EXPECT_TRUE(verdict == "不满足" || (verdict == "不需粘贴碳纤维布" && holds(decision::AcfNegative)))
+                << verdict;
         }
     }
 }
@@ -265,14 +269,17 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
     };
     const std::vector<Case> cases = {
         // 762 mm on a 500 mm soffit: two layers, 381.2 mm rounded up to 390.
-        {"B00", "结论：验算不满足。", "加固方案：梁底粘贴碳纤维布 2 层 × 宽 390 mm"},
+        {"B00", "结论：满足。", "加固方案：梁底粘贴碳纤维布 2 层 × 宽 390 mm"},
         // Ten layers of 600 g/m²: Km −0.665 fails; one layer fits.
-        {"S03", "结论：验算不满足。", "加固方案：梁底粘贴碳纤维布 1 层 × 宽 260 mm"},
+        {"S03", "结论：满足。", "加固方案：梁底粘贴碳纤维布 1 层 × 宽 260 mm"},
         // A tension flange 700 wide is the face the sheet goes on.
         {"S01", "结论：", "受拉面宽度 = 700"},
         // Case 2 with a negative area: rejected, and the book says why.
-        {"F07", "结论：截面不够。", "为负（原钢筋按该情形已能承担 M）"},
-        {"F13", "结论：不需受弯加固。", "不需粘贴受弯碳纤维布"},
+        // Case 2 with a negative area: the bars alone carry M.
+        {"F07", "结论：不需粘贴碳纤维布。", "为负，未加固截面受弯承载力 Mu0 = 479.9 kN·m，M = 300.0 kN·m，原截面已能承担弯矩"},
+        {"F13", "结论：不需粘贴碳纤维布。", "Mcf < 0"},
+        // x above its limit for every layer count: no scheme.
+        {"F04", "结论：不满足。", "加固方案：无可行方案"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.beam);
@@ -285,8 +292,8 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
     EXPECT_NE(s03.find("验算不满足：碳纤维应变折减系数，Km = −0.6650 ≤ 0"), std::string::npos) << s03;
     EXPECT_NE(s03.find("输入的 10 层不在表内"), std::string::npos) << s03;
     const std::string f07 = AllText(BuildChapter(RunBeam(BeamInput("F07")), kDate));
-    EXPECT_NE(f07.find("无可行方案"), std::string::npos) << f07;
-    EXPECT_NE(f07.find("Mu0 = 479.9 kN·m"), std::string::npos) << f07;
+    EXPECT_EQ(f07.find("无可行方案"), std::string::npos) << f07;
+    EXPECT_EQ(f07.find("截面不够，"), std::string::npos) << f07;
 }
 
 // The review checks: each reported with value and limit, a failure on the
@@ -327,6 +334,59 @@ TEST(BookSummary, ReviewChecksReportAndNeverChangeTheResult) {
     }
 }
 
+// The conclusion reads as a checking engineer needs it: the verdict from the
+// check of the scheme, its own anchorage and strips, the deciding digits, and
+// nothing printed as a number for what a rejected design does not have.
+TEST(BookSummary, ConclusionOfTheSchemeChecked) {
+    struct Case {
+        const char* what;
+        void (*change)(TBaseInput&);
+        const char* verdict;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const std::vector<Case> cases = {
+        {"the bars carry M", [](TBaseInput& i) { i.MEdit = "300", i.MiEdit = "50"; }, "不需粘贴碳纤维布",
+         {"原截面已能承担弯矩，不需粘贴碳纤维布"}, {"截面不够，", "加固方案：", "锚固：Ld"}},
+        {"five layers anchor as five", [](TBaseInput& i) {
+             i.bEdit = "250", i.hEdit = "500", i.As0Str = "1520", i.MEdit = "230", i.MiEdit = "80", i.MsEdit = "170";
+         },
+         "满足", {"5 层 × 宽 210 mm", "锚固：Ld = 1084 mm，按方案的 5 层", "粘贴抗剪条带 5 层"}, {"Ld = 217"}},
+        {"strips of the scheme's layers", [](TBaseInput& i) { i.VEdit = "900", i.ncfStr = "2"; }, "满足",
+         {"5 层 × 宽 160 mm", "粘贴抗剪条带 5 层", "V / (Vbrc + Vbcf) = 0.9897"}, {"满贴一层"}},
+        {"the 40 % limit to its deciding digits", [](TBaseInput& i) { i.MEdit = "672"; }, "不满足",
+         {"1.4002", "40.02%"}, {"锚固：Ld", "加固方案：梁底"}},
+        {"M beyond 1.4·Mu0 by less than the printed digits", [](TBaseInput& i) { i.MEdit = "671.9"; }, "不满足",
+         {"M = 671.9 kN·m > 1.4·Mu0 = 671.88 kN·m"}, {"671.9 kN·m > 1.4·Mu0 = 671.9 kN·m"}},
+        {"strips higher than the beam", [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "900"; }, "不满足",
+         {"hcf = 900 mm > 可粘贴高度 = 550 mm", "不给出抗剪条带"}, {"锚固：Ld"}},
+        {"an unloaded beam", [](TBaseInput& i) { i.MiEdit = "0"; }, "满足",
+         {"Mi = 0，加固前无初始弯矩，σsi = 0，ψ 取 0.2"}, {"计算中止"}},
+        {"ψ bounded by the option", [](TBaseInput& i) { i.MiEdit = "50", i.CheckBox4 = true; }, "满足",
+         {"ψ = −0.50178 < 0.2，ψ 取 0.2"}, {"ψ 低于常用范围"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBaseInput in;
+        k.change(in);
+        const BookCalc c = RunBeam(in);
+        const Chapter ch = BuildChapter(c, kDate);
+        EXPECT_EQ(ch.verdict, k.verdict);
+        EXPECT_EQ(ch.summary.at(1), k.verdict);  // the summary table and the contents say the same
+        std::string text = AllText(ch);
+        for (const FormulaLine& line : BlocksOf<FormulaLine>(ch)) text += line.note + "\n";  // why a value was taken
+        EXPECT_NE(text.find(std::string("结论：") + k.verdict + "。"), std::string::npos) << text;
+        for (const char* p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        for (const char* a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
+        if (c.scheme) {
+            // The scheme's anchorage and strips are those of its own layers.
+            EXPECT_EQ(c.scheme->design.stripLayers, c.scheme->design.stripLayers > 0 ? c.scheme->design.ncf : 0);
+            EXPECT_NEAR(c.scheme->check.Ld,
+                        c.scheme->check.sigmacf * c.scheme->design.ncf * c.record.tcf / c.record.taucf, 1e-9);
+        }
+    }
+}
+
 TEST(BookSummary, NoSchemeThatFailsACheck) {
     for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
         if (!w.path) continue;
@@ -349,16 +409,29 @@ TEST(BookSummary, NoSchemeThatFailsACheck) {
 
 TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     TBaseInput in;
-    in.VEdit = "560";  // Wscf 0.413
+    in.VEdit = "560";
     const BookCalc c = RunBeam(in);
+    ASSERT_TRUE(c.scheme);
+    // The strips are the scheme's: two layers, Wscf formed for two layers.
+    const TBaseRec& scheme = c.layers[c.scheme->layer].record;
+    EXPECT_EQ(c.scheme->design.stripLayers, 2);
+    EXPECT_NEAR(scheme.Wscf, c.record.Wscf / 2, 1e-12);
     const Chapter ch = BuildChapter(c, kDate);
     for (double w : kStripWidths) {
         const auto row = Row(ch, std::to_string(static_cast<int>(w)));
         ASSERT_EQ(row.size(), 2u);
-        EXPECT_NEAR(std::stod(row[1]), w / c.record.Wscf, w / c.record.Wscf * 1e-3);
+        EXPECT_NEAR(std::stod(row[1]), w / scheme.Wscf, w / scheme.Wscf * 1e-3);
     }
+    const std::string text = AllText(ch);
+    EXPECT_NE(text.find("粘贴抗剪条带 2 层"), std::string::npos) << text;
+    EXPECT_NE(text.find("宽 100 mm，间距 480 mm"), std::string::npos) << text;
+    // V 700: strips of two layers edge to edge do not suffice (Wscf 1.035),
+    // so the scheme takes three layers, whose strips fit.
     const std::string full = AllText(BuildChapter(RunBeam(BeamInput("V01")), kDate));
-    EXPECT_NE(full.find("Wscf > 1：所需条带宽度大于间距"), std::string::npos) << full;
+    EXPECT_NE(full.find("结论：满足。"), std::string::npos) << full;
+    EXPECT_NE(full.find("加固方案：梁底粘贴碳纤维布 3 层 × 宽 260 mm"), std::string::npos) << full;
+    EXPECT_NE(full.find("粘贴抗剪条带 3 层"), std::string::npos) << full;
+    EXPECT_NE(full.find("即 1 层条带满贴仍不足"), std::string::npos) << full;
 
     // No sheet, no anchorage; a sheet raised by the steel rule anchors with
     // the strain an earlier calculation left, and the book says so.
@@ -371,8 +444,10 @@ TEST(BookSummary, ShearStripSpacingAndAnchorage) {
     EXPECT_NE(AllText(BuildChapter(RunBeam(unset, &first), kDate)).find("φ = 0.85 沿用本次会话上一次计算的值"),
               std::string::npos);
     EXPECT_NE(AllText(BuildChapter(RunBeam(unset), kDate)).find("φ = 0（本次会话此前无计算"), std::string::npos);
+    // A sheet raised by the steel rule: the scheme's anchorage from the
+    // scheme's own check, never from a strain an earlier calculation left.
     const std::string raised = AllText(BuildChapter(RunBeam(BeamInput("F14"), &first), kDate));
-    EXPECT_NE(raised.find("Ld 所用 εcf 为本次会话上一次计算留下的值"), std::string::npos) << raised;
+    EXPECT_NE(raised.find("锚固：Ld = 1825 mm，按方案的 10 层"), std::string::npos) << raised;
 }
 
 // Page position → section coordinates (u across from the web's left face, v

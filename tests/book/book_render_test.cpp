@@ -71,7 +71,7 @@ TEST(BookPdf, DefaultBeamText) {
     const std::string text = PdfText(pdf);
     for (const char* expected : {"XX工程J-1", "设计", "校对", "审核", "情形3", "bcf=762mm", "224.1mm", "第1页共",
                                  "Karvelo", "ρte=As/Ate=3437/137500=0.0250", "bcf=Acf/(ncf·tcf)=84.6/(1×0.111)=762.4mm",
-                                 "Ld=", "=275mm", "结论：验算不满足", "加固方案：梁底粘贴碳纤维布2层×宽390mm",
+                                 "Ld=", "=275mm", "结论：满足", "加固方案：梁底粘贴碳纤维布2层×宽390mm",
                                  "碳纤维布宽度：bcf≤受拉面宽度", "不满足：受拉面放不下"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("目录"), std::string::npos);  // one chapter: no table of contents

@@ -173,7 +173,7 @@ TEST_F(Cli, StopNamesTheInputsBehindTheQuantity) {
         const char* line;
         const char* error;
     } cases[] = {
-        {R"({"MiEdit": "0"})", "line 1: division by zero in ψ; cause: MiEdit = 0\n"},
+        {R"({"As0Str": "0"})", "line 1: division by zero in σsi; cause: As0Str = 0\n"},
         {R"({"hEdit": "35"})", "line 1: invalid operation in γf'; causes: aasstr = 35, hEdit = 35\n"},
         // Concrete "other": the typed modulus is named beside the list.
         {kStoppingLine.c_str(), "line 1: division by zero in αE; causes: CStr = 其它, EcStr = 0\n"},

@@ -57,6 +57,7 @@ TEST(InputCatalogue, NamesAreTheMembersOwn) {
         {"EsStr", &TBaseInput::EsStr},               {"fyvStr", &TBaseInput::fyvStr},
         {"tcfEdit", &TBaseInput::tcfEdit},           {"CheckBox1", &TBaseInput::CheckBox1},
         {"CheckBox2", &TBaseInput::CheckBox2},       {"CheckBox3", &TBaseInput::CheckBox3},
+        {"CheckBox4", &TBaseInput::CheckBox4},
     };
     ASSERT_EQ(std::size(members), kInputs.size());
     for (const auto& [name, member] : members) {
@@ -107,6 +108,7 @@ TEST(InputCatalogue, DefaultInputHoldsTheStartValues) {
     EXPECT_EQ(in.ftkstr, "1.50");
     EXPECT_EQ(in.ncfStr, "1");
     EXPECT_TRUE(in.CheckBox1 && in.CheckBox2 && in.CheckBox3);
+    EXPECT_FALSE(in.CheckBox4);  // ψ as formed unless asked
     EXPECT_EQ(FindInput("EcfEdit")->start, "2.1");
     const TBaseInput zeroed{TBaseInput::Zeroed{}};
     EXPECT_TRUE(zeroed.bEdit.empty() && zeroed.CStr == 0 && !zeroed.CheckBox1);

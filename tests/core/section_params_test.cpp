@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "calc/read_inputs.h"
 #include "calc/section_params.h"
 #include "test_support.h"
@@ -33,16 +36,47 @@ TEST(ComputeSectionParams, FlangeWidthsAreRaisedToTheWeb) {
     }
 }
 
+// ψ as formed unless the beam is unloaded (0.2, no initial strain) or the
+// option bounds it to 0.2…1.0; the option off leaves every loaded beam as it was.
+TEST(ComputeSectionParams, PsiIsTakenAsFormedUnlessUnloadedOrBounded) {
+    struct Case {
+        const char* Mi;
+        bool bounded;
+        double psi;  // NaN: as the formula gives it, outside 0.2…1.0
+    } cases[] = {
+        {"0", false, 0.2},   {"0", true, 0.2},   {"40", false, NAN}, {"40", true, 0.2},
+        {"900", false, NAN}, {"900", true, 1.0}, {"-50", false, NAN}, {"-50", true, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Mi) + (c.bounded ? ", bounded" : ""));
+        TBaseRec rec;
+        ReadInputs(rec, With([&](TBaseInput& i) { i.MiEdit = c.Mi; }));
+        ComputeSectionParams(rec, nullptr, nullptr, {c.bounded});
+        const double formed = 1.1 - 0.65 * rec.ftk / (rec.sigmasi * rec.rhote);
+        if (std::isnan(c.psi)) {
+            EXPECT_EQ(rec.psi, formed);
+            EXPECT_TRUE(rec.psi < 0.2 || rec.psi > 1.0);
+        } else {
+            EXPECT_EQ(rec.psi, c.psi);
+        }
+        const bool unloaded = std::string(c.Mi) == "0";
+        EXPECT_EQ(rec.esi == 0 && rec.eci == 0 && rec.ei == 0, unloaded);
+        if (!unloaded) {
+            EXPECT_DOUBLE_EQ(rec.esi, 10 * rec.psi * rec.Mi / (rec.eta * rec.Es * rec.As * 515));
+        }
+    }
+}
+
 TEST(ComputeSectionParams, FailureLeavesThePreviousCalculationsLaterFields) {
     TBaseRec rec;
     TCalcValues values;
     ASSERT_EQ(RunCalc(rec, TBaseInput{}, values), ErrorKind::None);
     const TBaseRec before = rec;
-    EXPECT_EQ(RunCalc(rec, With([](TBaseInput& i) { i.MiEdit = "0", i.bEdit = "400"; }), values), ErrorKind::DivisionByZero);
+    EXPECT_EQ(RunCalc(rec, With([](TBaseInput& i) { i.As0Str = "0", i.bEdit = "400"; }), values), ErrorKind::DivisionByZero);
     EXPECT_EQ(rec.b, 400);
-    EXPECT_EQ(rec.Mi, 0);
-    EXPECT_NE(rec.sigmasi, before.sigmasi);  // σsi is 0 now, the last field written
-    EXPECT_EQ(rec.sigmasi, 0);
+    EXPECT_EQ(rec.As, 0);
+    EXPECT_EQ(rec.rho, 0);  // written before σsi stopped
+    EXPECT_EQ(rec.sigmasi, before.sigmasi);
     EXPECT_EQ(rec.psi, before.psi);
     EXPECT_EQ(rec.xicfb, before.xicfb);
     EXPECT_EQ(rec.Acf, before.Acf);

@@ -136,9 +136,23 @@ TEST(Trace, EveryFormulaReadsAsTheCodeComputesIt) {
             }
         }
     }
-    // The worked beams between them take every formula of the catalogue.
+    // The worked checks of a given design, the same way.
+    for (const verification::WorkedCheck& w : verification::WorkedChecks()) {
+        SCOPED_TRACE(w.id + " " + w.title);
+        const verification::CheckRun r = verification::RunCheck(w);
+        for (const TraceEntry& e : r.trace) {
+            SCOPED_TRACE(std::string(e.formula->id));
+            seen.insert(e.formula->id);
+            EXPECT_TRUE(AgreesWithFormula(e)) << "formula gives " << Reevaluate(e).value_or(NAN) << ", stored " << e.result;
+            for (const auto& [name, value] : e.operands) EXPECT_FALSE(std::isnan(value)) << name << " unresolved";
+        }
+    }
+    // The worked beams and checks between them take every formula of the catalogue.
+    // ξb's formula needs a typed steel (its own test below); the moment at
+    // x = ξcfb·h only where rounding puts the case-2 depth there, which the
+    // continuity of the cases at that depth otherwise rules out.
     for (const FormulaDef* f : kFormulas)
-        if (f != &formula::xib) {
+        if (f != &formula::xib && f != &formula::xgAtXicfbH) {
             EXPECT_TRUE(seen.count(f->id)) << f->id << " never traced by a worked beam";
         }
 }
@@ -175,7 +189,7 @@ TEST(Trace, StoppedCalculationNamesTheInputsBehindTheQuantity) {
         std::vector<std::string> among;     // must be named
         std::vector<std::string> notAmong;  // must not be named
     } cases[] = {
-        {"Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; }, "ψ", {"Mi", "ftk", "As", "h", "as"}, {"M", "V", "Ms"}},
+        {"As 0", [](TBaseInput& i) { i.As0Str = "0"; }, "σsi", {"Mi", "As", "h", "as"}, {"M", "V", "Ms", "ftk"}},
         {"h equal to as", [](TBaseInput& i) { i.hEdit = "35"; }, "γf'", {"bf1", "b", "hf1", "h", "as"}, {"Mi"}},
         {"no web", [](TBaseInput& i) { i.bEdit = "0"; }, "γf'", {"b"}, {}},
         {"an input beyond a double", [](TBaseInput& i) { i.MsEdit = "1e400"; }, "Ms", {"Ms"}, {"M"}},
@@ -203,7 +217,7 @@ TEST(Trace, StoppedCalculationNamesTheInputsWhoseValueMadeIt) {
         void (*change)(TBaseInput&);
         std::vector<Cause> causes;
     } cases[] = {
-        {"Mi 0", [](TBaseInput& i) { i.MiEdit = "0"; }, {{"MiEdit", "0"}}},
+        {"As 0: Mi 0 would stop there too", [](TBaseInput& i) { i.As0Str = "0"; }, {{"As0Str", "0"}}},
         {"0/0 in σsi: As, not Mi", [](TBaseInput& i) { i.MiEdit = "0", i.As0Str = "0.0"; }, {{"As0Str", "0"}}},
         {"h equal to as", [](TBaseInput& i) { i.hEdit = "35"; }, {{"aasstr", "35"}, {"hEdit", "35"}}},
         {"b 0 and h0 0 together", [](TBaseInput& i) { i.bEdit = "0", i.hEdit = "35"; }, {}},

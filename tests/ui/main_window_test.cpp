@@ -193,6 +193,7 @@ void MainWindowTest::startState() {
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
     QCOMPARE(f.PageControl1->tabText(2), QString("选  项"));
     QVERIFY(f.CheckBox1->isChecked() && f.CheckBox2->isChecked() && f.CheckBox3->isChecked());
+    QVERIFY(!f.CheckBox4->isChecked());  // the addition: ψ as formed until ticked
     QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
 
     // Lists as FormCreate leaves them; the property fields keep the layout's
