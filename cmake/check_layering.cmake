@@ -3,8 +3,8 @@
 #   cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 #
 # Layers, lowest first: materials, calc, report, the calculation book's
-# content (book/), its Qt renderer (book/render/), then tools and ui side by
-# side. The programs around them (tests, bench, fuzz, verification) are above
+# content (book/), its Qt renderer (book/render/), then tools, then ui (whose
+# floor window reads and calculates a floor with the tools' own reader). The programs around them (tests, bench, fuzz, verification) are above
 # all. An include is taken as the file it names: a quoted one relative to the
 # including file first ("../report/report.h"), then to the repository, so a
 # relative path cannot step around the check. Whether a layer calls into a
@@ -20,7 +20,7 @@ set(forbidden_report book book/render tools ui ${programs})
 set(forbidden_book book/render tools ui ${programs})
 set(forbidden_book/render tools ui ${programs})
 set(forbidden_tools ui ${programs})
-set(forbidden_ui tools ${programs})
+set(forbidden_ui ${programs})
 set(no_qt materials calc report book)
 set(extensions h hh hpp hxx inc inl ipp c cc cpp cxx)
 

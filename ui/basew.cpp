@@ -22,6 +22,7 @@
 #include "report/run_calculation.h"
 #include "ui/Unit8.h"
 #include "ui/beam_file.h"
+#include "ui/floor_window.h"
 
 karvelo::TBaseRec Base;
 TForm1* Form1 = nullptr;
@@ -469,7 +470,9 @@ void TForm1::BuildFileActions() {
     SaveAsAction = action("SaveAsAction", QStringLiteral("另存输入…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                           &TForm1::SaveInputAs);
     OpenAction = action("OpenAction", QStringLiteral("打开输入…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenInput);
-    Memo1Book->inputActions = {SaveAction, OpenAction};
+    FloorAction = action("FloorAction", QStringLiteral("梁表…"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::OpenFloorWindow);
+    AddToFloorAction = action("AddToFloorAction", QStringLiteral("加入梁表"), QKeySequence(), &TForm1::AddToFloor);
+    Memo1Book->inputActions = {SaveAction, OpenAction, FloorAction, AddToFloorAction};
 
     chooseSaveFile = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("保存输入"), suggested, kBeamFilter);
@@ -779,3 +782,26 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() { Form8->exec(); }
 
 void TForm1::Button3Click() { close(); }
+
+// --- the floor window (梁表) -------------------------------------------------
+
+FloorWindow* TForm1::OpenFloor() {
+    auto* floor = new FloorWindow;  // a window of its own, deleted when closed
+    connect(floor, &FloorWindow::openBeam, this, [this](const karvelo::TBaseInput& input) {
+        ShowInput(input);
+        SetBeamPath({});
+        show();
+        raise();
+        activateWindow();
+    });
+    floor->show();
+    return floor;
+}
+
+void TForm1::AddToFloor() {
+    FloorWindow* floor = FloorWindow::Latest();
+    if (!floor) floor = OpenFloor();
+    floor->AddBeam(ReadForm());
+    floor->show();
+    floor->raise();
+}
