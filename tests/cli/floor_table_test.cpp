@@ -26,7 +26,12 @@ std::string CalcCsv(const fs::path& input) {
     const fs::path out = input.parent_path() / "stdout";
     const std::string command = "\"" KARVELO_CALC_PATH "\" --csv \"" + input.string() + "\" > \"" + out.string() +
                                 "\" 2> \"" + (input.parent_path() / "stderr").string() + "\"";
+#ifdef _WIN32
+    // cmd /c drops the first and the last quote of a line that holds more.
+    std::system(("\"" + command + "\"").c_str());
+#else
     std::system(command.c_str());
+#endif
     return testing::ReadBytes(out);
 }
 
