@@ -126,6 +126,14 @@ void FloorWindowTest::ctrlTOpensAFloorAndADoubleClickOpensTheBeam() {
         QVERIFY2(w->filter->index(ViewRow(w, member), 0).data(Qt::BackgroundRole).isValid(), member);
     QVERIFY(!w->filter->index(ViewRow(w, "L-1"), 0).data(Qt::BackgroundRole).isValid());
 
+    // A picture for review (README's is the offscreen one in Chinese).
+    const QString folder = QStringLiteral(KARVELO_PICTURE_DIR "/pictures/%1-%2")
+                               .arg(QGuiApplication::platformName(), QLocale::system().name());
+    QVERIFY(QDir().mkpath(folder));
+    w->resize(1150, 330);
+    w->table->resizeColumnsToContents();
+    QVERIFY(w->grab().save(folder + "/floor-window.png"));
+
     // The main window keeps its own state until the double-click.
     const QString shown = Form1->Label18->text();
     const int row = ViewRow(w, "L-2");
