@@ -2,6 +2,7 @@
 // a floor opened, a cell typed over, a row double-clicked, the floor saved,
 // closed with unsaved changes, and its book drawn and cancelled.
 #include <QFile>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "tools/floor_table.h"
 #include "ui/basew.h"
+#include "ui/beam_file.h"
 #include "ui/floor_window.h"
 #include "ui/startup.h"
 #include "ui_test_support.h"
@@ -88,6 +90,7 @@ private slots:
     void typingACellRecalculatesItsRowAndTheFilterKeepsTrouble();
     void savedFloorOpensAgainAndUnsavedChangesAreAsked();
     void addToFloorAddsTheBeamOfTheControls();
+    void droppedBeamFilesOpenAsAFloor();
     void bookIsKarveloCalcsAndCancelLeavesTheEarlierFile();
 
 private:
@@ -258,6 +261,36 @@ void FloorWindowTest::addToFloorAddsTheBeamOfTheControls() {
     QVERIFY(Form1->Memo1Book->inputActions.contains(Form1->FloorAction));
     QVERIFY(Form1->Memo1Book->inputActions.contains(Form1->AddToFloorAction));
     QCOMPARE(Form1->FloorAction->text(), QStringLiteral("梁表…"));
+}
+
+void FloorWindowTest::droppedBeamFilesOpenAsAFloor() {
+    FloorWindow* w = OpenFloorWindow();
+    QVERIFY(w);
+    karvelo::TBaseInput a, b;
+    a.BaseNameEdit = "KL-A";
+    a.ncfStr = "2";
+    b.BaseNameEdit = "KL-B";
+    b.As0Str = "0";
+    WriteFile(dir_.filePath("a.karvelo"), QByteArray::fromStdString(beam_file::Text(a)));
+    WriteFile(dir_.filePath("b.karvelo"), QByteArray::fromStdString(beam_file::Text(b)));
+    WriteFile(dir_.filePath("c.karvelo"), "{\"MEdit\": 515}\n");  // a number where a text belongs
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(dir_.filePath("a.karvelo")), QUrl::fromLocalFile(dir_.filePath("b.karvelo")),
+                  QUrl::fromLocalFile(dir_.filePath("c.karvelo"))});
+    const QPoint at = w->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    QCOMPARE(w->model->rowCount(), 3);
+    QCOMPARE(Cell(w, "KL-A", FloorModel::Verdict), QStringLiteral("满足"));
+    QCOMPARE(Cell(w, "KL-B", FloorModel::Verdict), QStringLiteral("计算中止"));
+    QCOMPARE(Cell(w, "KL-A", FloorModel::Line), QStringLiteral("a.karvelo:1"));
+    QCOMPARE(w->filter->index(2, FloorModel::Verdict).data().toString(), QStringLiteral("无法读入"));
+    QVERIFY(w->filter->index(2, FloorModel::Notes).data().toString().contains("MEdit"));
+    QVERIFY(!w->Modified());
+    QVERIFY(w->FloorPath().isEmpty());  // 保存 asks for a name
 }
 
 void FloorWindowTest::bookIsKarveloCalcsAndCancelLeavesTheEarlierFile() {
