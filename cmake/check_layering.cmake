@@ -5,7 +5,8 @@
 # Layers, lowest first: materials, calc, report, the calculation book's
 # content (book/), its Qt renderer (book/render/), then tools, then ui (whose
 # floor window reads and calculates a floor with the tools' own reader). The
-# programs around them (tests, bench, fuzz, verification) are above all. An include is taken as the file it names: a quoted one relative to the
+# programs around them (tests, bench, fuzz, verification) are above all. An
+# include is taken as the file it names: a quoted one relative to the
 # including file first ("../report/report.h"), then to the repository, so a
 # relative path cannot step around the check. Whether a layer calls into a
 # higher one without its header is the linker's to find
