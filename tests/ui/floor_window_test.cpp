@@ -325,6 +325,14 @@ void FloorWindowTest::bookIsKarveloCalcsAndCancelLeavesTheEarlierFile() {
     QVERIFY2(drawn.contains("L-"), qPrintable(drawn));
     const QByteArray ours = Bytes(book);
     QVERIFY(ours.startsWith("%PDF"));
+    // Closed while its book is drawn: the book stops, the window goes, the
+    // file stays as the last whole book left it.
+    w->StartBook(book);
+    QVERIFY(w->BookRunning());
+    QPointer<FloorWindow> gone = w;
+    QVERIFY(w->close());
+    QVERIFY(QTest::qWaitFor([&] { return gone.isNull(); }));
+    QCOMPARE(Bytes(book), ours);
 #ifndef _WIN32
     const QString theirs = dir_.filePath("calc.pdf");
     QProcess calc;
