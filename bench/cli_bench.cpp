@@ -18,6 +18,7 @@
 #include "bench/temp_dir.h"
 #include "calc/base_input.h"
 #include "calc/input_catalogue.h"
+#include "tools/floor_table.h"
 #include "verification/worked_beams.h"
 
 #ifndef KARVELO_CALC_PATH
@@ -170,6 +171,53 @@ void BM_PeakMemory(benchmark::State& state, bool csv) {
 }
 BENCHMARK_CAPTURE(BM_PeakMemory, json_lines, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(BM_PeakMemory, csv, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A floor as the floor window opens it (200 beams, the mix above): read by
+// karvelo-calc's reader and every row calculated on a fresh record with the
+// book's summary row (its conclusion, the layer table's runs), beside
+// karvelo-calc --csv run as a process on the same file. The table's rows
+// are held for the window, so its memory grows with the beams (bytes_per_beam).
+constexpr int kFloorBeams = 200;
+
+void BM_FloorTableOpen(benchmark::State& state) {
+    const TempDir dir;
+    const std::string path = (dir.path() / "floor.csv").string();
+    std::ofstream(path, std::ios::binary) << FloorCsv(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        cli::Floor floor = cli::ReadFloorCsv(path);
+        if (floor.rows.size() != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("the floor's rows are not all there");
+            break;
+        }
+        bytes = sizeof(cli::FloorRow) * floor.rows.capacity();
+        for (const cli::FloorRow& row : floor.rows) {
+            bytes += row.result.csv.capacity();
+            for (const std::string& cell : row.result.summary) bytes += cell.capacity();
+        }
+        benchmark::DoNotOptimize(floor);
+    }
+    state.counters["beams"] = benchmark::Counter(static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+    state.counters["bytes_per_beam"] = static_cast<double>(bytes) / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FloorTableOpen)->Arg(kFloorBeams)->Arg(10 * kFloorBeams)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CsvFloorOf200(benchmark::State& state) {
+    const char* override = std::getenv("KARVELO_CALC");
+    const std::string program = override ? override : KARVELO_CALC_PATH;
+    const TempDir dir;
+    std::ofstream(dir.path() / "floor.csv", std::ios::binary) << FloorCsv(kFloorBeams);
+    for (auto _ : state) {
+        double seconds = 0;
+        const int status = Run(program, {"--csv", "floor.csv"}, dir.path(), seconds);
+        if (status != 0 && status != 1) {
+            state.SkipWithError(("karvelo-calc exited with status " + std::to_string(status)).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CsvFloorOf200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #
 # Layers, lowest first: materials, calc, report, the reader of a beam's JSON
 # object (beam_input/) beside the calculation book's content (book/), its Qt
-# renderer (book/render/), then tools and ui side by side. The programs around them (tests, bench, fuzz, verification) are above
-# all. An include is taken as the file it names: a quoted one relative to the
+# renderer (book/render/), then tools, then ui (whose floor window reads and
+# calculates a floor with the tools' own reader). The programs around them
+# (tests, bench, fuzz, verification) are above all. An include is taken as the
+# file it names: a quoted one relative to the
 # including file first ("../report/report.h"), then to the repository, so a
 # relative path cannot step around the check. Whether a layer calls into a
 # higher one without its header is the linker's to find
@@ -21,7 +23,7 @@ set(forbidden_beam_input book book/render tools ui ${programs})
 set(forbidden_book beam_input book/render tools ui ${programs})
 set(forbidden_book/render beam_input tools ui ${programs})
 set(forbidden_tools ui ${programs})
-set(forbidden_ui tools ${programs})
+set(forbidden_ui ${programs})
 set(no_qt materials calc report beam_input book)
 set(extensions h hh hpp hxx inc inl ipp c cc cpp cxx)
 

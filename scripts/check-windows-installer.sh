@@ -134,9 +134,11 @@ window_run() {  # NAME LOCALE
 window_run C C.UTF-8
 window_run zh_CN zh_CN.UTF-8
 
-# The file association: its registry entries, then a beam file on the Desktop
-# opened through it, as a double-click opens it. The window opens that beam and
-# works in Documents\Karvelo, so its report lands there, not beside the beam.
+# The file association: its registry entries, then the command they hold run
+# as a double-click on a beam file on the Desktop runs it (from the file's
+# folder; Wine's own start does not read per-user associations). The window
+# opens that beam and works in Documents\Karvelo, so its report lands there,
+# not beside the beam.
 reg_value() {  # KEY: the key's default value
   wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'
 }
@@ -149,7 +151,7 @@ desktop=$(winepath -u 'C:\users\'"$user"'\Desktop')
 mkdir -p "$desktop"
 printf '%s\n' "$beam_file" >"$desktop/KL-5.karvelo"
 rm -f "$reports/$report_name"
-wine start /unix "$desktop/KL-5.karvelo" >/dev/null 2>&1 &
+(cd "$desktop" && wine "$inst/karvelo.exe" --desktop "$(winepath -w "$desktop/KL-5.karvelo")" >/dev/null 2>&1) &
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Karvelo - KL-5.karvelo$' | head -n 1) ||
   fail "the association opened no window titled \"Karvelo - KL-5.karvelo\""
 sleep 2

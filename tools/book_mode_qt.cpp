@@ -137,7 +137,9 @@ bool IsStream(const std::string& path) {
 
 }  // namespace
 
-int RunBook(const Options& options, Output& out, std::ostream& err) {
+int RunBook(const Options& options, Output& out, std::ostream& err) { return RunBook(options, out, err, nullptr); }
+
+int RunBook(const Options& options, Output& out, std::ostream& err, const BookProgress& progress) {
     book::BookInfo info;  // the title block and the design basis
     if (!options.bookInfoPath.empty()) {
         std::ifstream file(options.bookInfoPath, std::ios::binary);
@@ -227,7 +229,11 @@ int RunBook(const Options& options, Output& out, std::ostream& err) {
             chapters.summaries.insert(chapters.summaries.begin(), notes->summary);
         }
         const std::size_t first = notes ? 1 : 0;
-        chapters.make = [&](std::size_t i) { return i < first ? *notes : ChapterOf(beams[i - first], date, info); };
+        std::size_t made = 0;
+        chapters.make = [&](std::size_t i) {
+            if (progress) progress(made++, 2 * chapters.titles.size(), chapters.titles[i]);
+            return i < first ? *notes : ChapterOf(beams[i - first], date, info);
+        };
         const book::Document frame = book::MakeDocument({}, date);
         std::string error;
         Output& stream = bookStream ? *bookStream : out;

@@ -24,6 +24,7 @@
 #include "report/run_calculation.h"
 #include "ui/Unit8.h"
 #include "ui/beam_file.h"
+#include "ui/floor_window.h"
 
 karvelo::TBaseRec Base;
 TForm1* Form1 = nullptr;
@@ -486,7 +487,9 @@ void TForm1::BuildFileActions() {
                           &TForm1::SaveInputAs);
     OpenAction = action("OpenAction", QStringLiteral("打开输入…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenInput);
     NewAction = action("NewAction", QStringLiteral("新建梁"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewBeam);
-    Memo1Book->inputActions = {NewAction, SaveAction, OpenAction};
+    FloorAction = action("FloorAction", QStringLiteral("梁表…"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::OpenFloorWindow);
+    AddToFloorAction = action("AddToFloorAction", QStringLiteral("加入梁表"), QKeySequence(), &TForm1::AddToFloor);
+    Memo1Book->inputActions = {NewAction, SaveAction, OpenAction, FloorAction, AddToFloorAction};
     RecentMenu = new QMenu(QStringLiteral("最近打开"), this);
     RecentMenu->setObjectName("RecentMenu");
     connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
@@ -816,3 +819,34 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() { Form8->exec(); }
 
 void TForm1::Button3Click() { close(); }
+
+// --- the floor window (梁表) -------------------------------------------------
+
+FloorWindow* TForm1::OpenFloor() {
+    auto* floor = new FloorWindow;  // a window of its own, deleted when closed
+    connect(floor, &FloorWindow::openBeam, this, [this](const karvelo::TBaseInput& input) {
+        // As a beam file opens: changes not yet saved asked about first,
+        // nothing calculated, the shown result marked as another beam's.
+        if (!MaySetInputsAside()) return;
+        {
+            const QScopedValueRollback<bool> quiet(quiet_, true);
+            ShowInput(input);
+        }
+        SetBeamPath({});
+        SetUnsaved(false);
+        SetResultsStale(true);
+        show();
+        raise();
+        activateWindow();
+    });
+    floor->show();
+    return floor;
+}
+
+void TForm1::AddToFloor() {
+    FloorWindow* floor = FloorWindow::Latest();
+    if (!floor) floor = OpenFloor();
+    floor->AddBeam(ReadForm());
+    floor->show();
+    floor->raise();
+}

@@ -96,6 +96,14 @@ public:
 
     QAction *SaveAction, *SaveAsAction, *OpenAction, *NewAction;
 
+    // The floor window (梁表): Ctrl+T opens one; "加入梁表" adds the beam in
+    // the controls to the floor window used last (a new one if none is open).
+    // A row double-clicked there opens in the controls as a beam file opens.
+    class FloorWindow* OpenFloor();
+    void OpenFloorWindow() { OpenFloor(); }
+    void AddToFloor();
+    QAction *FloorAction, *AddToFloorAction;
+
     QTabWidget* PageControl1;
     QWidget* TabSheet1;  // "基本参数"
     QWidget* TabSheet2;  // "详细结果"

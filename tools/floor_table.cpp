@@ -1,0 +1,143 @@
+#include "tools/floor_table.h"
+
+#include <variant>
+
+#include "book/calc_run.h"
+#include "book/summary.h"
+#include "calc/flexure.h"
+#include "calc/input_catalogue.h"
+#include "report/report.h"
+#include "tools/csv_output.h"
+#include "tools/input_reader.h"
+#include "tools/input_text.h"
+#include "tools/number_warnings.h"
+
+namespace karvelo::cli {
+namespace {
+
+// Whether the completed calculation holds as a design: no failed check and
+// a section that suffices.
+bool DesignFails(const book::BookCalc& calc) {
+    if (calc.Caption() == kSectionInsufficient) return true;
+    for (const DecisionEntry& e : calc.Decisions())
+        if (e.def->kind == DecisionKind::Check && !e.Satisfied()) return true;
+    return false;
+}
+
+// The rows of one input read by karvelo-calc's reader in `mode`.
+void ReadInto(Floor& floor, const std::string& path, OutputMode mode) {
+    Options options;
+    options.mode = mode;
+    options.source = path;
+    try {
+        InputReader reader(options, [] {});
+        reader.Read({nullptr,
+                     [&](const InputItem& item) {
+                         if (item.kind == InputItem::Kind::Reset) return;
+                         FloorRow row;
+                         row.source = path;
+                         row.line = item.line;
+                         if (item.kind == InputItem::Kind::Unusable) {
+                             row.kind = FloorRow::Kind::Unusable;
+                             row.identifier = item.identifier;
+                             row.reason = item.error.message;
+                         } else {
+                             row.input = item.input;
+                             row.warnings = item.warnings;
+                         }
+                         Calculate(row);
+                         floor.rows.push_back(std::move(row));
+                     },
+                     [&](const InputError& e) {
+                         floor.notes.push_back(e.line > 0 ? path + ": " + Describe(e) : e.message);
+                     }});
+        if (mode == OutputMode::Csv && !reader.EncodingNoted()) floor.notes.push_back(reader.EncodingNote());
+    } catch (const InputFailure& e) {
+        floor.notes.push_back(e.what());
+    }
+}
+
+// A cell of the input CSV for one input.
+std::string InputCell(const TBaseInput& input, const InputSpec& spec) {
+    if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member)) return CsvField(input.*(*text));
+    if (auto index = std::get_if<std::int32_t TBaseInput::*>(&spec.member)) return std::to_string(input.*(*index));
+    return input.*std::get<bool TBaseInput::*>(spec.member) ? "true" : "false";
+}
+
+}  // namespace
+
+void Calculate(FloorRow& row) {
+    FloorResult& r = row.result;
+    r = {};
+    if (row.kind == FloorRow::Kind::Unusable) {
+        r.csv = CsvUnusableRow(row.identifier, row.reason);
+        return;
+    }
+    // As karvelo-calc --csv: a fresh record, no report text, no report file.
+    TBaseRec Base;
+    ReportTarget target;
+    target.keepText = false;
+    RunOptions options;
+    options.reportText = false;
+    Outcome outcome = RunCalculation(Base, row.input, options);
+    WriteReport(outcome, target);
+    r.csv = CsvRow(row.input.BaseNameEdit, outcome, Base, row.warnings);
+    // The book's conclusion, on a fresh record as well.
+    TBaseRec fresh;
+    const book::BookCalc calc = book::RunForBook(fresh, row.input);
+    r.summary = book::SummaryRow(calc);
+    r.stopped = !calc.Completed();
+    r.failed = calc.Completed() && DesignFails(calc);
+}
+
+bool SetText(FloorRow& row, std::string_view key, std::string text) {
+    if (row.kind != FloorRow::Kind::Beam) return false;
+    for (const InputSpec& spec : kInputs) {
+        const auto member = std::get_if<std::string TBaseInput::*>(&spec.member);
+        if (spec.name != key || member == nullptr) continue;
+        const auto first = text.find_first_not_of(" \t");
+        text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        // The column's warning, as the CSV reader words it (a beam file's
+        // names the key instead).
+        const std::string quoted = QuoteInput(spec.name) + ": ", what = "column " + quoted;
+        std::erase_if(row.warnings, [&](const InputError& w) { return w.message.find(quoted) != std::string::npos; });
+        if (const auto read = ValueReadInPart(NumberTextOf(spec), text))
+            row.warnings.push_back({row.line, NumberWarning(what, text, *read)});
+        row.input.*(*member) = std::move(text);
+        Calculate(row);
+        return true;
+    }
+    return false;
+}
+
+Floor ReadFloorCsv(const std::string& path) {
+    Floor floor;
+    ReadInto(floor, path, OutputMode::Csv);
+    return floor;
+}
+
+Floor ReadBeamFiles(const std::vector<std::string>& paths) {
+    Floor floor;
+    for (const std::string& path : paths) ReadInto(floor, path, OutputMode::Text);
+    return floor;
+}
+
+std::string FloorInputCsv(const std::vector<FloorRow>& rows) {
+    std::string out = kCsvByteOrderMark;
+    for (const InputSpec& spec : kInputs) out += (&spec == kInputs.data() ? "" : ",") + std::string(spec.name);
+    out += "\r\n";
+    for (const FloorRow& row : rows) {
+        if (row.kind != FloorRow::Kind::Beam) continue;
+        for (const InputSpec& spec : kInputs) out += (&spec == kInputs.data() ? "" : ",") + InputCell(row.input, spec);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string FloorResultCsv(const std::vector<FloorRow>& rows) {
+    std::string out = std::string(kCsvByteOrderMark) + CsvHeader();
+    for (const FloorRow& row : rows) out += row.result.csv;
+    return out;
+}
+
+}  // namespace karvelo::cli
