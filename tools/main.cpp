@@ -1,5 +1,6 @@
 // karvelo-calc: the beam calculation from the command line.
 #include <exception>
+#include <memory>
 #include <iostream>
 #include <new>
 
@@ -20,6 +21,7 @@
 
 #include "report/file_io.h"
 #include "tools/book_mode.h"
+#include "tools/console_text.h"
 #include "tools/input_text.h"
 #include "tools/options.h"
 #include "tools/output.h"
@@ -84,6 +86,16 @@ int main(int argc, char** argv) {
     const bool outputClosed = false;
 #endif
     karvelo::IgnoreFileSizeSignal();  // a file-size limit is then an io error like any other
+    // Messages to a Windows console in its own characters (Chinese in any
+    // code page); redirected, standard error keeps its UTF-8 bytes.
+    const std::unique_ptr<std::streambuf> consoleErrors = ConsoleErrorBuffer();
+    std::streambuf* const errorBytes = consoleErrors ? std::cerr.rdbuf(consoleErrors.get()) : nullptr;
+    const struct RestoreErrors {
+        std::streambuf* bytes;
+        ~RestoreErrors() {
+            if (bytes) std::cerr.rdbuf(bytes);
+        }
+    } restoreErrors{errorBytes};
     Output out(1, "standard output");
     if (outputClosed) out.Closed();  // results would be lost: the first write fails as it would have
     try {

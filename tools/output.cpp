@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tools/console_text.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -12,7 +14,8 @@
 
 namespace karvelo::cli {
 
-Output::Output(int fd, std::string name, bool owned) : fd_(fd), owned_(owned), name_(std::move(name)) {
+Output::Output(int fd, std::string name, bool owned)
+    : fd_(fd), owned_(owned), console_(ConsoleWriter::For(fd)), name_(std::move(name)) {
     buffer_.reserve(kCapacity);
 }
 
@@ -37,6 +40,10 @@ void Output::Drain(std::string_view more) {
 
 void Output::WriteAll(std::string_view bytes) {
     if (closed_ && !bytes.empty()) throw OutputError("cannot write " + name_ + ": " + std::strerror(EBADF));
+    if (console_) {
+        if (!console_->Write(bytes)) throw OutputError("cannot write " + name_ + " to the console");
+        return;
+    }
     while (!bytes.empty()) {
 #ifdef _WIN32
         const unsigned chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<unsigned>(bytes.size());

@@ -3,11 +3,14 @@
 // failed, so that a run never ends as a success with its results lost.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace karvelo::cli {
+
+class ConsoleWriter;
 
 class OutputError : public std::runtime_error {
 public:
@@ -17,7 +20,8 @@ public:
 class Output {
 public:
     // Writes to the open descriptor `fd`, called `name` in messages; closes
-    // it at the end where `owned`.
+    // it at the end where `owned`. A Windows console gets the text through the
+    // console's own API (tools/console_text.h), anything else the bytes.
     Output(int fd, std::string name, bool owned = false);
     ~Output();
     Output(const Output&) = delete;
@@ -45,6 +49,7 @@ private:
     int fd_;
     bool owned_;
     bool closed_ = false;
+    std::unique_ptr<ConsoleWriter> console_;  // set when fd_ is a Windows console
     std::string name_;
     std::string buffer_;
 };
