@@ -17,6 +17,17 @@ struct NumberCase {
     bool overflow;
 };
 
+template <std::size_t N>
+void ExpectReadings(const NumberCase (&cases)[N]) {
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParsedNumber n = ParseNumber(c.text);
+        EXPECT_EQ(n.value, c.value);
+        EXPECT_EQ(n.full, c.full);
+        EXPECT_EQ(n.overflow, c.overflow);
+    }
+}
+
 TEST(NumberRule, ReadsTextsAsTheWindowDoes) {
     const NumberCase cases[] = {
         {"35", 35, true, false},         {"+35", 35, true, false},      {" 35.0", 35, true, false},
@@ -34,13 +45,7 @@ TEST(NumberRule, ReadsTextsAsTheWindowDoes) {
         {"0e99999", 0, true, false},     {"0.000001e-320", 0, true, false},
         {"1.7976931348623157e308", 1.7976931348623157e308, true, false},
     };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        ParsedNumber n = ParseNumber(c.text);
-        EXPECT_EQ(n.value, c.value);
-        EXPECT_EQ(n.full, c.full);
-        EXPECT_EQ(n.overflow, c.overflow);
-    }
+    ExpectReadings(cases);
 }
 
 // Sets the C locale of the whole program for the lifetime of the object.
@@ -88,13 +93,7 @@ TEST(NumberRule, FullWidthFormsReadAsTheirAsciiForms) {
         {"１，２００", 1, false, false},     {"1,200", 1, false, false},         {"３１０千牛", 310, false, false},
         {"一二", 0, false, false},           {"3\u3000１", 3, false, false},
     };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        ParsedNumber n = ParseNumber(c.text);
-        EXPECT_EQ(n.value, c.value);
-        EXPECT_EQ(n.full, c.full);
-        EXPECT_EQ(n.overflow, c.overflow);
-    }
+    ExpectReadings(cases);
     EXPECT_EQ(ParseInteger("　２　").value, 2);
     EXPECT_TRUE(ParseInteger("　２　").full);
     EXPECT_EQ(FoldWidth("\u00A0Ｃ３５\u3000中～"), " C35 中~");  // other characters stay

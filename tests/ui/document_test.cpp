@@ -30,15 +30,8 @@ using Answer = TForm1::UnsavedAnswer;
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
+using ui_test::Bytes;
+using ui_test::WriteBytes;
 
 // Replaces a field's text as an input method commits it (full-width digits,
 // which the keyboard simulation cannot type).

@@ -30,10 +30,7 @@ const char* const kFloor =
     "L-4,C30,500,550,\"1,200\",406,3437,1\n"
     "L-5,C99,500,550,515,406,3437,1\n";
 
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ui_test::Bytes;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,17 @@
 #include <memory>
 
 namespace ui_test {
+
+// A file's bytes (empty when it cannot be read), and bytes written as a file.
+inline QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
 
 // Opens the list's popup with Alt+Down and clicks `entry` in it.
 inline bool Choose(QComboBox* box, const QString& entry) {

@@ -42,15 +42,8 @@ namespace {
 
 QString ReportPath() { return QDir::current().filePath(QString::fromUtf8(karvelo::kReportFileName)); }
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
+using ui_test::Bytes;
+using ui_test::WriteBytes;
 
 // An input set as its beam file's text, so that a failed comparison shows the keys that differ.
 QString AsText(const TBaseInput& in) { return QString::fromStdString(beam_file::Text(in)); }
