@@ -1,5 +1,7 @@
 #include "ui/form_kit.h"
 
+#include <QToolTip>
+
 #include <QHash>
 
 #include <QAbstractItemView>
@@ -40,6 +42,15 @@ QHash<QString, QString>& StandIns() {
     return standIns;
 }
 }  // namespace
+
+void SetUpToolTips() {
+    QPalette tip = QToolTip::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tip.setColor(group, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        tip.setColor(group, QPalette::ToolTipText, Qt::black);
+    }
+    QToolTip::setPalette(tip);
+}
 
 void SetUpFonts() {
     // Installed fonts able to show Chinese. Fonts whose Latin letters are half

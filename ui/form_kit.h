@@ -35,6 +35,12 @@ inline constexpr const char* kLiSu = "隶书";  // LiSu
 // the toolkit's own message boxes, tool tips and menus.
 inline constexpr int kDialogPixels = 12;
 
+// Tool tips in black on the classic pale yellow of information windows,
+// whatever the platform's theme gives: under some themes (Wine's GDI among
+// them) the tip text came out light grey on white, too faint to read.
+// Contrast ratio of the two: above 19 to 1.
+void SetUpToolTips();
+
 // Maps the Chinese family names used by the windows (and their Latin names)
 // to the first installed font able to show Chinese, and makes it the
 // application's font. Call once after the QApplication exists.

@@ -13,6 +13,7 @@
 void SetUpApplication() {
     LoadShippedFonts();  // before the faces are chosen: they may be among them
     kit::SetUpFonts();
+    kit::SetUpToolTips();
     kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
     kit::KeepModalWindowsOnScreen();
     QIcon icon;

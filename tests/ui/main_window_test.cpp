@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -162,6 +165,7 @@ private slots:
     void keyboardEntersTheWrapFormAtTheChosenOne();
     void aboutTwice();
     void everyCaptionCanBeRead();
+    void toolTipsAreLegible();
     void pictures();
     void exitEndsTheProgram();
 
@@ -682,6 +686,22 @@ void MainWindowTest::everyCaptionCanBeRead() {
     const QFontMetrics memo(f.Memo1->font());
     for (const char32_t c : f.Memo1->toPlainText().toUcs4())
         if (c != U'\n') QVERIFY2(memo.inFontUcs4(c), qPrintable(QString::fromUcs4(&c, 1)));
+}
+
+// A tool tip's text stands out from its ground at least as far as the WCAG's
+// 4.5 : 1 asks for ordinary text, whatever the platform's theme.
+void MainWindowTest::toolTipsAreLegible() {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const QPalette tip = QToolTip::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const double text = luminance(tip.color(group, QPalette::ToolTipText));
+        const double ground = luminance(tip.color(group, QPalette::ToolTipBase));
+        const double ratio = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1 : 1").arg(ratio)));
+    }
 }
 
 void MainWindowTest::pictures() {
