@@ -812,6 +812,15 @@ struct BadInput {
     const char* error;  // standard error starts with this
 };
 
+// The message for a file name with an escape and a direction override in it,
+// both shown escaped (cmd passes the single quotes of the command line on as
+// part of the name).
+#ifdef _WIN32
+constexpr const char* kEscapedNameError = "karvelo-calc: cannot open 'no-\\x1b[31m\\u202efile': ";
+#else
+constexpr const char* kEscapedNameError = "karvelo-calc: cannot open no-\\x1b[31m\\u202efile: ";
+#endif
+
 void PrintTo(const BadInput& b, std::ostream* os) { *os << b.name; }
 
 class CliRefuses : public Cli, public ::testing::WithParamInterface<BadInput> {};
@@ -865,8 +874,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"IdentifierLineSeparator", "", "{\"BaseNameEdit\": \"L\\u2028x\"}\n",
                  "line 1: BaseNameEdit holds the control character U+2028"},
         // A file name reaches the terminal escaped, as quoted input does.
-        BadInput{"FileNameWithEscape", "'no-\x1b[31m\u202efile'", "",
-                 "karvelo-calc: cannot open no-\\x1b[31m\\u202efile: "}),
+        BadInput{"FileNameWithEscape", "'no-\x1b[31m\u202efile'", "", kEscapedNameError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

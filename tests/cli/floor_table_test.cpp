@@ -23,9 +23,14 @@ using cli::FloorRow;
 
 // karvelo-calc --csv over `input`: its standard output.
 std::string CalcCsv(const fs::path& input) {
-    const fs::path out = input.parent_path() / "stdout";
+    // Fresh names for every run: under Wine the files of the run before may
+    // still be held for a moment after it returns ("Sharing violation").
+    static int run = 0;
+    ++run;
+    const fs::path out = input.parent_path() / ("stdout-" + std::to_string(run));
+    const fs::path err = input.parent_path() / ("stderr-" + std::to_string(run));
     const std::string command = "\"" KARVELO_CALC_PATH "\" --csv \"" + input.string() + "\" > \"" + out.string() +
-                                "\" 2> \"" + (input.parent_path() / "stderr").string() + "\"";
+                                "\" 2> \"" + err.string() + "\"";
 #ifdef _WIN32
     // cmd /c drops the first and the last quote of a line that holds more.
     std::system(("\"" + command + "\"").c_str());
