@@ -127,9 +127,6 @@ void Mark(QLineEdit* field, QWidget* tipped, const QString& hint, const QString&
 
 const QString kBeamFilter = QStringLiteral("Karvelo 梁输入 (*.karvelo);;JSON Lines (*.jsonl);;所有文件 (*)");
 
-// A path the file functions of the core take, whatever the system's encoding.
-std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
-
 // The one local file of a drag, if it is a beam file (.karvelo or .jsonl).
 QString DroppedBeam(const QMimeData* mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
@@ -563,7 +560,7 @@ void TForm1::SaveTo(const QString& path) {
     // previous file whole.
     const QString name = QFileInfo(path).fileName();
     try {
-        karvelo::ReplaceFileAtomically(FsPath(path), beam_file::Text(ReadForm()), name.toStdString());
+        karvelo::ReplaceFileAtomically(kit::FsPath(path), beam_file::Text(ReadForm()), name.toStdString());
     } catch (const karvelo::CalcError& e) {
         QMessageBox::critical(this, QStringLiteral("Karvelo"),
                               QStringLiteral("无法保存输入文件“%1”。\n原因：%2")
@@ -586,7 +583,7 @@ bool TForm1::OpenBeam(const QString& path) {
     std::string problem;
     std::optional<karvelo::TBaseInput> input;
     try {
-        input = beam_file::Read(karvelo::ReadFileBytes(FsPath(path), name.toStdString()), problem);
+        input = beam_file::Read(karvelo::ReadFileBytes(kit::FsPath(path), name.toStdString()), problem);
     } catch (const karvelo::CalcError& e) {
         problem = "原因：" + kit::ReasonText(e.systemError(), e.detail()).toStdString();
     }

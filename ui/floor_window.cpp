@@ -34,8 +34,6 @@ namespace {
 
 QList<FloorWindow*> windows;  // every floor window, the one used last at the end
 
-std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
-
 bool IsCsv(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == "csv" || suffix == "txt" || suffix == "tsv";
@@ -267,7 +265,7 @@ void FloorWindow::dropEvent(QDropEvent* event) {
 bool FloorWindow::Replace(const QString& path, const std::string& bytes) {
     const QString name = QFileInfo(path).fileName();
     try {
-        karvelo::ReplaceFileAtomically(FsPath(path), bytes, name.toStdString());
+        karvelo::ReplaceFileAtomically(kit::FsPath(path), bytes, name.toStdString());
     } catch (const karvelo::CalcError& e) {
         showError(this, QStringLiteral("无法写入文件“%1”。\n原因：%2").arg(name, kit::ReasonText(e.systemError(), e.detail())));
         return false;

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -193,5 +194,8 @@ template <class Sender, class Signal, class Owner>
 void Bind(Sender* sender, Signal signal, Owner* form, void (Owner::*handler)()) {
     QObject::connect(sender, signal, form, [form, handler] { Guarded(form, [&] { (form->*handler)(); }); });
 }
+
+// A path the file functions of the core take, whatever the system's encoding.
+inline std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 }  // namespace kit
