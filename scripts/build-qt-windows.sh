@@ -16,7 +16,8 @@
 #   KARVELO_QT_ARCHIVES  a folder of prebuilt archives, each named after the
 #                        folder it holds: qt-<version>-mingw64-<hash>.tar.xz
 #                        (made with tar -cJf from inside the cache folder);
-#                        only a cache: an archive of another hash is never used
+#                        only a cache: an archive of another build is never
+#                        used
 #
 # Sources come only through apt (deb-src entries are added when missing).
 # Qt's host tools (moc, rcc, uic) are Debian's native ones.
@@ -50,13 +51,27 @@ fi
 # A prebuilt archive of this very folder: unpacked beside it and moved into
 # place whole, so that a broken or interrupted unpacking leaves no folder that
 # looks complete.
+# An archive may also carry an earlier name of the same build: the hash was
+# once taken over the whole of this script, and scripts/qt-windows-same-builds
+# lists those names with the recipe's hash they were built by.
 archive=${KARVELO_QT_ARCHIVES:+$KARVELO_QT_ARCHIVES/$(basename "$prefix").tar.xz}
+held=$(basename "$prefix")
+if [ -n "$archive" ] && [ ! -f "$archive" ]; then
+  while read -r same earlier; do
+    case $same in "$hash") ;; *) continue ;; esac
+    if [ -f "$KARVELO_QT_ARCHIVES/qt-$version-mingw64-$earlier.tar.xz" ]; then
+      archive=$KARVELO_QT_ARCHIVES/qt-$version-mingw64-$earlier.tar.xz
+      held=qt-$version-mingw64-$earlier
+      break
+    fi
+  done < <(grep -v '^#' scripts/qt-windows-same-builds)
+fi
 if [ -n "$archive" ] && [ -f "$archive" ]; then
   log "unpacking the prebuilt $(basename "$archive")"
   unpacked=$(mktemp -d "$cache/unpack.XXXXXX")
-  if tar -xJf "$archive" -C "$unpacked" && [ -f "$unpacked/$(basename "$prefix")/.complete" ]; then
+  if tar -xJf "$archive" -C "$unpacked" && [ -f "$unpacked/$held/.complete" ]; then
     rm -rf "$prefix"
-    mv "$unpacked/$(basename "$prefix")" "$prefix"
+    mv "$unpacked/$held" "$prefix"
     rm -rf "$unpacked"
     log "reusing $prefix"
     echo "$prefix"
