@@ -128,6 +128,7 @@ window_run() {  # NAME LOCALE
   shot=$work/karvelo-$name.png
   import -window "$wid" "$shot"
   /usr/bin/python3 "$root/packaging/windows/check_captions.py" "$shot" || fail "$name: captions not drawn (see $shot)"
+  /usr/bin/python3 "$root/packaging/windows/check_captions.py" --fields "$shot" || fail "$name: faint text (see $shot)"
   # 计  算 (its button at 464,28, 63 × 25 in the client area).
   xdotool mousemove --window "$wid" 495 40 click 1
   for _ in $(seq 100); do [ -f "$reports/$report_name" ] && break; sleep 0.1; done
