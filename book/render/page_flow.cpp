@@ -283,11 +283,13 @@ private:
                 const QFontMetricsF fm(f, t_.device);
                 for (std::size_t c = 0; c < cols && c < row.size(); ++c) {
                     const QString cell = Q(row[c]);
-                    double longest = 0;
-                    for (const QString& part : cell.split(QLatin1Char(' ')))
-                        longest = std::max(longest, fm.horizontalAdvance(part) / U());
                     // A little over the measured width: subscripts and rounding.
-                    need[c] = std::max(need[c], CellNeed(fm.horizontalAdvance(cell) / U() * 1.04, longest, cap) + 2 * pad);
+                    const double line = fm.horizontalAdvance(cell) / U() * 1.04;
+                    double longest = 0;  // measured only for a cell that wraps
+                    if (line > cap)
+                        for (const QString& part : cell.split(QLatin1Char(' ')))
+                            longest = std::max(longest, fm.horizontalAdvance(part) / U() * 1.04);
+                    need[c] = std::max(need[c], CellNeed(line, longest, cap) + 2 * pad);
                 }
             };
             measure(t.header, bold);
