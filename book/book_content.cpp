@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 
 #include "book/decision_text.h"
@@ -11,6 +12,7 @@
 #include "calc/flexure.h"
 #include "calc/formula_text.h"
 #include "calc/number_text.h"
+#include "calc/paper_form.h"
 #include "calc/input_catalogue.h"
 #include "calc/material_sources.h"
 #include "calc/record_fields.h"
@@ -96,10 +98,33 @@ std::string EngineeringNumbers(const std::string& text) {
     return out;
 }
 
+// "×10⁵": a power of ten as a factor.
+std::string TimesTenTo(int power) {
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = "×10";
+    if (power < 0) text += "⁻";
+    for (char d : std::to_string(power < 0 ? -power : power)) text += kSuperscript[d - '0'];
+    return text;
+}
+
+// An operand's value in the unit of the paper forms: "2.1×10⁵" for Ecf held
+// in 10⁵ N/mm², "515×10⁶" for M in kN·m, the value itself for a fraction
+// (Asv in mm²/m as 1.005 mm²/mm).
+std::string InPaperUnit(std::string_view name, double value) {
+    const UnitConversion* c = ConversionOf(name);
+    if (!c) return AsReported(name, value);
+    if (c->power > 0) return AsReported(name, value) + TimesTenTo(c->power);
+    return Sig(value * std::pow(10.0, c->power), 6);
+}
+
 FormulaLine LineOf(const StepEntry& e) {
     FormulaLine line;
     line.symbol = e.symbol;
     line.unit = e.unit;
+    // A formula whose catalogue text carries unit factors is written in N and
+    // mm, its operands converted (said once, before the steps).
+    const PaperForm* paper = PaperFormOf(e.id);
+    const std::string_view text = paper ? paper->formula : std::string_view(e.formula);
     // A constant ("0.87", "-1") is written as its result alone.
     if (!FormulaOperands(e.formula).empty()) {
         auto operand = [&](std::string_view name) -> const StepOperand* {
@@ -107,15 +132,15 @@ FormulaLine LineOf(const StepEntry& e) {
                 if (o.name == name) return &o;
             return nullptr;
         };
-        line.formula = RenderFormula(e.formula, [&](std::string_view name) {
+        line.formula = RenderFormula(text, [&](std::string_view name) {
             const StepOperand* o = operand(name);
             return o ? o->symbol : std::string(name);
         });
-        line.substituted = RenderFormula(e.formula, [&](std::string_view name) {
+        line.substituted = RenderFormula(text, [&](std::string_view name) {
             const StepOperand* o = operand(name);
             if (!o) return std::string(name);
-            const std::string v = AsReported(o->name, o->value);
-            return o->value < 0 ? "(" + v + ")" : v;
+            const std::string v = paper ? InPaperUnit(o->name, o->value) : AsReported(o->name, o->value);
+            return o->value < 0 || (paper && ConversionOf(o->name) && ConversionOf(o->name)->power > 0) ? "(" + v + ")" : v;
         });
         // Between numbers a product reads "×".
         for (std::size_t at; (at = line.substituted.find("·")) != std::string::npos;)
@@ -126,7 +151,12 @@ FormulaLine LineOf(const StepEntry& e) {
         if (line.formula == line.substituted ||
             (FormulaOperands(e.formula).size() == 1 && e.formula == FormulaOperands(e.formula).front()))
             line.substituted.clear();
+        // A result formed in N or N·mm, then given in kN or kN·m.
+        if (paper && paper->resultPower != 0 && !line.substituted.empty() && e.error == ErrorKind::None)
+            line.substituted += " = " + AsReported(e.name, e.result) + TimesTenTo(paper->resultPower) + " " +
+                                std::string(paper->resultUnit);
     }
+    line.note = std::string(SymbolMeaning(line.symbol));
     if (line.formula.find('e') != std::string::npos) {
         line.formula = EngineeringNumbers(line.formula);
         line.substituted = EngineeringNumbers(line.substituted);
@@ -228,7 +258,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
                 source = "在 " + std::string(decision::lambdaBelow.limit) + "～" + std::string(decision::lambdaAbove.limit) +
                          " 之间，按输入值";
         }
-        t.rows.push_back({Term(spec), std::string(spec.symbol), typed, used, BookUnit(spec), source});
+        t.rows.push_back({Term(spec), std::string(PaperSymbol(spec.symbol)), typed, used, BookUnit(spec), source});
     }
     // Properties looked up without a field to type them in (Ecf is shown,
     // never read): the table row, or the fixed value that stands in.
@@ -333,11 +363,29 @@ FormulaLine WithNote(const BookCalc& c, const StepEntry& e, FormulaLine line) {
     return line;
 }
 
+// The unit conversions the formulas below rest on, said once with this
+// beam's values: "Ecf = 2.1×10⁵ N/mm²", "M = 515 kN·m = 515×10⁶ N·mm".
+std::string ConversionText(const BookCalc& c) {
+    std::string text;
+    for (const UnitConversion& u : UnitConversions()) {
+        const RecordField* field = FindRecordField(u.name);
+        if (!field) continue;
+        const double v = FieldValue(c.record, *field);
+        const std::string held = UnitOf(u.name);  // "10⁵ N/mm²", "kN·m", "mm²/m"
+        text += text.empty() ? "" : "，";
+        text += SymbolText(u.name) + " = ";
+        if (held.rfind("10", 0) == 0)  // a modulus held in powers of ten: the same number
+            text += AsReported(u.name, v) + "×" + held;
+        else
+            text += AsReported(u.name, v) + " " + held + " = " + InPaperUnit(u.name, v) + " " + std::string(u.unit);
+    }
+    return "单位换算：以下公式中力以 N、长度以 mm 计，" + text +
+           "；以 N、N·mm 算得的剪力与弯矩再换算为 kN、kN·m（1 kN = 10³ N，1 kN·m = 10⁶ N·mm）。";
+}
+
 void Steps(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "三、计算过程"});
-    out.push_back(Paragraph{"式中 10ⁿ 为单位换算：弯矩以 kN·m 计（×10⁶ 为 N·mm）；Es、Ecf 以 10⁵ N/mm² 计，Ec 以 10⁴ N/mm² 计；"
-                            "Asv 为每米梁长的箍筋面积（mm²/m）。",
-                            true, false});
+    out.push_back(Paragraph{ConversionText(c), true, false});
     // The case is stated once x is known, before the quantities it governs.
     bool first = true, caseShown = !c.Completed();
     CalcStep current{};
@@ -385,7 +433,7 @@ void SchemeCheckSection(const BookCalc& c, std::vector<Block>& out) {
 
 void Error(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "计算中止"});
-    out.push_back(Paragraph{"计算在 " + c.outcome.error->quantity + " 处中止：" + ErrorKindText(c.outcome.error->kind) + "。", false, true});
+    out.push_back(Paragraph{"计算在 " + std::string(PaperSymbol(c.outcome.error->quantity)) + " 处中止：" + ErrorKindText(c.outcome.error->kind) + "。", false, true});
     out.push_back(Paragraph{ErrorAdvice(c.outcome.error->kind), false, false});
     if (!c.errorInputs.empty()) {
         Table t;
@@ -402,7 +450,7 @@ void Error(const BookCalc& c, std::vector<Block>& out) {
             if (const InputSpec* spec = FindInput(key)) {
                 std::string typed;
                 if (const auto* m = std::get_if<std::string TBaseInput::*>(&spec->member)) typed = c.input.**m;
-                t.rows.push_back({Term(*spec), std::string(spec->symbol), typed, BookUnit(*spec)});
+                t.rows.push_back({Term(*spec), std::string(PaperSymbol(spec->symbol)), typed, BookUnit(*spec)});
             }
         out.push_back(t);
     }

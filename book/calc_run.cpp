@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/flexure.h"
+#include "calc/paper_form.h"
 #include "calc/record_fields.h"
 #include "report/run_calculation.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 std::string SymbolOf(std::string_view name) {
     const SymbolDef* s = FindSymbol(name);
-    return std::string(s ? s->symbol : name);
+    return std::string(s ? PaperSymbol(s->symbol) : name);
 }
 
 RunOptions Traced() {
@@ -96,7 +97,7 @@ std::vector<StepEntry> StepsOf(const Trace& trace) {
         s.step = e.formula->step;
         s.name = e.formula->name;
         const SymbolDef* sym = FindSymbol(e.formula->name);
-        s.symbol = sym ? std::string(sym->symbol) : s.name;
+        s.symbol = sym ? std::string(PaperSymbol(sym->symbol)) : s.name;
         s.unit = sym ? std::string(sym->unit) : std::string();
         s.id = e.formula->id;
         s.formula = e.formula->formula;

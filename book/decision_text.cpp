@@ -6,13 +6,14 @@
 #include "book/figures.h"
 #include "book/number_format.h"
 #include "calc/formula_text.h"
+#include "calc/paper_form.h"
 #include "calc/quantities.h"
 
 namespace karvelo::book {
 
 std::string SymbolText(std::string_view name) {
     const SymbolDef* s = FindSymbol(name);
-    return std::string(s ? s->symbol : name);
+    return std::string(s ? PaperSymbol(s->symbol) : name);
 }
 std::string UnitOf(std::string_view name) {
     const SymbolDef* s = FindSymbol(name);
@@ -28,7 +29,7 @@ std::string LimitSymbol(const BookCalc& c, std::string_view limit) {
     const SymbolDef* s = FindSymbol(limit);
     if (!s) return std::string(limit);
     // A limit without a symbol of its own ("xLimit") reads as its short formula.
-    if (s->symbol != s->name) return std::string(s->symbol);
+    if (s->symbol != s->name) return std::string(PaperSymbol(s->symbol));
     for (auto e = c.steps.rbegin(); e != c.steps.rend(); ++e)
         if (e->name == limit && FormulaOperands(e->formula).size() > 1 && FormulaOperands(e->formula).size() <= 3)
             return RenderFormula(e->formula, [](std::string_view n) { return SymbolText(n); });

@@ -109,4 +109,50 @@ bool SegmentCrossesBox(Point a, Point b, const std::vector<Point>& box) {
     return BoxesOverlap(seg, box);
 }
 
+std::pair<Point, Point> DrawingBounds(const Figure& f) {
+    Point lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    auto take = [&](Point p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    };
+    for (const Primitive& p : f.items) {
+        if (auto* l = std::get_if<Line>(&p)) take(l->a), take(l->b);
+        if (auto* r = std::get_if<Rect>(&p)) take({r->x, r->y}), take({r->x + r->w, r->y + r->h});
+        if (auto* c = std::get_if<Circle>(&p)) take({c->centre.x - c->r, c->centre.y - c->r}), take({c->centre.x + c->r, c->centre.y + c->r});
+        if (auto* pl = std::get_if<Polyline>(&p))
+            for (const Point& q : pl->points) take(q);
+        if (auto* t = std::get_if<Text>(&p))
+            for (const Point& q : TextBox(*t)) take(q);
+        if (auto* d = std::get_if<Dimension>(&p)) {
+            const DimensionParts parts = Expand(*d);
+            for (const Line& l : parts.lines) take(l.a), take(l.b);
+            if (!parts.lines.empty())
+                for (const Point& q : TextBox(parts.text)) take(q);
+        }
+    }
+    return {lo, hi};
+}
+
+void Enclose(Figure& f, double margin) {
+    const auto [lo, hi] = DrawingBounds(f);
+    if (!std::isfinite(lo.x) || !std::isfinite(hi.x)) return;
+    const double dx = std::max(0.0, margin - lo.x), dy = std::max(0.0, margin - lo.y);
+    if (dx > 0 || dy > 0) {
+        auto move = [dx, dy](Point& p) { p.x += dx, p.y += dy; };
+        for (Primitive& p : f.items) {
+            if (auto* l = std::get_if<Line>(&p)) move(l->a), move(l->b);
+            if (auto* r = std::get_if<Rect>(&p)) r->x += dx, r->y += dy;
+            if (auto* c = std::get_if<Circle>(&p)) move(c->centre);
+            if (auto* pl = std::get_if<Polyline>(&p))
+                for (Point& q : pl->points) move(q);
+            if (auto* t = std::get_if<Text>(&p)) move(t->at);
+            if (auto* d = std::get_if<Dimension>(&p)) move(d->a), move(d->b);
+        }
+        move(f.origin);
+    }
+    f.width = std::max(f.width + dx, hi.x + dx + margin);
+    f.height = std::max(f.height + dy, hi.y + dy + margin);
+}
+
 }  // namespace karvelo::book

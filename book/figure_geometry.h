@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "book/document.h"
@@ -36,5 +37,14 @@ bool BoxesOverlap(const std::vector<Point>& a, const std::vector<Point>& b);
 
 // Whether a segment crosses the inside of a box (corners in order).
 bool SegmentCrossesBox(Point a, Point b, const std::vector<Point>& box);
+
+// Moves a figure's drawing (its origin with it) so that every line, shape and
+// text box lies inside the figure's box with `margin` mm to spare, and widens
+// the box where the drawing needs more: a figure placed within the page's
+// margins then keeps every label there, and none over its caption.
+void Enclose(Figure& f, double margin = 0.5);
+
+// The smallest box [min, max] holding every primitive and text box of `f`.
+std::pair<Point, Point> DrawingBounds(const Figure& f);
 
 }  // namespace karvelo::book

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "book/book_content.h"
+#include "book/decision_text.h"
+#include "book/figure_geometry.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
 #include "materials/selection_lists.h"
@@ -42,7 +44,9 @@ double StandardScale(double extentMm, double roomMm) {
     return 0;
 }
 
-std::optional<Figure> SectionFigure(const BookCalc& calc) {
+namespace {
+
+std::optional<Figure> SectionDrawing(const BookCalc& calc) {
     const TBaseRec& r = calc.record;
     if (!Positive(r.b) || !Positive(r.h)) return std::nullopt;
     const bool tensionFlange = Positive(r.hf) && r.bf > r.b && std::isfinite(r.bf);
@@ -110,17 +114,27 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
 
     // The tension bars as one band at `as`, labelled with their area (the
     // number of bars is not an input).
+    // A label wider than the web (a narrow beam at a small scale) goes to the
+    // legend under the drawing instead.
+    const std::string barLabel = "As = " + Sig(r.As, 6) + " mm²";
+    bool barInLegend = false;
     if (std::isfinite(r.as) && r.as > 0 && r.as < r.h) {
         const double inset = std::min(r.as, r.b / 4);
         const Point p = at(inset, r.as);
         f.items.push_back(Rect{p.x, p.y - kBarBand / 2, (r.b - 2 * inset) * scale, kBarBand, Pen::Thin, Fill::Steel,
                                Role::Bar});
-        f.items.push_back(Text{Point{at(r.b / 2, 0).x, p.y - kBarBand / 2 - 1.2}, "As = " + Sig(r.As, 6) + " mm²", 2.5,
-                               Align::Centre, Pen::Normal, Role::Label});
+        const double room = r.b * scale - 2;  // inside the web's outline
+        const double above = (r.h - r.as) * scale - kBarBand / 2 - 1.2;  // below the top face
+        if (TextEms(barLabel) * 2.5 <= room && above >= 2.5)
+            f.items.push_back(Text{Point{at(r.b / 2, 0).x, p.y - kBarBand / 2 - 1.2}, barLabel, 2.5, Align::Centre,
+                                   Pen::Normal, Role::Label});
+        else
+            barInLegend = true;
     }
 
     // The sheet under the soffit: ncf layers, thickness exaggerated.
     double below = 0;  // page mm taken under the soffit by the sheet
+    bool bcfOutside = false;  // the sheet's dimension under b's
     if (sheet) {
         const int drawn = std::min<std::int32_t>(r.ncf, kMaxDrawnLayers);
         const double layer = r.ncf <= kMaxDrawnLayers ? kLayerDrawThickness
@@ -134,8 +148,13 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
                 f.items.push_back(Polyline{{Point{x - 1, f.origin.y + below + 1.5}, Point{x + 0.6, f.origin.y + below * 0.6},
                                             Point{x - 0.6, f.origin.y + below * 0.3}, Point{x + 1, f.origin.y - 1.5}},
                                            false, Pen::Thin, Fill::None, Role::Sheet});
-        f.items.push_back(Dimension{Point{x0, f.origin.y + below}, Point{x1, f.origin.y + below}, 5,
-                                    "bcf = " + AsReported("bcf", r.bcf) + (broken ? "（断开绘制）" : "")});
+        // Next to the sheet where its text fits between the web's faces
+        // (whose extension lines pass it on the way to b's dimension);
+        // otherwise under b's.
+        const std::string text = "bcf = " + AsReported("bcf", r.bcf) + (broken ? "（断开绘制）" : "");
+        bcfOutside = TextEms(text) * kDimensionTextSize > r.b * scale - 1;
+        f.items.push_back(Dimension{Point{x0, f.origin.y + below}, Point{x1, f.origin.y + below}, bcfOutside ? 11.0 : 5.0,
+                                    text});
     }
 
     // Shear strips on the web by the wrap form: closed round the section,
@@ -174,24 +193,30 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     f.items.push_back(Dimension{at(left, r.h), at(left, 0), compressionFlange || tensionFlange ? 14.0 : 7.0,
                                 "h = " + Sig(r.h, 6)});
     if (compressionFlange)
-        f.items.push_back(Dimension{at(left, r.h), at(left, r.h - std::min(r.hf1, r.h)), 7, "hf' = " + Sig(r.hf1, 6)});
+        f.items.push_back(Dimension{at(left, r.h), at(left, r.h - std::min(r.hf1, r.h)), 7, SymbolText("hf1") + " = " + Sig(r.hf1, 6)});
     if (tensionFlange) f.items.push_back(Dimension{at(left, hfTop), at(left, 0), 7, "hf = " + Sig(r.hf, 6)});
     if (std::isfinite(r.as) && r.as > 0 && r.as < r.h)
         f.items.push_back(Dimension{at(right, 0), at(right, r.as), 6, "as = " + Sig(r.as, 6)});
-    double y = f.origin.y + below + (sheet ? 11 : 6);  // the next dimension line under the soffit
+    double y = f.origin.y + below + (sheet ? (bcfOutside ? 5 : 11) : 6);  // the next dimension line under the soffit
     f.items.push_back(Dimension{Point{at(0, 0).x, f.origin.y + below}, Point{at(r.b, 0).x, f.origin.y + below},
                                 y - f.origin.y - below, "b = " + Sig(r.b, 6)});
+    if (bcfOutside) y = f.origin.y + below + 11;
     if (tensionFlange) {
         y += 6;
         f.items.push_back(Dimension{Point{at(tl, 0).x, f.origin.y + below}, Point{at(tl + r.bf, 0).x, f.origin.y + below},
                                     y - f.origin.y - below, "bf = " + Sig(r.bf, 6)});
     }
     if (compressionFlange)
-        f.items.push_back(Dimension{at(cl + r.bf1, r.h), at(cl, r.h), 6, "bf' = " + Sig(r.bf1, 6)});
+        f.items.push_back(Dimension{at(cl + r.bf1, r.h), at(cl, r.h), 6, SymbolText("bf1") + " = " + Sig(r.bf1, 6)});
 
     // Legend and notes under the drawing.
     const double cx = kLeft;
     y += 9;
+    if (barInLegend) {
+        f.items.push_back(Rect{cx, y - 1 - kBarBand / 2, 8, kBarBand, Pen::Thin, Fill::Steel, Role::Legend});
+        f.items.push_back(Text{Point{cx + 10, y}, "受拉钢筋 " + barLabel, 2.5, Align::Left, Pen::Normal, Role::Label});
+        y += 5;
+    }
     if (sheet) {
         f.items.push_back(Rect{cx, y - 2, 8, kLayerDrawThickness, Pen::Thin, Fill::Fibre, Role::Legend});
         f.items.push_back(Text{Point{cx + 10, y}, "碳纤维布 " + std::to_string(r.ncf) + " 层（厚度放大示意）", 2.5,
@@ -217,7 +242,7 @@ std::optional<Figure> SectionFigure(const BookCalc& calc) {
     return f;
 }
 
-std::optional<Figure> StrainFigure(const BookCalc& calc) {
+std::optional<Figure> StrainDrawing(const BookCalc& calc) {
     const TBaseRec& r = calc.record;
     if (!Computed(calc, "ei") || !Positive(r.h)) return std::nullopt;
     const double h0 = calc.Values().section.h0;
@@ -232,6 +257,16 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
     if (!Positive(maxInitial) || (ultimate && !Positive(maxUltimate))) return std::nullopt;
 
     constexpr double kDepth = 70, kHalf = 34, kTop = 12, kGap = 34;
+    // The case that governed, from the comparisons the solve recorded: the
+    // fibre reaches [εcf] first (cases 1 and 2) or the concrete εcu (case 3);
+    // the depth used is x, or ξcfb·h in case 2; the neutral axis lies at
+    // the depth used over 0.8.
+    const DecisionEntry* below2as = Decided(calc, decision::xBelowTwoAs1);
+    const DecisionEntry* belowXicfbH = Decided(calc, decision::xBelowXicfbH);
+    const bool case2 = belowXicfbH && belowXicfbH->holds;
+    const bool fibreGoverns = (below2as && below2as->holds) || case2;
+    const double depth = case2 ? belowXicfbH->limit : calc.Values().flexure.x;
+    const std::string depthText = case2 ? "ξcfb·h = " + AsReported("xicfbH", depth) : "x = " + AsReported("x", depth);
     double k = kHalf / maxInitial;  // page mm per unit strain
     Figure f;
     f.id = "strain";
@@ -259,8 +294,12 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
 
     const double z1 = kHalf + 5;
     diagram(z1, "加固时（初始弯矩 Mi）", -r.eci, r.ei, Role::InitialStrain);
-    f.items.push_back(Text{Point{z1 - r.eci * k, kTop + 4}, "εci = " + Sig(-r.eci, 4), 2.3,
-                           r.eci >= 0 ? Align::Right : Align::Left, Pen::Normal, Role::Label});
+    // Beside the profile's top, on the side away from it: clear of the
+    // profile's line where it leans under the label (εi < 0).
+    const double topX = z1 - r.eci * k, lineX = topX + (r.ei + r.eci) * k * 4.6 / kDepth;
+    f.items.push_back(Text{Point{r.eci >= 0 ? std::min(topX, lineX - 0.5) : std::max(topX, lineX + 0.5), kTop + 4},
+                           "εci = " + Sig(-r.eci, 4), 2.3, r.eci >= 0 ? Align::Right : Align::Left, Pen::Normal,
+                           Role::Label});
     f.items.push_back(Text{Point{z1 + r.ei * k, ys + 5}, "εi = " + Sig(r.ei, 4), 2.3, Align::Centre,
                            Pen::Normal, Role::Label});
     if (Positive(h0) && h0 <= r.h) {
@@ -276,16 +315,6 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
                                Pen::Normal, Role::Label});
         return f;
     }
-    // The case that governed, from the comparisons the solve recorded: the
-    // fibre reaches [εcf] first (cases 1 and 2) or the concrete εcu (case 3);
-    // the depth used is x, or ξcfb·h in case 2; the neutral axis lies at
-    // the depth used over 0.8.
-    const DecisionEntry* below2as = Decided(calc, decision::xBelowTwoAs1);
-    const DecisionEntry* belowXicfbH = Decided(calc, decision::xBelowXicfbH);
-    const bool case2 = belowXicfbH && belowXicfbH->holds;
-    const bool fibreGoverns = (below2as && below2as->holds) || case2;
-    const double depth = case2 ? belowXicfbH->limit : calc.Values().flexure.x;
-    const std::string depthText = case2 ? "ξcfb·h = " + AsReported("xicfbH", depth) : "x = " + AsReported("x", depth);
     const double xn = depth / 0.8;
     if (!Positive(xn) || xn >= r.h) return f;
     const double topStrain = fibreGoverns ? soffitUltimate * xn / (r.h - xn) : r.ecu;
@@ -311,6 +340,21 @@ std::optional<Figure> StrainFigure(const BookCalc& calc) {
         f.items.push_back(Text{Point{z2 + es * k + 2, y0 - 1}, "εs = " + Sig(es, 4), 2.3, Align::Left, Pen::Normal,
                                Role::Label});
     }
+    return f;
+}
+
+}  // namespace
+
+// Each drawing with every label inside its box.
+std::optional<Figure> SectionFigure(const BookCalc& calc) {
+    std::optional<Figure> f = SectionDrawing(calc);
+    if (f) Enclose(*f);
+    return f;
+}
+
+std::optional<Figure> StrainFigure(const BookCalc& calc) {
+    std::optional<Figure> f = StrainDrawing(calc);
+    if (f) Enclose(*f);
     return f;
 }
 

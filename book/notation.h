@@ -1,6 +1,7 @@
-// Engineering notation of the book's formula lines: which characters of a
-// symbol are its subscript ("εcf" → ε with "cf" below, "h0" → h with "0",
-// "Mu0" → M with "u0"), found by the symbols of the quantity catalogue.
+// Engineering notation of the book's formula lines and figure labels: which
+// characters of a symbol are its subscript ("εcf" → ε with "cf" below, "h0" →
+// h with "0", "b′f" → b′ with "f", "Acf,s" → A with "cf,s"), found by the
+// symbols as written on paper (calc/paper_form.h).
 #pragma once
 
 #include <cstddef>
@@ -11,9 +12,9 @@
 namespace karvelo::book {
 
 // Byte ranges [first, last) of `utf8` to set as subscripts: in every word
-// that is a symbol of the catalogue, what follows its first letter, up to a
-// closing prime. Words with a capital after the first letter ("AcfSteel",
-// "xLimit") and single letters have none.
+// that is a symbol as written on paper (after a factor, as in "2a′s"), what
+// follows its first letter and its primes, up to a closing prime. Words with
+// a capital after the first letter and single letters have none.
 std::vector<std::pair<std::size_t, std::size_t>> SubscriptSpans(std::string_view utf8);
 
 }  // namespace karvelo::book

@@ -13,8 +13,29 @@ namespace karvelo::book {
 
 namespace {
 
+// A plain decimal below 10⁻³ ("0.00009712") with the same digits as a power
+// of ten ("9.712×10⁻⁵"): small strains read as engineers write them.
+std::string SmallInPowers(std::string text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t at = negative ? 1 : 0;
+    if (text.compare(at, 5, "0.000") != 0) return text;
+    std::size_t first = at + 2;
+    while (first < text.size() && text[first] == '0') ++first;
+    if (first == text.size()) return text;  // zero itself
+    const int exponent = -static_cast<int>(first - (at + 1));
+    const std::string digits = text.substr(first);
+    std::string out = negative ? "-" : "";
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    out += "×10⁻";
+    for (char d : std::to_string(-exponent)) out += kSuperscript[d - '0'];
+    return out;
+}
+
 // The book writes one minus sign, U+2212, as in its formulas.
 std::string WithMinus(std::string text) {
+    text = SmallInPowers(std::move(text));
     if (!text.empty() && text[0] == '-') text.replace(0, 1, "−");
     return text;
 }

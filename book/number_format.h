@@ -7,9 +7,10 @@
 namespace karvelo::book {
 
 // `digits` significant digits in plain decimal notation, trailing zeros
-// dropped ("3437", "0.0249964", "0.000117788"); in engineering notation
-// ("100.0×10¹⁹⁸", "2.500×10⁻¹²") only far outside the range a beam produces
-// (from 10¹⁵, below 10⁻⁹), also where the report prints the quantity.
+// dropped ("3437", "0.0249964"); below 10⁻³ as a power of ten with the same
+// digits ("1.17788×10⁻⁴", a small strain as 9.712×10⁻⁵); in engineering
+// notation ("100.0×10¹⁹⁸", "2.500×10⁻¹²") far outside the range a beam
+// produces (from 10¹⁵, below 10⁻⁹). AsReported writes its small values so too.
 std::string Sig(double value, int digits = 6);
 
 // Significant digits of a quantity the report does not print.

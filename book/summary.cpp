@@ -7,6 +7,7 @@
 #include "book/figures.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
+#include "calc/paper_form.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo::book {
@@ -50,7 +51,7 @@ void SchemeFailures(const BookCalc& c, const SchemeCheck& s, std::vector<Block>&
 std::string FlexureText(const BookCalc& c) {
     const TBaseRec& r = c.record;
     if (Holds(c, decision::McfNegative) && !Holds(c, decision::AcfPositive))
-        return "受弯：Mcf < 0，原截面已能承担弯矩，不需粘贴受弯碳纤维布。";
+        return "受弯：Mc < 0，原截面已能承担弯矩，不需粘贴受弯碳纤维布。";
     if (c.Caption() == kSectionInsufficient) {
         std::string why;
         for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
@@ -282,7 +283,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Paragraph{"结论：" + verdict + "。", false, verdict == "不满足"});
     const bool noSheet = NoSheetNeeded(c);
     if (noSheet) {
-        std::string why = Holds(c, decision::McfNegative) ? "Mcf < 0" : "按所适用情形的公式求得 Acf = " +
+        std::string why = Holds(c, decision::McfNegative) ? "Mc < 0" : "按所适用情形的公式求得 Acf = " +
                                                                              AsReported("Acf", c.record.Acf) + " mm² 为负";
         if (Computed(c, "Mu0"))
             why += "，未加固截面受弯承载力 Mu0 = " + Sig(c.Values().flexure.Mu0 / 1e6, kBookDigits) + " kN·m，M = " +
@@ -329,7 +330,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
 
 std::vector<std::string> SummaryRow(const BookCalc& c) {
     const std::string member = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
-    if (!c.Completed()) return {member, "计算中止", "—", "—", "—", "于 " + c.outcome.error->quantity + "：" + ErrorKindText(c.outcome.error->kind)};
+    if (!c.Completed()) return {member, "计算中止", "—", "—", "—", "于 " + std::string(PaperSymbol(c.outcome.error->quantity)) + "：" + ErrorKindText(c.outcome.error->kind)};
     const std::string verdict = VerdictWords(c);
     if (NoSheetNeeded(c)) {
         const DecisionEntry* need = Decided(c, decision::VAboveVbrc);

@@ -5,6 +5,7 @@
 
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
+#include "book/notation.h"
 
 namespace karvelo::book {
 namespace {
@@ -76,7 +77,15 @@ void Put(std::ostream& o, const Text& t) {
     o << "<text x=\"" << N(t.at.x) << "\" y=\"" << N(t.at.y) << "\" font-size=\"" << N(t.size)
       << "\" text-anchor=\"" << anchor << "\" fill=\"" << (t.pen == Pen::Red ? "#c80000" : "#000") << "\"";
     if (t.angle != 0) o << " transform=\"rotate(" << N(t.angle) << " " << N(t.at.x) << " " << N(t.at.y) << ")\"";
-    o << ">" << Escaped(t.text) << "</text>\n";
+    // Symbols with their subscripts, as in the book's formula lines.
+    o << ">";
+    std::size_t at = 0;
+    for (const auto& [first, last] : SubscriptSpans(t.text)) {
+        o << Escaped(t.text.substr(at, first - at)) << "<tspan baseline-shift=\"sub\" font-size=\"70%\">"
+          << Escaped(t.text.substr(first, last - first)) << "</tspan>";
+        at = last;
+    }
+    o << Escaped(t.text.substr(at)) << "</text>\n";
 }
 void Put(std::ostream& o, const Dimension& d) {
     const DimensionParts parts = Expand(d);

@@ -60,7 +60,7 @@ using O = DecisionOption;
 inline constexpr DecisionDef bfRaised{"bf.raised", "bf", "b", R::Less, K::Branch, false, O::None,
                                       "受拉翼缘宽度", "bf 取 b", "按输入值"};
 inline constexpr DecisionDef bf1Raised{"bf1.raised", "bf1", "b", R::Less, K::Branch, false, O::None,
-                                       "受压翼缘宽度", "bf' 取 b", "按输入值"};
+                                       "受压翼缘宽度", "b′f 取 b", "按输入值"};
 // Initial strain: a beam unloaded when the sheet is bonded has none; ψ may be
 // bounded to its usual range 0.2…1.0.
 inline constexpr DecisionDef MiZero{"Mi.zero", "Mi", "0", R::Equal, K::Branch, false, O::None, "初始弯矩",
@@ -87,12 +87,12 @@ inline constexpr DecisionDef xBelowXicfbH{"x.belowXicfbH", "x", "xicfbH", R::Les
                                           "情形 2，碳纤维先达到允许应变，受压区高度取 ξcfb·h，碳纤维应变取 [εcf]",
                                           "情形 3，混凝土先达到极限压应变 εcu，受压区高度取 x，εcf 由应变协调求得"};
 inline constexpr DecisionDef AcfBelowSteel{"Acf.belowSteel", "Acf", "AcfSteel", R::Less, K::Adjust, false,
-                                           O::CheckBox3, "短期组合下钢筋拉应力 ≤ fyk", "Acf 提高至 AcfSteel",
+                                           O::CheckBox3, "短期组合下钢筋拉应力 ≤ fyk", "Acf 提高至 Acf,s",
                                            "满足"};
 inline constexpr DecisionDef AcfNegative{"Acf.negative", "Acf", "0", R::Less, K::Branch, false, O::None,
                                          "所需碳纤维截面面积", "截面不够", "求碳纤维布宽度 bcf"};
 inline constexpr DecisionDef x0BelowTwoAs1{"x0.belowTwoAs1", "x0", "twoAs1", R::Less, K::Branch, false,
-                                           O::CheckBox2, "未加固截面受压区高度", "x0 取 2as'", "x0 按计算值"};
+                                           O::CheckBox2, "未加固截面受压区高度", "x0 取 2a′s", "x0 按计算值"};
 inline constexpr DecisionDef x0AboveLimit{"x0.aboveLimit", "x0", "x0Limit", R::Greater, K::Check, false,
                                           O::CheckBox2, "未加固截面受压区高度",
                                           "未加固截面受压区高度超限，截面不够", "满足"};
@@ -138,10 +138,10 @@ inline constexpr DecisionDef xgBelowXicfbH{"xg.belowXicfbH", "xg", "xicfbHg", R:
                                            "界限受压区高度", "不是情形 3：碳纤维先达到允许应变",
                                            "情形 3，混凝土先达到极限压应变 εcu，x 由力的平衡求得"};
 inline constexpr DecisionDef xgBelowTwoAs1{"xg.belowTwoAs1", "xg", "twoAs1", R::Less, K::Branch, false, O::None,
-                                           "受压钢筋合力点", "受压区高度小于 2as'",
-                                           "受压区高度不小于 2as'"};
+                                           "受压钢筋合力点", "受压区高度小于 2a′s",
+                                           "受压区高度不小于 2a′s"};
 inline constexpr DecisionDef noCase2{"xicfbHg.atMostTwoAs1", "xicfbHg", "twoAs1", R::LessEqual, K::Branch, false,
-                                     O::None, "界限受压区高度", "ξcfb·h ≤ 2as'，无情形 2", "ξcfb·h > 2as'"};
+                                     O::None, "界限受压区高度", "ξcfb·h ≤ 2a′s，无情形 2", "ξcfb·h > 2a′s"};
 inline constexpr DecisionDef DgNegative{"Dg.negative", "Dg", "0", R::Less, K::Branch, false, O::None,
                                         "受压区高度方程判别式", "该弯矩下受压区高度方程无解", "方程有解"};
 // Its checks: each failure rejects the design.

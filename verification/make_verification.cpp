@@ -4,6 +4,8 @@
 // Karvelo's values and the difference.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "calc/formula_text.h"
 #include "calc/input_catalogue.h"
 #include "calc/number_text.h"
+#include "calc/paper_form.h"
 #include "calc/quantities.h"
 #include "calc/trace.h"
 #include "calc/calculation.h"
@@ -22,31 +25,78 @@ namespace {
 using namespace karvelo;
 using namespace karvelo::verification;
 
-// Six significant digits; large values in full rather than with an exponent.
+// Six significant digits; large values in full rather than with an exponent,
+// small ones (strains) as a power of ten: "9.71171×10⁻⁵".
 std::string G(double v) {
     char buf[64];
-    if (std::fabs(v) >= 1e6 && std::fabs(v) < 1e15)
+    if (std::fabs(v) >= 1e6 && std::fabs(v) < 1e15) {
         std::snprintf(buf, sizeof buf, "%.0f", v);
-    else
+    } else if (v != 0 && std::fabs(v) < 1e-3 && std::fabs(v) >= 1e-300) {
+        std::snprintf(buf, sizeof buf, "%.5e", v);
+        std::string mantissa(buf, std::strchr(buf, 'e'));
+        while (mantissa.back() == '0') mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
+        static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+        std::string text = mantissa + "×10⁻";
+        for (char d : std::to_string(-std::atoi(std::strchr(buf, 'e') + 1))) text += kSuperscript[d - '0'];
+        return text;
+    } else {
         std::snprintf(buf, sizeof buf, "%.6g", v);
+    }
     return buf;
 }
 
 std::string Paren(double v) { return v < 0 ? "(" + G(v) + ")" : G(v); }
 
+// The symbol of an operand name as written on paper ("as1" → "a′s").
+std::string PaperSymbolOf(std::string_view name) {
+    const SymbolDef* s = FindSymbol(name);
+    return std::string(s ? PaperSymbol(s->symbol) : name);
+}
+
+// A worked quantity's name as written on paper: "esi" → "εsi", "xLimit" →
+// "[x]", the capacity limit by its symbol.
+std::string QuantityLabel(std::string_view key) {
+    if (key == "1.4e-6·Mu0") return std::string(kMu0MaxSymbol.view());
+    if (key == "xicfb·h") return "ξcfb·h";
+    if (FindSymbol(key)) return PaperSymbolOf(key);
+    return std::string(PaperSymbol(key));
+}
+
+// "×10⁵".
+std::string TimesTenTo(int power) {
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = "×10";
+    if (power < 0) text += "⁻";
+    for (char d : std::to_string(power < 0 ? -power : power)) text += kSuperscript[d - '0'];
+    return text;
+}
+
+// An operand's value in the paper form's unit: "(2.1×10⁵)", "(515×10⁶)", "1.005".
+std::string InPaperUnit(std::string_view name, double v) {
+    const UnitConversion* c = ConversionOf(name);
+    if (!c) return Paren(v);
+    if (c->power > 0) return "(" + G(v) + TimesTenTo(c->power) + ")";
+    return Paren(v * std::pow(10.0, c->power));
+}
+
 // One line per quantity the calculation stored, as it traced it: the symbol,
-// the formula, the formula with the values it used, and the result.
+// the formula as written on paper (in N and mm where the program's text
+// carries unit factors), the formula with the values it used, and the result.
 void TraceLine(std::ostream& o, const TraceEntry& e) {
     const SymbolDef* symbol = FindSymbol(e.formula->name);
-    auto symbolOf = [](std::string_view name) { return std::string(FindSymbol(name)->symbol); };
-    auto valueOf = [&e](std::string_view name) {
+    const PaperForm* paper = PaperFormOf(e.formula->id);
+    const std::string_view text = paper ? paper->formula : e.formula->formula;
+    auto valueOf = [&e, paper](std::string_view name) {
         for (const auto& [operand, value] : e.operands)
-            if (operand == name) return Paren(value);
+            if (operand == name) return paper ? InPaperUnit(name, value) : Paren(value);
         return std::string("?");
     };
-    const std::string formula = RenderFormula(e.formula->formula, symbolOf);
-    const std::string substituted = RenderFormula(e.formula->formula, valueOf);
-    o << "- " << symbol->symbol << " = " << formula;
+    const std::string formula = RenderFormula(text, PaperSymbolOf);
+    std::string substituted = RenderFormula(text, valueOf);
+    const std::string_view shown = PaperSymbol(symbol->symbol);
+    o << "- " << shown;
+    if (formula != shown) o << " = " << formula;
     if (substituted != formula) o << " = " << substituted;
     if (e.error != ErrorKind::None) {
         o << ": **" << ErrorKindName(e.error) << "**\n";
@@ -56,6 +106,8 @@ void TraceLine(std::ostream& o, const TraceEntry& e) {
         o << (symbol->unit.empty() ? "" : " ") << symbol->unit << "\n";
         return;
     }
+    if (paper && paper->resultPower != 0)
+        o << " = " << G(e.result) << TimesTenTo(paper->resultPower) << " " << paper->resultUnit;
     o << " = " << G(e.result) << (symbol->unit.empty() ? "" : " ") << symbol->unit << "\n";
 }
 
@@ -78,7 +130,7 @@ void StartValues(std::ostream& o) {
     for (const InputSpec& in : kInputs) {
         std::string start = in.kind == InputKind::CheckBox ? (in.startPosition ? "ticked" : "not ticked")
                                                            : std::string(in.start);
-        if (!in.symbol.empty()) start = std::string(in.symbol) + " = " + start;
+        if (!in.symbol.empty()) start = std::string(PaperSymbol(in.symbol)) + " = " + start;
         if (!in.unit.empty()) start += " " + std::string(in.unit);
         o << "| `" << in.name << "` | " << in.caption << " | " << start << " |\n";
     }
@@ -116,7 +168,7 @@ void Completed(std::ostream& o, const WorkedBeam& beam) {
     o << "\n| quantity | worked value | Karvelo | difference | agrees |\n|---|---|---|---|---|\n";
     for (const Expected& e : beam.expected) {
         const double actual = QuantityValue(rec, v, outcome.trace, e.quantity).value_or(NAN);
-        o << "| " << e.quantity << " | " << e.value << " | " << Karvelo(actual) << " | " << Difference(actual, e.value)
+        o << "| " << QuantityLabel(e.quantity) << " | " << e.value << " | " << Karvelo(actual) << " | " << Difference(actual, e.value)
           << " | " << (AgreesToDigits(actual, e.value) ? "yes" : "**no**") << " |\n";
     }
 }
@@ -124,7 +176,7 @@ void Completed(std::ostream& o, const WorkedBeam& beam) {
 void Stopped(std::ostream& o, const WorkedBeam& beam) {
     TBaseRec rec;
     const Outcome outcome = TracedRun(beam, rec);
-    o << "Expected: the calculation stops with " << ErrorKindName(beam.error) << " in " << beam.errorQuantity
+    o << "Expected: the calculation stops with " << ErrorKindName(beam.error) << " in " << PaperSymbol(beam.errorQuantity)
       << "; nothing after that step runs, no result text and no report.\n\n";
     if (!outcome.Stopped()) {
         o << "Karvelo: completes.\n";
@@ -143,6 +195,20 @@ void Stopped(std::ostream& o, const WorkedBeam& beam) {
     }
 }
 
+// The unit conversions of the formulas as written, said once.
+std::string UnitsSentence() {
+    std::string text = "Formulas are written in N and mm, as on paper: ";
+    bool first = true;
+    for (const UnitConversion& c : UnitConversions()) {
+        const SymbolDef* s = FindSymbol(c.name);
+        text += std::string(first ? "" : ", ") + std::string(s->symbol) + " (held in " + std::string(s->unit) +
+                ") is taken in " + std::string(c.unit);
+        first = false;
+    }
+    return text + "; a shear or moment formed in N or N·mm is then given in kN or kN·m (1 kN = 10³ N, 1 kN·m = 10⁶ "
+                  "N·mm). The program's own texts of these formulas carry the factors instead.";
+}
+
 }  // namespace
 
 int main() {
@@ -153,6 +219,7 @@ int main() {
       << "means that Karvelo's value reads as the worked value to those digits (within half a unit of the last\n"
       << "digit). Each calculation is shown as Karvelo traced it: every formula as the program states it, with the\n"
       << "values it used, so that it can be checked line by line.\n\n"
+      << UnitsSentence() << "\n\n"
       << "These notes are generated by `make-verification` from the same table that the test suite checks\n"
       << "(`verification/worked_beams.cpp`); a test fails when they are out of date.\n\n";
     o << "## The default beam's start values\n\n";
@@ -188,9 +255,9 @@ int main() {
         o << "\nChecks:";
         for (const DecisionEntry& e : r.trace.decisions) {
             if (e.def->kind != DecisionKind::Check) continue;
-            o << " " << FindSymbol(e.def->value)->symbol << " "
+            o << " " << PaperSymbolOf(e.def->value) << " "
               << RelationText(e.def->holdsIsSatisfied ? e.def->relation : Negated(e.def->relation)) << " "
-              << (FindSymbol(e.def->limit) ? std::string(FindSymbol(e.def->limit)->symbol) : std::string(e.def->limit))
+              << PaperSymbolOf(e.def->limit)
               << (e.Satisfied() ? " (met);" : " (**not met**);");
         }
         o << " verdict: " << (r.check.satisfied ? "met" : "not met") << " (worked: "
@@ -199,7 +266,7 @@ int main() {
         for (const Expected& e : w.expected) {
             const TraceEntry* entry = LastEntryFor(r.trace, e.quantity);
             const double actual = entry ? entry->result : NAN;
-            o << "| " << FindSymbol(e.quantity)->symbol << " | " << e.value << " | " << Karvelo(actual) << " | "
+            o << "| " << PaperSymbolOf(e.quantity) << " | " << e.value << " | " << Karvelo(actual) << " | "
               << Difference(actual, e.value) << " | " << (AgreesToDigits(actual, e.value) ? "yes" : "**no**") << " |\n";
         }
         o << "\n";

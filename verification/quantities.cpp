@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/paper_form.h"
 #include "calc/quantities.h"
 #include "calc/record_fields.h"
 #include "verification/worked_beams.h"
@@ -59,7 +60,7 @@ bool AgreesToDigits(double actual, const std::string& expected) {
 std::string RoadText(const std::vector<DecisionEntry>& decisions) {
     auto symbol = [](std::string_view name) {
         const SymbolDef* s = FindSymbol(name);
-        return std::string(s ? s->symbol : name);
+        return std::string(s ? PaperSymbol(s->symbol) : name);
     };
     std::string text;
     const DecisionEntry* last = nullptr;

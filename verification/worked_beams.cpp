@@ -66,7 +66,7 @@ std::vector<WorkedBeam> Build() {
 
     // Section parameters of other sections.
     t.push_back(Completed(
-        "S01", "Both flanges, none raised", "bf' 800, hf' 120, bf 700, hf 150",
+        "S01", "Both flanges, none raised", "b′f 800, h′f 120, bf 700, hf 150",
         [](TBaseInput& i) { i.bf1Edit = "800", i.hf1Edit = "120", i.bfEdit = "700", i.hfEdit = "150"; }, std::nullopt, "",
         {{"bf", "700"},        {"bf1", "800"},         {"gammaf1", "0.139806"}, {"Ate", "167500"},
          {"rhote", "0.0205194"}, {"psi", "0.124371"},  {"zeta", "0.159330"},    {"esi", "4.03816e-5"},
@@ -93,7 +93,7 @@ std::vector<WorkedBeam> Build() {
                           [](TBaseInput& i) { i.MEdit = "672", i.CheckBox2 = false; }, P::Case3, "bcf=6765mm",
                           {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}}));
     t.back().working = {
-        "as F03 up to the width: x = 550 − √(550² − 2·(672e6 + 310·3437·35)/15/500) = 550 − √113355.61 = "
+        "as F03 up to the width: x = 550 − √(550² − 2·(672×10⁶ + 310·3437·35)/15/500) = 550 − √113355.61 = "
         "213.32 mm, case 3, Acf = 750.90 mm², bcf = 750.90/0.111 = 6764.89 mm",
         "without option 2 the capacity of the unstrengthened section (1.4·Mu0 = 671.88 kN·m < M) is not "
         "compared, so the width stands: bcf=6765mm",
@@ -141,15 +141,15 @@ std::vector<WorkedBeam> Build() {
                            {"Acf", "83.646"},        {"bcf", "753.56"},        {"x0", "387.44"}}));
     t.back().working = {
         "fc and Ec as C30's, so that only ftk differs from B00: σsi = 64.9373 N/mm², ρte = 0.0249964, "
-        "εci = 2.07311e-4 and x = 156.017 mm as there.",
+        "εci = 2.07311×10⁻⁴ and x = 156.017 mm as there.",
         "ψ = 1.1 − 0.65·ftk/(σsi·ρte) = 1.1 − 0.65·2.5/(64.9373·0.0249964) = 1.1 − 1.625/1.623195 = 0.0988883",
-        "εsi = 10·ψ·Mi/(η·Es·As·h0) = 10·0.0988883·100/(0.87·2.0·3437·515) = 98.8883/3079895.7 = 3.21077e-5",
-        "εi = (εci + εsi)·h/h0 − εci = (2.07311e-4 + 3.21077e-5)·550/515 − 2.07311e-4 = 4.83788e-5",
-        "ξcfb = 0.8·εcu/(εcu + [εcf] + εi) = 0.00264/(0.0033 + 0.00952381 + 0.0000483788) = 0.205093; "
+        "εsi = ψ·Mi/(η·Es·As·h0) = 0.0988883·100×10⁶/(0.87·2.0×10⁵·3437·515) = 9.88883×10⁶/3.0798957×10¹¹ = 3.21077×10⁻⁵",
+        "εi = (εci + εsi)·h/h0 − εci = (2.07311×10⁻⁴ + 3.21077×10⁻⁵)·550/515 − 2.07311×10⁻⁴ = 4.83788×10⁻⁵",
+        "ξcfb = 0.8·εcu/(εcu + [εcf] + εi) = 0.00264/(0.0033 + 0.00952381 + 4.83788×10⁻⁵) = 0.205093; "
         "ξcfb·h = 112.80 mm < x, so case 3",
-        "εcf = 0.8·εcu·h/x − εcu − εi = 0.00264·550/156.017 − 0.0033 − 0.0000483788 = 0.00930665 − 0.00334838 = "
+        "εcf = 0.8·εcu·h/x − εcu − εi = 0.00264·550/156.017 − 0.0033 − 4.83788×10⁻⁵ = 0.00930665 − 0.00334838 = "
         "0.00595827",
-        "Acf = (fc·b·x − fy·As)/(Ecf·εcf) = (15·500·156.017 − 310·3437)/(2.1e5·0.00595827) = 104660.6/1251.24 = "
+        "Acf = (fc·b·x − fy·As)/(Ecf·εcf) = (15·500·156.017 − 310·3437)/(2.1×10⁵·0.00595827) = 104660.6/1251.24 = "
         "83.646 mm²; the steel-stress area is negative as in B00, so it stays; bcf = 83.646/0.111 = 753.56 mm",
         "fcm of a concrete outside the table is the fixed 5.5 N/mm²: x0 = fy·As/(fcm·b) = 310·3437/(5.5·500) = "
         "387.44 mm > ξb·h0 = 0.544·515 = 280.16 mm, so the 40 % check finds the section insufficient: 截面不够",
@@ -163,11 +163,11 @@ std::vector<WorkedBeam> Build() {
                            {"x", "156.017"},      {"ecf", "0.00600665"}, {"sigmacf", "1261.40"}, {"Acf", "82.972"},
                            {"bcf", "747.50"},     {"Ld", "280.03"}}));
     t.back().working = {
-        "σsi = 10⁶·Mi/(As·η·h0) = 0: the bars carry no stress when the sheet is bonded, so there is no initial "
+        "σsi = Mi/(As·η·h0) = 0: the bars carry no stress when the sheet is bonded, so there is no initial "
         "strain; ψ is taken as 0.2 and εsi = εci = εi = 0 (ζ = 0.121247 as in B00, it does not depend on Mi)",
         "ξcfb = 0.8·εcu/(εcu + [εcf] + εi) = 0.00264/(0.0033 + 0.00952381 + 0) = 0.00264/0.01282381 = 0.205867; "
         "ξcfb·h = 113.227 mm",
-        "x = 156.017 mm as in B00 (Mcf does not depend on Mi) > ξcfb·h, so case 3",
+        "x = 156.017 mm as in B00 (Mc does not depend on Mi) > ξcfb·h, so case 3",
         "εcf = 0.8·εcu·h/x − εcu − εi = 0.00264·550/156.017 − 0.0033 − 0 = 0.00930665 − 0.0033 = 0.00600665; "
         "σcf = 2.1×10⁵·0.00600665 = 1261.40 N/mm²",
         "Acf = (fc·b·x − fy·As)/(Ecf·εcf) = (15·500·156.017 − 310·3437)/1261.40 = 104660.6/1261.40 = 82.972 mm²; "
@@ -180,14 +180,14 @@ std::vector<WorkedBeam> Build() {
                            {"ei", "3.33758e-5"},   {"xicfb", "0.205333"},  {"ecf", "0.00597328"}, {"Acf", "83.436"},
                            {"bcf", "751.67"}}));
     t.back().working = {
-        "σsi = 10⁶·Mi/(As·η·h0) = 40×10⁶/(3437·0.87·515) = 25.9749 N/mm²",
+        "σsi = Mi/(As·η·h0) = 40×10⁶/(3437·0.87·515) = 25.9749 N/mm²",
         "ψ = 1.1 − 0.65·ftk/(σsi·ρte) = 1.1 − 1.3/(25.9749·0.0249964) = 1.1 − 2.00222 = −0.902223 < 0.2; the "
         "option bounds ψ to 0.2～1.0, so ψ = 0.2",
-        "εsi = 10·ψ·Mi/(η·Es·As·h0) = 10·0.2·40/(0.87·2.0·3437·515) = 80/3079895.7 = 2.59749e-5",
-        "εci = 100·Mi/(ζ·Ec·b·h0²) = 4000/(0.121247·3.0·500·515²) = 8.29243e-5; "
-        "εi = (εci + εsi)·h/h0 − εci = 1.08899e-4·550/515 − 8.29243e-5 = 3.33758e-5",
-        "ξcfb = 0.00264/(0.0033 + 0.00952381 + 0.0000333758) = 0.205333; x = 156.017 mm > ξcfb·h = 112.93 mm: case 3",
-        "εcf = 0.00930665 − 0.0033 − 0.0000333758 = 0.00597328; Acf = 104660.6/(2.1×10⁵·0.00597328) = 83.436 mm²; "
+        "εsi = ψ·Mi/(η·Es·As·h0) = 0.2·40×10⁶/(0.87·2.0×10⁵·3437·515) = 8×10⁶/3.0798957×10¹¹ = 2.59749×10⁻⁵",
+        "εci = Mi/(ζ·Ec·b·h0²) = 40×10⁶/(0.121247·3.0×10⁴·500·515²) = 8.29243×10⁻⁵; "
+        "εi = (εci + εsi)·h/h0 − εci = 1.08899×10⁻⁴·550/515 − 8.29243×10⁻⁵ = 3.33758×10⁻⁵",
+        "ξcfb = 0.00264/(0.0033 + 0.00952381 + 3.33758×10⁻⁵) = 0.205333; x = 156.017 mm > ξcfb·h = 112.93 mm: case 3",
+        "εcf = 0.00930665 − 0.0033 − 3.33758×10⁻⁵ = 0.00597328; Acf = 104660.6/(2.1×10⁵·0.00597328) = 83.436 mm²; "
         "bcf = 83.436/0.111 = 751.67 mm",
     };
     t.push_back(Completed("S07", "ψ above 1.0 taken as 1.0 (option ψ 0.2～1.0)", "Mi 900, option ψ 0.2～1.0 ticked",
@@ -197,7 +197,7 @@ std::vector<WorkedBeam> Build() {
     t.back().working = {
         "σsi = 900×10⁶/(3437·0.87·515) = 584.435 N/mm²; ψ = 1.1 − 1.3/(584.435·0.0249964) = 1.1 − 0.0889884 = "
         "1.01101 > 1.0, so ψ = 1.0",
-        "εsi = 10·1.0·900/3079895.7 = 0.00292218; εci = 90000/(0.121247·3.0·500·515²) = 0.00186580; "
+        "εsi = 1.0·900×10⁶/3.0798957×10¹¹ = 0.00292218; εci = 900×10⁶/(0.121247·3.0×10⁴·500·515²) = 0.00186580; "
         "εi = (0.00186580 + 0.00292218)·550/515 − 0.00186580 = 0.00324757",
         "ξcfb = 0.00264/(0.0033 + 0.00952381 + 0.00324757) = 0.164267; x = 156.017 mm > ξcfb·h = 90.35 mm: case 3",
         "εcf = 0.00930665 − 0.0033 − 0.00324757 = 0.00275908; Acf = 104660.6/(2.1×10⁵·0.00275908) = 180.63 mm²",
@@ -227,17 +227,17 @@ std::vector<WorkedBeam> Build() {
                           {{"fyv", "310"}, {"Vbrc", "646.35075"}, {"Wscf", "0.634620"}, {"Vbcf", "53.64925"}}));
     t.back().working = {
         "fyv of Ⅱ级 from the steel table: 310 N/mm²; Vbcf at a ratio of 1 = 84.5376 kN as in B00",
-        "Vbrc = (0.07·fc·b·h0 + 1.5·fyv·(Asv/1000)·h0)/1000 = (0.07·15·500·515 + 0.0015·310·1570·515)/1000 = "
-        "(270375 + 375975.75)/1000 = 646.35075 kN",
-        "V = 700 > Vbrc: Wscf = (V − Vbrc)/Vbcf(1) = 53.64925/84.5376 = 0.634620; Vbcf = 84.5376·0.634620 = "
+        "Vbrc = 0.07·fc·b·h0 + 1.5·fyv·Asv·h0, Asv in mm²/mm, = 0.07·15·500·515 + 1.5·310·1.57·515 = "
+        "270375 + 375975.75 = 646350.75 N = 646.35075 kN",
+        "V = 700 > Vbrc: Wscf = (V − Vbrc)/Vbcf,1 = 53.64925/84.5376 = 0.634620; Vbcf = 84.5376·0.634620 = "
         "53.64925 kN",
     };
     t.push_back(Completed("V09", "More stirrup area", "V 700, Asv 2000",
                           [](TBaseInput& i) { i.VEdit = "700", i.AsvsStr = "2000"; }, P::Case3, "bcf=762mm",
                           {{"Asv", "2000"}, {"Vbrc", "594.825"}, {"Wscf", "1.244121"}, {"Vbcf", "105.175"}}));
     t.back().working = {
-        "Vbrc = (0.07·fc·b·h0 + 0.0015·fyv·Asv·h0)/1000 = (0.07·15·500·515 + 0.0015·210·2000·515)/1000 = "
-        "(270375 + 324450)/1000 = 594.825 kN",
+        "Vbrc = 0.07·fc·b·h0 + 1.5·fyv·Asv·h0, Asv in mm²/mm, = 0.07·15·500·515 + 1.5·210·2.0·515 = "
+        "270375 + 324450 = 594825 N = 594.825 kN",
         "Wscf = (700 − 594.825)/84.5376 = 105.175/84.5376 = 1.244121; Vbcf = 105.175 kN",
     };
     t.push_back(Completed("V10", "Other stirrup steel: fyv typed", "V 700, stirrups 其它 with fyv 270",
@@ -246,13 +246,13 @@ std::vector<WorkedBeam> Build() {
                           {{"fyv", "270"}, {"Vbrc", "597.83775"}, {"Wscf", "1.208483"}, {"Vbcf", "102.16225"}}));
     t.back().working = {
         "a stirrup steel outside the table takes the typed fyv = 270 N/mm²",
-        "Vbrc = (0.07·15·500·515 + 0.0015·270·1570·515)/1000 = (270375 + 327462.75)/1000 = 597.83775 kN",
+        "Vbrc = 0.07·15·500·515 + 1.5·270·1.57·515 = 270375 + 327462.75 = 597837.75 N = 597.83775 kN",
         "Wscf = (700 − 597.83775)/84.5376 = 102.16225/84.5376 = 1.208483; Vbcf = 102.16225 kN",
     };
 
     // Inputs that stop the calculation.
     t.push_back(Stopped("E01", "Zero web width", "b 0", [](TBaseInput& i) { i.bEdit = "0"; }, kDiv0, "γf'", "gammaf1"));
-    t.push_back(Stopped("E02", "h equal to as (0/0 with bf' raised to b)", "h 35",
+    t.push_back(Stopped("E02", "h equal to as (0/0 with b′f raised to b)", "h 35",
                         [](TBaseInput& i) { i.hEdit = "35"; }, kInvalid, "γf'", "gammaf1"));
     t.push_back(Stopped("E03", "Zero height without tension flange", "h 0", [](TBaseInput& i) { i.hEdit = "0"; },
                         kDiv0, "ρte", "rhote"));
@@ -264,7 +264,7 @@ std::vector<WorkedBeam> Build() {
                         [](TBaseInput& i) { i.As0Str = "-1287.5"; }, kDiv0, "ζ", "zeta"));
     t.push_back(Stopped("E08", "Other steel with an empty Es", "steel 其它, Es empty",
                         [](TBaseInput& i) { i.SteelStr = kOtherSteel, i.EsStr = ""; }, kDiv0, "εsi", "esi"));
-    t.push_back(Stopped("E09", "ζ zero (negative compression flange)", "b 700, bf' 900, hf' -515",
+    t.push_back(Stopped("E09", "ζ zero (negative compression flange)", "b 700, b′f 900, h′f -515",
                         [](TBaseInput& i) { i.bEdit = "700", i.bf1Edit = "900", i.hf1Edit = "-515"; }, kDiv0, "εci",
                         "eci"));
     t.push_back(Stopped("E10", "Divisor of ξcfb zero", "Mi 180, fibre 其他 with tcf 2.5227907666626805",

@@ -18,17 +18,17 @@ std::vector<WorkedCheck> Build() {
                  {"Acf = ncf·tcf·bcf = 2·0.111·390 = 86.58 mm²; Km = 1 − 2·2.1×10⁵·0.111/420000 = 0.889, "
                   "Km·εcfu = 0.0127 is lowered to 2/3 of εcfu: [εcf] = 0.00952381, so ξcfb = 0.203993 and "
                   "ξcfb·h = 112.196 mm as in B00",
-                  "T = fy·As − Ecf·Acf·(εcu + εi) = 310·3437 − 2.1×10⁵·86.58·(0.0033 + 1.17806e-4) = 1065470 − 62142 = "
+                  "T = fy·As − Ecf·Acf·(εcu + εi) = 310·3437 − 2.1×10⁵·86.58·(0.0033 + 1.17806×10⁻⁴) = 1065470 − 62142 = "
                   "1003328 N",
                   "equilibrium fc·b·x = T + Ecf·Acf·0.8·εcu·h/x, the positive root: x = (T + √(T² + 3.2·fc·b·Ecf·Acf·εcu·h))"
-                  "/(2·fc·b) = 156.298 mm ≥ ξcfb·h and ≥ 2as' = 70 mm: case 3",
-                  "εcf = 0.8·εcu·h/x − εcu − εi = 0.00928994 − 0.0033 − 0.000117806 = 0.00587213; σcf = 1233.15 N/mm²",
+                  "/(2·fc·b) = 156.298 mm ≥ ξcfb·h and ≥ 2a′s = 70 mm: case 3",
+                  "εcf = 0.8·εcu·h/x − εcu − εi = 0.00928994 − 0.0033 − 1.17806×10⁻⁴ = 0.00587213; σcf = 1233.15 N/mm²",
                   "Mu = (fc·b·x·(h − x/2) − fy·As·as)/10⁶ = (553120552 − 37291450)/10⁶ = 515.829 kN·m; "
                   "M/Mu = 515/515.829 = 0.998393",
                   "Ld = σcf·ncf·tcf/τcf = 1233.15·2·0.111/0.5 = 547.52 mm (one layer would need half)",
-                  "strips of 2 layers: Vbcf(1) = 2·84.5376 = 169.075 kN; Wscf = 100/200 = 0.5; Vbcf = 84.5376 kN; "
+                  "strips of 2 layers: Vbcf,1 = 2·84.5376 = 169.075 kN; Wscf = 100/200 = 0.5; Vbcf = 84.5376 kN; "
                   "V/(Vbrc + Vbcf) = 406/609.606 = 0.666004",
-                  "every check is met: bcf = 390 ≤ 500 mm, x ≤ 0.8·ξb·h0 = 224.128 mm, M ≤ Mu, Acf ≥ AcfSteel = −807.3 mm², "
+                  "every check is met: bcf = 390 ≤ 500 mm, x ≤ 0.8·ξb·h0 = 224.128 mm, M ≤ Mu, Acf ≥ Acf,s = −807.3 mm², "
                   "hcf ≤ h, Wscf ≤ 1, V ≤ Vbrc + Vbcf"}});
     t.push_back({"C02", "Case 2", "As 1000, M 300, option 3 cleared",
                  [](TBaseInput& i) { i.As0Str = "1000", i.MEdit = "300", i.CheckBox3 = false; },
@@ -41,7 +41,7 @@ std::vector<WorkedCheck> Build() {
                   "case 2: Mu = (Ecf·[εcf]·Acf·h·(1 − 0.5·ξcfb) + fy·As·(h0 − 0.5·ξcfb·h))/10⁶ = "
                   "(2000·159.84·550·0.900028 + 310·1000·460.016)/10⁶ = 300.851 kN·m",
                   "its depth x = h − √(h² − 2·(Mu·10⁶ + fy·As·as)/(fc·b)) = 550 − √(550² − 2·311.701×10⁶/7500) = "
-                  "81.620 mm, within 2as' = 70 … ξcfb·h: case 2; M/Mu = 300/300.851 = 0.997170",
+                  "81.620 mm, within 2a′s = 70 … ξcfb·h: case 2; M/Mu = 300/300.851 = 0.997170",
                   "Ld = 2000·0.111/0.5 = 444.0 mm",
                   "the sheet is 1440 mm on a 500 mm soffit: the width check fails, so the design is rejected"}});
     t.push_back({"C03", "Case 1", "As 1000, M 200, option 3 cleared",
@@ -50,8 +50,8 @@ std::vector<WorkedCheck> Build() {
                  CheckCase::Case1, true,
                  {{"Acfg", "49.95"}, {"xg", "53.807"}, {"Mug", "200.249"}, {"MRatio", "0.998759"}},
                  {"Acf = 0.111·450 = 49.95 mm²",
-                  "case 2 would give Mu = 192.057 kN·m at x = 51.611 mm < 2as' = 70 mm: case 1",
-                  "case 1: Mu = (Ecf·[εcf]·Acf·(h − as') + fy·As·(h0 − as'))/10⁶ = (2000·49.95·515 + 310·1000·480)/10⁶ "
+                  "case 2 would give Mu = 192.057 kN·m at x = 51.611 mm < 2a′s = 70 mm: case 1",
+                  "case 1: Mu = (Ecf·[εcf]·Acf·(h − a′s) + fy·As·(h0 − a′s))/10⁶ = (2000·49.95·515 + 310·1000·480)/10⁶ "
                   "= 200.249 kN·m, at x = 550 − √(550² − 2·211.099×10⁶/7500) = 53.807 mm < 70 mm",
                   "M/Mu = 200/200.249 = 0.998759"}});
     t.push_back({"C04", "Strips of two layers, too few", "V 700", [](TBaseInput& i) { i.VEdit = "700"; },
@@ -73,16 +73,16 @@ std::vector<WorkedCheck> Build() {
                  {"the sheet as in C01: x = 156.298 mm, Mu = 515.829 kN·m",
                   "without option 1 the depth limit is ξb·h0 = 0.544·515 = 280.16 mm",
                   "no strips: V/Vbrc = 406/525.068 = 0.773233"}});
-    t.push_back({"C07", "Between cases 1 and 2: the moment at x = 2as'", "As 1000, M 250, option 3 cleared",
+    t.push_back({"C07", "Between cases 1 and 2: the moment at x = 2a′s", "As 1000, M 250, option 3 cleared",
                  [](TBaseInput& i) { i.As0Str = "1000", i.MEdit = "250", i.CheckBox3 = false; },
                  "2 layers × 500 mm; no strips", {2, 500, 0, 0, 0, 0}, CheckCase::AtTwoAs1, true,
                  {{"Acfg", "111.0"}, {"xg", "70"}, {"Mug", "259.525"}, {"MRatio", "0.963298"}, {"Ldg", "888.0"}},
                  {"Acf = 2·0.111·500 = 111.0 mm²; [εcf] = 0.00952381 (2/3 of εcfu), ξcfb·h = 109.969 mm as in C02",
                   "case 3: the equilibrium depth 83.769 mm < ξcfb·h: not case 3",
-                  "case 2: Mu = (2000·111·550·0.900028 + 310·1000·460.016)/10⁶ = 252.498 kN·m at x = 68.052 mm < 2as' "
+                  "case 2: Mu = (2000·111·550·0.900028 + 310·1000·460.016)/10⁶ = 252.498 kN·m at x = 68.052 mm < 2a′s "
                   "= 70 mm: not case 2",
-                  "case 1: Mu = (2000·111·515 + 310·1000·480)/10⁶ = 263.130 kN·m at x = 71.002 mm ≥ 2as': not case 1 "
-                  "either; the area lies in the jump between the cases, so the sheet carries the moment at x = 2as'",
+                  "case 1: Mu = (2000·111·515 + 310·1000·480)/10⁶ = 263.130 kN·m at x = 71.002 mm ≥ 2a′s: not case 1 "
+                  "either; the area lies in the jump between the cases, so the sheet carries the moment at x = 2a′s",
                   "Mu = (fc·b·x·(h − x/2) − fy·As·as)/10⁶ = (15·500·70·515 − 310·1000·35)/10⁶ = 259.525 kN·m; "
                   "M/Mu = 250/259.525 = 0.963298",
                   "Ld = 2000·2·0.111/0.5 = 888.0 mm"}});

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "book/notation.h"
+#include "book/table_columns.h"
 #include "book/render/paint_figure.h"
 
 namespace karvelo::book {
@@ -12,23 +13,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The subscripts of the symbols in `text` (UTF-8) as formats of its QString.
-QList<QTextLayout::FormatRange> SubscriptFormats(const std::string& text) {
-    QList<QTextLayout::FormatRange> subscripts;
-    for (const auto& [first, last] : SubscriptSpans(text)) {
-        QTextLayout::FormatRange r;
-        r.start = static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(first)).size());
-        r.length =
-            static_cast<int>(QString::fromUtf8(text.data() + first, static_cast<qsizetype>(last - first)).size());
-        r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        subscripts << r;
-    }
-    return subscripts;
-}
-
 constexpr double kBodyEm = 3.5;   // mm: about 10 pt
 constexpr double kSmallEm = 3.0;  // notes and tables
-constexpr double kContentWidth = kPageWidth - kMarginLeft - kMarginRight;
 constexpr double kContentBottom = kPageHeight - kMarginBottom;
 constexpr int kTocPerPage = 40;
 constexpr int kTocEntryLines = 4;  // the most lines an entry of the contents takes
@@ -282,14 +268,37 @@ private:
     void Put(const Table& t) {
         const std::size_t cols = !t.header.empty() ? t.header.size() : (t.rows.empty() ? 0 : t.rows[0].size());
         if (cols == 0) return;
-        std::vector<double> w(cols, 1.0);
-        if (t.widths.size() == cols) w = t.widths;
-        double sum = 0;
-        for (double x : w) sum += x;
-        for (double& x : w) x = x / sum * kContentWidth;
+        std::vector<double> shares(cols, 1.0);
+        if (t.widths.size() == cols) shares = t.widths;
         const QFont font = BookFont(kSmallEm);
         const QFont bold = BookFont(kSmallEm, true);
         constexpr double pad = 1.0;
+        // Each column at least as wide as its short cells on one line (a
+        // number, a verdict); cells longer than the cap wrap. The cap comes
+        // down until the columns fit the page.
+        std::vector<double> w;
+        for (double cap : {45.0, 40.0, 35.0, 30.0, 25.0, 20.0}) {
+            std::vector<double> need(cols, 0.0);
+            auto measure = [&](const std::vector<std::string>& row, const QFont& f) {
+                const QFontMetricsF fm(f, t_.device);
+                for (std::size_t c = 0; c < cols && c < row.size(); ++c) {
+                    const QString cell = Q(row[c]);
+                    // A little over the measured width: subscripts and rounding.
+                    const double line = fm.horizontalAdvance(cell) / U() * 1.04;
+                    double longest = 0;  // measured only for a cell that wraps
+                    if (line > cap)
+                        for (const QString& part : cell.split(QLatin1Char(' ')))
+                            longest = std::max(longest, fm.horizontalAdvance(part) / U() * 1.04);
+                    need[c] = std::max(need[c], CellNeed(line, longest, cap) + 2 * pad);
+                }
+            };
+            measure(t.header, bold);
+            for (const auto& row : t.rows) measure(row, font);
+            w = FitColumns(shares, need, kContentWidth);
+            double needed = 0;
+            for (double x : need) needed += x;
+            if (needed <= kContentWidth) break;
+        }
         auto rowHeight = [&](const std::vector<std::string>& row, const QFont& f) {
             double h = 0;
             for (std::size_t c = 0; c < cols && c < row.size(); ++c)

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "book/document.h"
+#include "book/page_geometry.h"
 #include "book/pdf_outline.h"
 
 namespace karvelo::book {
 
-inline constexpr double kPageWidth = 210, kPageHeight = 297;  // mm
-inline constexpr double kMarginLeft = 20, kMarginRight = 20, kMarginTop = 22, kMarginBottom = 20;
 
 struct FlowResult {
     int pages = 0;

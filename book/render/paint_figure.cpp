@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QtMath>
 #include <cmath>
 
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
+#include "book/notation.h"
 
 namespace karvelo::book {
 namespace {
@@ -54,16 +56,25 @@ QBrush BrushFor(Fill fill) {
 
 void DrawText(QPainter& p, QPointF base, const std::string& text, double emMm, Align align, double angle) {
     const QFont font = BookFont(emMm);
-    p.setFont(font);
-    const QString s = Q(text);
-    const double w = QFontMetricsF(font, p.device()).horizontalAdvance(s);
+    // One line with the symbols' subscripts, as in the formula lines.
+    QTextLayout layout(Q(text), font, p.device());
+    layout.setFormats(SubscriptFormats(text));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e9);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    if (!line.isValid()) return;
+    const double w = line.naturalTextWidth();
     double dx = 0;
     if (align == Align::Centre) dx = -w / 2;
     if (align == Align::Right) dx = -w;
     p.save();
     p.translate(base);
     p.rotate(angle);
-    p.drawText(QPointF(dx, 0), s);
+    layout.draw(&p, QPointF(dx, -line.ascent()));
     p.restore();
 }
 
@@ -79,6 +90,19 @@ void LoadBookFaces() {
 }
 
 }  // namespace
+
+QList<QTextLayout::FormatRange> SubscriptFormats(const std::string& text) {
+    QList<QTextLayout::FormatRange> subscripts;
+    for (const auto& [first, last] : SubscriptSpans(text)) {
+        QTextLayout::FormatRange r;
+        r.start = static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(first)).size());
+        r.length =
+            static_cast<int>(QString::fromUtf8(text.data() + first, static_cast<qsizetype>(last - first)).size());
+        r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        subscripts << r;
+    }
+    return subscripts;
+}
 
 QFont BookFont(double emMm, bool heading) {
     LoadBookFaces();

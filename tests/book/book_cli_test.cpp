@@ -49,14 +49,15 @@ protected:
         r.err = Read(dir_ / "err.txt");
         return r;
     }
-    // The PDF's text without blanks.
-    std::string PdfText(const std::string& name) {
-        const std::string cmd = std::string(KARVELO_PDFTOTEXT) + " '" + (dir_ / name).string() + "' '" +
+    // The PDF's text without blanks; by `layout`, each line as it reads across
+    // the page (a table's row whole) rather than in pdftotext's reading order.
+    std::string PdfText(const std::string& name, bool layout = false) {
+        const std::string cmd = std::string(KARVELO_PDFTOTEXT) + (layout ? " -layout '" : " '") + (dir_ / name).string() + "' '" +
                                 (dir_ / "pdf.txt").string() + "'";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::string text, squeezed = Read(dir_ / "pdf.txt");
         for (char c : squeezed)
-            if (c != ' ' && c != '\n') text += c;
+            if (c != ' ' && (layout || c != '\n')) text += c;  // by layout, lines kept
         return text;
     }
 
@@ -93,7 +94,7 @@ TEST_F(BookCli, CsvBeamsAndFigures) {
     for (const char* f : {"2_A-section.svg", "2_A-strain.svg", "3_B-section.svg", "3_B-strain.svg", "2_A-section.png",
                           "3_B-strain.png"})
         EXPECT_TRUE(fs::exists(dir_ / "figs" / f)) << f;
-    EXPECT_NE(Read(dir_ / "figs" / "2_A-section.svg").find("hcf = 400"), std::string::npos) << "U-strips of beam A";
+    EXPECT_NE(Read(dir_ / "figs" / "2_A-section.svg").find("h<tspan baseline-shift=\"sub\" font-size=\"70%\">cf</tspan> = 400"), std::string::npos) << "U-strips of beam A";
     const std::string text = PdfText("b.pdf");
     EXPECT_NE(text.find("封闭粘贴"), std::string::npos);
     EXPECT_NE(text.find("需粘贴抗剪条带"), std::string::npos);
@@ -118,7 +119,7 @@ TEST_F(BookCli, LayerTableRowsAreRunsOfKarveloCalc) {
         SCOPED_TRACE(beam.extra);
         Write("beam.jsonl", "{\"ncfStr\": \"" + beam.entered + "\"" + beam.extra + "}\n");
         ASSERT_EQ(Calc("--book layers.pdf beam.jsonl").status, 0);
-        const std::string text = PdfText("layers.pdf");
+        const std::string text = PdfText("layers.pdf", true);
         int rows = 0;
         for (int n = 1; n <= 10; ++n) {
             Write("one.jsonl", "{\"ncfStr\": \"" + std::to_string(n) + "\"" + beam.extra + "}\n");
@@ -138,18 +139,25 @@ TEST_F(BookCli, LayerTableRowsAreRunsOfKarveloCalc) {
             if (std::stod(km) <= 0) break;
             const std::size_t c = json.find("\"caption\":\"") + 11;
             const std::string caption = json.substr(c, json.find('"', c) - c);
-            // The strains at the report's digits, or at four significant digits where
-            // those keep fewer than three (0.000014 is written 0.00001429).
-            auto strain = [&](const std::string& label) {
-                const std::string v = value(label);
+            // The values at the report's digits; where those keep fewer than
+            // three, the book writes four significant digits of its own
+            // (0.000014 as 1.429×10⁻⁵, 0.0010 as 0.001), which the report
+            // does not give: the row is then found by what it shares.
+            auto digits = [&](const std::string& v) {
                 return v.find_first_not_of("0.") + 3 <= v.size() ? v : std::string();
             };
-            const std::string head = std::to_string(n) + (std::to_string(n) == beam.entered ? "（输入）" : "") + km;
-            const std::size_t row = text.find(head + strain("[εcf]") + strain("εcf"));
+            auto strain = [&](const std::string& label) { return digits(value(label)); };
+            const std::string head =
+                std::to_string(n) + (std::to_string(n) == beam.entered ? "（输入）" : "") + digits(km);
+            // A row starts its line; each value the book writes to its own
+            // digits leaves room for its text (1.429×10⁻⁵ takes 15 bytes).
+            const std::string known = head + strain("[εcf]") + strain("εcf");
+            const int own = (digits(km).empty() ? 1 : 0) + (strain("[εcf]").empty() ? 1 : 0) + (strain("εcf").empty() ? 1 : 0);
+            const std::size_t row = text.find("\n" + known);
             ASSERT_NE(row, std::string::npos) << head;
             const std::string tail = value("Acf") + value("bcf");
             const std::size_t areas = text.find(tail, row);
-            EXPECT_LT(areas - row, head.size() + 24) << tail;
+            EXPECT_LT(areas - row, 1 + known.size() + 24 + 16 * own) << tail;
             EXPECT_LT(text.find(caption, areas) - areas, tail.size() + 8) << caption;
             ++rows;
         }

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <regex>
+#include <set>
 
 #include "book_support.h"
 #include "book/figure_geometry.h"
@@ -10,6 +13,10 @@
 #include "book/notation.h"
 #include "book/number_format.h"
 #include "book/summary.h"
+#include "book/table_columns.h"
+#include "calc/formula_text.h"
+#include "calc/paper_form.h"
+#include "calc/quantities.h"
 #include "report/run_calculation.h"
 #include "book/svg_writer.h"
 #include "materials/selection_lists.h"
@@ -93,16 +100,16 @@ TEST(BookContent, DefaultBeamFormulaLines) {
     for (const char* line : {
              "ρte = As / Ate = 3437 / 137500 = 0.0250 ",
              "h0 = h − as = 550 − 35.0 = 515 mm",
-             "σsi = 10⁶·Mi / (As·η·h0) = 10⁶×100.0 / (3437×0.87×515) = 64.94 N/mm²",
+             "σsi = Mi / (As·η·h0) = (100.0×10⁶) / (3437×0.87×515) = 64.94 N/mm²",
              "x = h − √(D) = 550 − √(155222) = 156.0 mm",
-             "εcf = 0.8·εcu·h / x − εcu − εi = 0.8×0.0033×550 / 156.0 − 0.0033 − 0.000118 = 0.005889 ",
-             "Acf = (fc·b·x − fy·As + fy'·As') / (10⁵·Ecf·εcf) =",
+             "εcf = 0.8·εcu·h / x − εcu − εi = 0.8×0.0033×550 / 156.0 − 0.0033 − 1.18×10⁻⁴ = 0.005889 ",
+             "Acf = (fc·b·x − fy·As + f′y·A′s) / (Ecf·εcf) =",
              "= 84.6 mm²",
              "bcf = Acf / (ncf·tcf) = 84.6 / (1×0.111) = 762.4 mm",
-             "Ld = 10⁵·Ecf·εcf·Acf / (τcf·bcf) =",
-             "1.4·Mu0 = 1.4×10⁻⁶·Mu0 = 1.4×10⁻⁶×479915455 = 671.9 kN·m",
+             "Ld = Ecf·εcf·Acf / (τcf·bcf) =",
+             "1.4·Mu0 =  = 1.4×479915455 = 671.9×10⁶ N·mm = 671.9 kN·m",
              "ξcfb·h =  = 0.204×550 = 112.2 mm",
-             "Vbrc = (0.07·fc·b·h0 + 0.0015·fyv·Asv·h0)·0.001 = (0.07×15.0×500×515 + 0.0015×210×1570×515)×0.001 = 525.1 kN",
+             "Vbrc = 0.07·fc·b·h0 + 1.5·fyv·Asv·h0 = 0.07×15.0×500×515 + 1.5×210×1.57×515 = 525.1×10³ N = 525.1 kN",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     // Steps in order, each once.
@@ -153,7 +160,7 @@ TEST(BookContent, ChecksFollowTheOptions) {
     EXPECT_EQ(Row(off, "短期组合下钢筋拉应力")[3], "未选用");
 
     const Chapter raised = BuildChapter(RunBeam(BeamInput("F01")), kDate);  // Ms 600
-    EXPECT_EQ(Row(raised, "短期组合下钢筋拉应力")[3], "Acf 提高至 AcfSteel");
+    EXPECT_EQ(Row(raised, "短期组合下钢筋拉应力")[3], "Acf 提高至 Acf,s");
 
     const Chapter shear = BuildChapter(RunBeam(BeamInput("V01")), kDate);  // V 700
     EXPECT_EQ(Row(shear, "剪力（混凝土与箍筋）：V ≤ Vbrc")[3], "需粘贴抗剪条带");
@@ -162,7 +169,7 @@ TEST(BookContent, ChecksFollowTheOptions) {
 
 TEST(BookContent, CaseTextNamesTheDecidingComparison) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"F10", "< 2as' = 70 mm：情形 1"},
+        {"F10", "< 2a′s = 70 mm：情形 1"},
         {"F09", "x = 81.4 mm < ξcfb·h = 110 mm：情形 2"},
         {"F04", "> 0.8·ξb·h0 = 224.1 mm：受压区高度超限"},
         {"F06", "D = −27444 mm² < 0：受压区高度方程无解"},
@@ -277,7 +284,7 @@ TEST(BookSummary, SchemeVerdictAndFailedChecks) {
         // Case 2 with a negative area: rejected, and the book says why.
         // Case 2 with a negative area: the bars alone carry M.
         {"F07", "结论：不需粘贴碳纤维布。", "为负，未加固截面受弯承载力 Mu0 = 479.9 kN·m，M = 300.0 kN·m，原截面已能承担弯矩"},
-        {"F13", "结论：不需粘贴碳纤维布。", "Mcf < 0"},
+        {"F13", "结论：不需粘贴碳纤维布。", "Mc < 0"},
         // x above its limit for every layer count: no scheme.
         {"F04", "结论：不满足。", "加固方案：无可行方案"},
     };
@@ -618,6 +625,33 @@ TEST(StrainFigure, InitialAndUltimateProfiles) {
     EXPECT_TRUE(ItemsOf<Polyline>(g, Role::UltimateStrain).empty());
 }
 
+// The beams of the issue the book was read on: a narrow beam with one layer
+// entered, the default beam with a large Ms, strips that cannot be placed,
+// a beam the bars carry, the capacity limit, no initial moment, a narrow web
+// at 1:20, a depth text longer than its dimension.
+std::vector<std::pair<std::string, TBaseInput>> IssueBeams() {
+    using Field = std::string TBaseInput::*;
+    auto beam = [](std::initializer_list<std::pair<Field, const char*>> changes) {
+        TBaseInput in;
+        for (const auto& [field, value] : changes) in.*field = value;
+        return in;
+    };
+    using B = TBaseInput;
+    return {
+        {"b250 h500", beam({{&B::bEdit, "250"}, {&B::hEdit, "500"}, {&B::As0Str, "1520"}, {&B::MEdit, "230"},
+                            {&B::MiEdit, "80"}, {&B::MsEdit, "170"}, {&B::ncfStr, "1"}})},
+        {"Ms 600", beam({{&B::MsEdit, "600"}})},
+        {"V 900", beam({{&B::VEdit, "900"}, {&B::ncfStr, "2"}})},
+        {"M 300 Mi 50", beam({{&B::MEdit, "300"}, {&B::MiEdit, "50"}})},
+        {"M 672", beam({{&B::MEdit, "672"}})},
+        {"Mi 0", beam({{&B::MiEdit, "0"}})},
+        {"b250 h1200 1:20", beam({{&B::bEdit, "250"}, {&B::hEdit, "1200"}, {&B::As0Str, "2945"}, {&B::MEdit, "900"},
+                                  {&B::MsEdit, "600"}})},
+        {"b250 h500 case 2", beam({{&B::bEdit, "250"}, {&B::hEdit, "500"}, {&B::As0Str, "1520"}, {&B::MEdit, "180"},
+                                   {&B::MiEdit, "80"}, {&B::MsEdit, "150"}})},
+    };
+}
+
 // Every text of a figure with its box, dimension texts included, and every
 // line that is not a text's own dimension.
 struct Drawn {
@@ -654,14 +688,25 @@ TEST(Figures, LabelsStayClearOfLinesAndEachOther) {
     std::vector<std::pair<std::string, TBaseInput>> beams;
     for (const char* id : {"B00", "S01", "S03", "F01", "F03", "F09", "F10", "V01", "V03", "V04"})
         beams.emplace_back(id, BeamInput(id));
+    for (auto& [name, in] : IssueBeams()) beams.emplace_back(name, in);
     for (const auto& [id, in] : beams) {
         const BookCalc c = RunBeam(in);
         for (const std::optional<Figure>& f : {SectionFigure(c), StrainFigure(c)}) {
+            // No strain figure only where there is no initial strain to draw.
+            if (!f.has_value() && c.record.Mi == 0) continue;
             ASSERT_TRUE(f.has_value()) << id;
             SCOPED_TRACE(id + " " + f->id);
             const Drawn d = Flatten(*f);
             for (std::size_t i = 0; i < d.texts.size(); ++i) {
                 const auto box = TextBox(d.texts[i]);
+                // Inside the figure's box: the page flow places that box
+                // within the margins (the binding margin on the left) and
+                // the caption under it.
+                for (const Point& corner : box) {
+                    EXPECT_TRUE(corner.x >= 0 && corner.x <= f->width && corner.y >= 0 && corner.y <= f->height)
+                        << d.texts[i].text << " at (" << corner.x << "," << corner.y << ") outside " << f->width
+                        << " × " << f->height;
+                }
                 for (std::size_t j = i + 1; j < d.texts.size(); ++j)
                     EXPECT_FALSE(BoxesOverlap(box, TextBox(d.texts[j]))) << d.texts[i].text << " / " << d.texts[j].text;
                 for (std::size_t s = 0; s < d.segments.size(); ++s) {
@@ -731,7 +776,7 @@ TEST(Figures, SvgFromTheModel) {
     EXPECT_EQ(count("<text "), texts);
     EXPECT_EQ(count("</text>"), texts);
     EXPECT_NE(svg.find("viewBox=\"0 0 "), std::string::npos);
-    EXPECT_NE(svg.find(">As = 3437 mm²</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">A<tspan baseline-shift=\"sub\" font-size=\"70%\">s</tspan> = 3437 mm²</text>"), std::string::npos);
     EXPECT_NE(svg.find("rotate(-90 "), std::string::npos);  // h reads from the bottom up
     EXPECT_NE(svg.find(std::string(kBodyFace.family)), std::string::npos);
 }
@@ -768,8 +813,8 @@ TEST(Figures, FiniteForEveryWorkedBeamAndExtremeInputs) {
     }
 }
 
-// The subscripts of a formula line: what follows the first letter of each
-// symbol of the catalogue, primes and capitals excepted.
+// The subscripts of a formula line: what follows the first letter (and its
+// prime) of each symbol as written on paper.
 TEST(Notation, SubscriptsOfSymbols) {
     auto subscripts = [](const std::string& text) {
         std::vector<std::string> out;
@@ -779,13 +824,137 @@ TEST(Notation, SubscriptsOfSymbols) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"εcf = 0.8·εcu·h / x", {"cf", "cu"}},
         {"[εcf] = min(Km·εcfu, 2·εcfu / 3, 0.01)", {"cf", "m", "cfu", "cfu"}},
-        {"bf' = max(bf', b)", {"f", "f"}},
-        {"1.4·Mu0 = 1.4×10⁻⁶·Mu0", {"u0", "u0"}},
-        {"AcfSteel = (Ms·10⁶ / (fyk·η·h0) − As)", {"s", "yk", "0", "s"}},
-        {"xLimit = 0.8·ξb·h0 = 0.8×0.544×515", {"b", "0"}},
-        {"2as' = 2·as'", {"s"}},  // "2as'" is a number's start, not a symbol
+        {"b′f = max(b′f, b)", {"f", "f"}},
+        {"f′y·A′s·(h − a′s)", {"y", "s", "s"}},
+        {"1.4·Mu0 = 1.4·Mu0", {"u0", "u0"}},
+        {"Acf,s = (Ms / (fyk·η·h0) − As)", {"cf,s", "s", "yk", "0", "s"}},
+        {"Vbcf,1 = 2·φ·ncf", {"bcf,1", "cf"}},
+        {"[x] = 0.8·ξb·h0 = 0.8×0.544×515", {"b", "0"}},
+        {"2a′s = 2·a′s", {"s", "s"}},  // a factor before the symbol
+        {"xLimit = AcfSteel", {}},        // program names are no symbols
+        {"εi = 9.712×10⁻⁵", {"i"}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(subscripts(text), expected) << text;
+}
+
+// Every formula line of the book, the scheme's check included, on the worked
+// beams and the issue's beams.
+std::vector<std::pair<std::string, FormulaLine>> BookFormulaLines() {
+    std::vector<std::pair<std::string, TBaseInput>> beams = IssueBeams();
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) beams.emplace_back(w.id, BeamInput(w.id));
+    std::vector<std::pair<std::string, FormulaLine>> lines;
+    for (const auto& [id, in] : beams)
+        for (const FormulaLine& f : BlocksOf<FormulaLine>(BuildChapter(RunBeam(in), kDate))) lines.emplace_back(id, f);
+    return lines;
+}
+
+// The formula lines read as an engineer writes them: no unit factor inside a
+// formula (the conversions are said once before the steps), no program name
+// of a quantity, primes on the letter.
+TEST(Notation, FormulaLinesWithoutUnitFactorsOrProgramNames) {
+    // The program's names: each catalogue symbol that is written otherwise on paper.
+    std::set<std::string> programNames;
+    for (const FormulaDef* f : kFormulas) {
+        std::vector<std::string_view> names = FormulaOperands(f->formula);
+        names.push_back(f->name);
+        for (std::string_view name : names)
+            if (const SymbolDef* s = FindSymbol(name); s && PaperSymbol(s->symbol) != s->symbol)
+                programNames.insert(std::string(s->symbol));
+    }
+    for (const char* name : {"xLimit", "AcfSteel", "Vbcf(1)", "Mcf", "bf'", "fy'", "hf'"})
+        EXPECT_TRUE(programNames.count(name)) << name;
+    // The unit factors the catalogue's texts carry, as the book would print them.
+    const std::vector<std::string> factors = {"10⁴", "10⁵", "10⁶", "10⁻⁶", "0.00001", "0.001", "10·", "100·", "/ 330"};
+    auto isWordByte = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '\'' || c == '(' ; };
+    std::size_t formulas = 0, converted = 0;
+    for (const auto& [id, f] : BookFormulaLines()) {
+        SCOPED_TRACE(id + ": " + f.symbol + " = " + f.formula + " = " + f.substituted);
+        const std::string written = f.symbol + " = " + f.formula;
+        EXPECT_EQ(written.find('\''), std::string::npos) << "a prime after the subscript";
+        for (const std::string& name : programNames)
+            for (std::size_t at = written.find(name); at != std::string::npos; at = written.find(name, at + 1)) {
+                const bool starts = at == 0 || !isWordByte(written[at - 1]);
+                const bool ends = at + name.size() == written.size() || !isWordByte(written[at + name.size()]);
+                EXPECT_FALSE(starts && ends) << name;
+            }
+        for (const std::string& factor : factors)
+            for (std::size_t at = f.formula.find(factor); at != std::string::npos; at = f.formula.find(factor, at + 1))
+                EXPECT_TRUE(at > 0 && (std::isdigit(static_cast<unsigned char>(f.formula[at - 1])) || f.formula[at - 1] == '.'))
+                    << factor;
+        formulas += !f.formula.empty();
+        converted += f.substituted.find("×10⁵") != std::string::npos || f.substituted.find("×10⁶") != std::string::npos;
+    }
+    EXPECT_GT(formulas, 500u);
+    EXPECT_GT(converted, 50u);  // the values converted appear where the formulas use them
+}
+
+// Each conversion is said once, before the steps, with the beam's values; a
+// formula in N gives its result in N, then in kN.
+TEST(Notation, UnitConversionsSaidOnce) {
+    const Chapter ch = BuildChapter(RunBeam(TBaseInput{}), kDate);
+    const std::string text = AllText(ch);
+    const std::size_t said = text.find("单位换算：");
+    ASSERT_NE(said, std::string::npos);
+    EXPECT_EQ(text.find("单位换算：", said + 1), std::string::npos);
+    for (const char* c : {"Ecf = 2.1×10⁵ N/mm²", "M = 515.0 kN·m = 515.0×10⁶ N·mm", "Asv = 1570 mm²/m = 1.57 mm²/mm"})
+        EXPECT_NE(text.find(c, said), std::string::npos) << c;
+    bool vbrc = false, esi = false;
+    for (const FormulaLine& f : BlocksOf<FormulaLine>(ch)) {
+        if (f.symbol == "Vbrc") {
+            vbrc = true;
+            EXPECT_EQ(f.formula, "0.07·fc·b·h0 + 1.5·fyv·Asv·h0");
+            EXPECT_NE(f.substituted.find("×10³ N"), std::string::npos) << f.substituted;
+            EXPECT_EQ(f.unit, "kN");
+        }
+        if (f.symbol == "εsi") {
+            esi = true;
+            EXPECT_EQ(f.formula, "ψ·Mi / (η·Es·As·h0)");
+            EXPECT_NE(f.substituted.find("(100.0×10⁶)"), std::string::npos) << f.substituted;
+        }
+    }
+    EXPECT_TRUE(vbrc && esi);
+}
+
+// Small values, strains above all, as a power of ten with the same digits.
+TEST(NumberFormat, SmallValuesAsPowersOfTen) {
+    EXPECT_EQ(Sig(0.00009712, 4), "9.712×10⁻⁵");
+    EXPECT_EQ(Sig(-0.00007995, 4), "−7.995×10⁻⁵");
+    EXPECT_EQ(Sig(0.000117788, 6), "1.17788×10⁻⁴");
+    EXPECT_EQ(Sig(0.0033, 4), "0.0033");  // from 10⁻³ on, plain decimals
+    EXPECT_EQ(Sig(0.0249964, 6), "0.0249964");
+    // A plain decimal below 10⁻³ that is not zero ("0.000" is the report's zero).
+    const std::regex small("(^|[^0-9.])0\\.000[0-9]*[1-9]");
+    EXPECT_TRUE(std::regex_search("εi = 0.00009712", small));
+    EXPECT_FALSE(std::regex_search("Wscf = 0.000", small));
+    for (const auto& [id, f] : BookFormulaLines()) {
+        EXPECT_FALSE(std::regex_search(f.result, small)) << id << ": " << f.symbol << " = " << f.result;
+        EXPECT_FALSE(std::regex_search(f.substituted, small)) << id << ": " << f.substituted;
+    }
+}
+
+// Columns as wide as their short cells, the rest shared as asked.
+TEST(TableColumns, WideEnoughForTheirContent) {
+    struct Case {
+        std::vector<double> shares, need, widths;
+    };
+    for (const Case& c : {
+             Case{{1, 1}, {10, 10}, {50, 50}},               // room enough: the shares
+             Case{{1, 3}, {40, 10}, {40, 60}},               // the narrow column widened, the wide one gives
+             Case{{1, 1}, {80, 120}, {40, 60}},              // needs beyond the page: scaled
+         }) {
+        const std::vector<double> w = FitColumns(c.shares, c.need, 100);
+        ASSERT_EQ(w.size(), c.widths.size());
+        for (std::size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i], c.widths[i], 1e-9) << i;
+    }
+    // Three columns: the first needs 30 of its 25; the others give 5 by what they have beyond their need.
+    const std::vector<double> w = FitColumns({1, 1, 2}, {30, 10, 10}, 100);
+    EXPECT_NEAR(w[0], 30, 1e-9);
+    EXPECT_NEAR(w[1], 25 - 15.0 / 55 * 5, 1e-9);
+    EXPECT_NEAR(w[2], 50 - 40.0 / 55 * 5, 1e-9);
+    EXPECT_NEAR(w[0] + w[1] + w[2], 100, 1e-9);
+    EXPECT_DOUBLE_EQ(CellNeed(20, 5, 40), 20);  // a short cell on one line
+    EXPECT_DOUBLE_EQ(CellNeed(90, 12, 40), 12); // a sentence wraps, its longest word whole
+    EXPECT_DOUBLE_EQ(CellNeed(90, 60, 40), 40);
 }
 
 }  // namespace

@@ -92,6 +92,28 @@ TEST(BookPdf, StoppedAndInsufficientBeams) {
     EXPECT_EQ(text.find("0.00588885"), std::string::npos) << "stale fibre strain shown\n" << text;
 }
 
+// The summary table's columns are as wide as their verdicts: "不需粘贴碳纤维布"
+// reads on one line, as do the scheme and the anchorage.
+TEST(BookPdf, SummaryTableCellsOnOneLine) {
+    KARVELO_NEEDS_PDFTOTEXT();
+    TBaseInput carried;  // the bars carry M: no sheet
+    carried.BaseNameEdit = "KL-B";
+    carried.MEdit = "300";
+    carried.MiEdit = "50";
+    TBaseInput narrow;
+    narrow.BaseNameEdit = "KL-A";
+    narrow.bEdit = "250", narrow.hEdit = "500", narrow.As0Str = "1520", narrow.MEdit = "230", narrow.MiEdit = "80";
+    narrow.MsEdit = "170", narrow.ncfStr = "1";
+    std::vector<Chapter> chapters;
+    for (const TBaseInput& in : {narrow, carried}) chapters.push_back(BuildChapter(RunBeam(in), "2026-12-13"));
+    const std::string text = PdfText(WritePdf(MakeDocument(std::move(chapters), "2026-12-13"), "summary.pdf"));
+    const std::size_t table = text.find("汇总表"), end = text.find('\f');
+    ASSERT_NE(table, std::string::npos);
+    const std::string summary = text.substr(table, end - table);
+    for (const char* row : {"KL-B不需粘贴碳纤维布不需", "KL-A满足5层×210mm1084mm"})
+        EXPECT_NE(summary.find(row), std::string::npos) << row << "\n" << summary;
+}
+
 TEST(BookPictures, FiguresAsSvgAndPng) {
     const BookCalc c = RunBeam(BeamInput("V01"));
     const fs::path dir = kOut / "figures";
@@ -104,7 +126,8 @@ TEST(BookPictures, FiguresAsSvgAndPng) {
     std::stringstream s;
     s << svg.rdbuf();
     EXPECT_NE(s.str().find("<svg"), std::string::npos);
-    EXPECT_NE(s.str().find("bcf = 762.4"), std::string::npos);  // text stays text
+    // Text stays text, the symbol's subscript a span of it.
+    EXPECT_NE(s.str().find("b<tspan baseline-shift=\"sub\" font-size=\"70%\">cf</tspan> = 762.4"), std::string::npos);
     const QImage png(QString::fromStdString((dir / "section.png").string()));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.width(), static_cast<int>(section.width * 150 / 25.4 + 0.5));
