@@ -22,7 +22,7 @@ set(forbidden_calc report messages beam_input book book/render tools ui ${progra
 set(forbidden_report messages beam_input book book/render tools ui ${programs})
 set(forbidden_messages beam_input book book/render tools ui ${programs})
 set(forbidden_beam_input book book/render tools ui ${programs})
-set(forbidden_book messages beam_input book/render tools ui ${programs})
+set(forbidden_book beam_input book/render tools ui ${programs})
 set(forbidden_book/render beam_input tools ui ${programs})
 set(forbidden_tools ui ${programs})
 set(forbidden_ui ${programs})

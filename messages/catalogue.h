@@ -109,6 +109,18 @@ namespace karvelo {
     X(ObjectNul, 1, "a NUL byte at column {1}", "第 {1} 列有空字符（NUL）")                                          \
     X(ObjectNotJson, 1, "not valid JSON: {1}", "不是有效的 JSON：{1}")                                               \
     X(ObjectNotAnObject, 1, "expected a JSON object, got {1}", "应为一个 JSON 对象 {…}，这一行是{1}")                \
+    X(InfoNotUtf8, 1, "the book information is not UTF-8 (byte {1}; a file saved as GBK/ANSI, say): save it as UTF-8", \
+      "计算书信息不是 UTF-8 文本（第 {1} 字节；例如文件存成了 GBK/ANSI）：请以 UTF-8 保存")                         \
+    X(InfoNotObject, 0, "the book information is not a JSON object", "计算书信息不是一个 JSON 对象")                 \
+    X(InfoKeyTwice, 1, "the key {1} is given twice", "键 {1} 出现了两次")                                            \
+    X(InfoNotText, 1, "{1} must be a text", "{1} 应为文本（带引号）")                                                \
+    X(InfoBasisNotTexts, 0, "\"basis\" must be a list of texts", "\"basis\" 应为文本的列表")                       \
+    X(InfoUnknownKey, 1, "unknown key {1} (known: project, number, firm, design, check, review, approve, basis)",     \
+      "未知的键 {1}（可用的键：project、number、firm、design、check、review、approve、basis）")                      \
+    X(InfoControl, 1, "{1} holds a control character (a line break, a NUL, a direction mark); give one line of text", \
+      "{1} 中有控制字符（换行、NUL、方向标记）；请只写一行文本")                                                      \
+    X(InfoTooLong, 3, "{1} is {2} characters long; at most {3} fit its place in the book",                           \
+      "{1} 长 {2} 个字符；计算书中它的位置最多容纳 {3} 个")                                                           \
     X(Column, 1, "column {1}: ", "列 {1}：")                                                                         \
     X(Key, 1, "key {1}: ", "键 {1}：")                                                                               \
     X(NeitherEntryNorPosition, 2, "{1} is neither an entry of the list ({2}) nor a 32-bit integer position",         \
@@ -137,7 +149,6 @@ namespace karvelo {
     X(Cause, 2, "{1}; cause: {2}", "{1}；原因：{2}")                                                                 \
     X(Causes, 2, "{1}; causes: {2}", "{1}；原因（其中任一项）：{2}")                                                 \
     X(InputsBehind, 2, "{1}; inputs: {2}", "{1}；请检查以下输入数据：{2}")                                          \
-    X(InputValue, 2, "{1} = {2}", "{1} = {2}")                                                                       \
     X(ListSeparator, 0, ", ", "、")
 
 enum class Message : std::uint16_t {

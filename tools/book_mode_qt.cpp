@@ -146,9 +146,9 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
     if (!options.bookInfoPath.empty()) {
         std::ifstream file(options.bookInfoPath, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::string error;
-        if (!file && !file.eof()) error = Text(Say(Message::CannotReadIt));
-        if (!error.empty() || !book::ParseBookInfo(text, info, error)) {
+        Said error;
+        if (!file && !file.eof()) error = Say(Message::CannotReadIt);
+        if (!error.english.empty() || !book::ParseBookInfo(text, info, error)) {
             err << "karvelo-calc: " << EscapeForMessage(Text(Say(Message::FileSays, {options.bookInfoPath, error}))) << '\n';
             return kUnusable;
         }

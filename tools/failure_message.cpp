@@ -21,7 +21,7 @@ Said MessageNamingInputs(const CalcFailure& failure) {
     if (failure.causes.empty()) return MessageNamingInputs(message, failure.inputs);
     std::vector<Said> causes;
     for (const CalcFailure::Cause& cause : failure.causes)
-        causes.push_back(Say(Message::InputValue, {cause.input, cause.value}));
+        causes.push_back(cause.input + " = " + cause.value);
     return Say(failure.causes.size() == 1 ? Message::Cause : Message::Causes, {message, JoinedList(causes)});
 }
 
