@@ -5,6 +5,7 @@
 #include "calc/arith.h"
 #include "report/file_io.h"
 #include "messages/system_reason.h"
+#include "tools/failure_message.h"
 #include "tools/message_language.h"
 #include "tools/output.h"
 
@@ -94,7 +95,7 @@ void ReportFolder::Sync() const {
     try {
         SyncFolder(path_, name_);
     } catch (const CalcError& e) {
-        throw OutputError(Text(Say(Message::CannotSync, {e.what()})));
+        throw OutputError(Text(Say(Message::CannotSync, {MessageNamingInputs(CalcFailure::Of(e))})));
     }
 }
 
