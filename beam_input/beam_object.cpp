@@ -178,17 +178,17 @@ std::string FaultMessage(const BeamFault& f, Language language) {
     switch (f.kind) {
     case Kind::Empty: return en ? "the input is empty" : "文件是空的，其中没有梁的输入";
     case Kind::EndsEarly:
-        return en ? "not valid JSON: the object ends early, after byte " + at + " (the text is cut short)"
+        return en ? Say(Message::ObjectEndsEarly, {at}).english
                   : "文件在第 " + at + " 字节后提前结束，梁的输入不完整（文件可能没有写完或被截断）";
     case Kind::NotUtf8:
-        return en ? "not valid JSON: not UTF-8 text at byte " + at
+        return en ? Say(Message::ObjectNotUtf8, {at}).english
                   : "文件不是 UTF-8 编码的文本（第 " + at + " 字节），请以 UTF-8 保存";
-    case Kind::Nul: return en ? "a NUL byte at column " + at : "文件中有空字符（NUL），不是输入文件";
+    case Kind::Nul: return en ? Say(Message::ObjectNul, {at}).english : "文件中有空字符（NUL），不是输入文件";
     case Kind::NotJson:
-        return en ? "not valid JSON: " + f.detail
+        return en ? Say(Message::ObjectNotJson, {f.detail}).english
                   : "文件不是一个 JSON 对象（第 " + at + " 字节处有误；一个文件只能有一根梁的输入）";
     case Kind::NotAnObject:
-        return en ? "expected a JSON object, got " + f.got : "文件应为一个 JSON 对象 {…}，文件中是" + ChineseType(f.got);
+        return en ? Say(Message::ObjectNotAnObject, {f.got}).english : "文件应为一个 JSON 对象 {…}，文件中是" + ChineseType(f.got);
     case Kind::KeyTwice: return en ? "key " + Quoted(f.key) + " appears twice" : "键 " + Quoted(f.key) + " 出现了两次";
     case Kind::UnknownKey:
         return en ? "unknown key " + Quoted(f.key) : "未知的键 " + Quoted(f.key) + "：它不是本程序的输入";
@@ -206,6 +206,19 @@ std::string FaultMessage(const BeamFault& f, Language language) {
     case Kind::NotFlag: return key + (en ? "expected true or false" : "应为 true 或 false") + got;
     }
     return {};
+}
+
+Said LineFaultMessage(const BeamFault& f) {
+    using Kind = BeamFault::Kind;
+    const std::string at = std::to_string(f.at);
+    switch (f.kind) {
+    case Kind::EndsEarly: return Say(Message::ObjectEndsEarly, {at});
+    case Kind::NotUtf8: return Say(Message::ObjectNotUtf8, {at});
+    case Kind::Nul: return Say(Message::ObjectNul, {at});
+    case Kind::NotJson: return Say(Message::ObjectNotJson, {f.detail});
+    case Kind::NotAnObject: return Say(Message::ObjectNotAnObject, {Said(f.got, ChineseType(f.got))});
+    default: return {FaultMessage(f, Language::English), FaultMessage(f, Language::Chinese)};
+    }
 }
 
 }  // namespace karvelo

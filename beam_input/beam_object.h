@@ -16,6 +16,8 @@
 
 #include "calc/base_input.h"
 #include "calc/input_catalogue.h"
+#include "messages/language.h"
+#include "messages/said.h"
 
 namespace karvelo {
 
@@ -64,10 +66,13 @@ struct BeamObject {
 // Reads `bytes` (a byte-order mark in front is allowed) as one beam object.
 std::variant<BeamObject, BeamFault> ReadBeamObject(std::string_view bytes, const BeamObjectRules& rules = {});
 
-enum class Language { English, Chinese };
-
 // What `fault` says, as a sentence without a final stop: the key with its
 // caption in Chinese, the key alone in English.
 std::string FaultMessage(const BeamFault& fault, Language language);
+
+// What `fault` says of a line of JSON Lines, in both languages: the English
+// as above; the Chinese as above where it names a key, of the line rather
+// than of a file otherwise.
+Said LineFaultMessage(const BeamFault& fault);
 
 }  // namespace karvelo

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "messages/said.h"
+
 namespace karvelo::book {
 namespace {
 
@@ -37,7 +39,7 @@ std::size_t Characters(std::string_view utf8) {
 // The reason a text of key `key` cannot be printed, or empty: a control
 // character (C0, DEL, C1, a direction control, a line separator) or more
 // characters than `limit`.
-std::string TextFault(const std::string& key, const std::string& text, std::size_t limit) {
+Said TextFault(const std::string& key, const std::string& text, std::size_t limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
@@ -47,20 +49,18 @@ std::string TextFault(const std::string& key, const std::string& text, std::size
                           (c == 0xE2 && next == 0x81 && third >= 0xA6 && third <= 0xA9) ||
                           (c == 0xD8 && next == 0x9C);
         if (c < 0x20 || c == 0x7F || c1 || mark)
-            return "\"" + key + "\" holds a control character (a line break, a NUL, a direction mark); give one line of text";
+            return Say(Message::InfoControl, {"\"" + key + "\""});
     }
     if (Characters(text) > limit)
-        return "\"" + key + "\" is " + std::to_string(Characters(text)) + " characters long; at most " +
-               std::to_string(limit) + " fit its place in the book";
+        return Say(Message::InfoTooLong, {"\"" + key + "\"", std::to_string(Characters(text)), std::to_string(limit)});
     return {};
 }
 
 }  // namespace
 
-bool ParseBookInfo(std::string_view json, BookInfo& info, std::string& error) {
+bool ParseBookInfo(std::string_view json, BookInfo& info, Said& error) {
     if (const std::size_t bad = FirstInvalidUtf8(json); bad != std::string_view::npos) {
-        error = "the book information is not UTF-8 (byte " + std::to_string(bad + 1) +
-                "; a file saved as GBK/ANSI, say): save it as UTF-8";
+        error = Say(Message::InfoNotUtf8, {std::to_string(bad + 1)});
         return false;
     }
     // Keys given twice are refused, as in the input, rather than the last
@@ -78,11 +78,11 @@ bool ParseBookInfo(std::string_view json, BookInfo& info, std::string& error) {
     };
     const nlohmann::json j = nlohmann::json::parse(json.begin(), json.end(), keys, false);
     if (j.is_discarded() || !j.is_object()) {
-        error = "the book information is not a JSON object";
+        error = Say(Message::InfoNotObject);
         return false;
     }
     if (!duplicate.empty()) {
-        error = "the key \"" + duplicate + "\" is given twice";
+        error = Say(Message::InfoKeyTwice, {"\"" + duplicate + "\""});
         return false;
     }
     BookInfo read;
@@ -95,26 +95,26 @@ bool ParseBookInfo(std::string_view json, BookInfo& info, std::string& error) {
             if (key == kSignatureKeys[i]) field = &read.names[i], limit = kNameLimit;
         if (field) {
             if (!value.is_string()) {
-                error = "\"" + key + "\" must be a text";
+                error = Say(Message::InfoNotText, {"\"" + key + "\""});
                 return false;
             }
             *field = value.get<std::string>();
-            if (error = TextFault(key, *field, limit); !error.empty()) return false;
+            if (error = TextFault(key, *field, limit); !error.english.empty()) return false;
         } else if (key == "basis") {
             if (!value.is_array()) {
-                error = "\"basis\" must be a list of texts";
+                error = Say(Message::InfoBasisNotTexts);
                 return false;
             }
             for (const auto& line : value) {
                 if (!line.is_string()) {
-                    error = "\"basis\" must be a list of texts";
+                    error = Say(Message::InfoBasisNotTexts);
                     return false;
                 }
                 read.basis.push_back(line.get<std::string>());
-                if (error = TextFault("basis", read.basis.back(), kBasisLimit); !error.empty()) return false;
+                if (error = TextFault("basis", read.basis.back(), kBasisLimit); !error.english.empty()) return false;
             }
         } else {
-            error = "unknown key \"" + key + "\" (known: project, number, firm, design, check, review, approve, basis)";
+            error = Say(Message::InfoUnknownKey, {"\"" + key + "\""});
             return false;
         }
     }

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/said.h"
+
 namespace karvelo::book {
 
 struct BookInfo {
@@ -35,6 +37,6 @@ inline constexpr std::array<std::string_view, 4> kSignatureRoles{"设计", "校�
 inline constexpr std::array<std::string_view, 4> kSignatureKeys{"design", "check", "review", "approve"};
 
 // Parses the JSON text; false and `error` for a text that is not such an object.
-bool ParseBookInfo(std::string_view json, BookInfo& info, std::string& error);
+bool ParseBookInfo(std::string_view json, BookInfo& info, Said& error);
 
 }  // namespace karvelo::book

@@ -2,8 +2,9 @@
 # sibling's), or when the calculation core or the book's content includes Qt.
 #   cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 #
-# Layers, lowest first: materials, calc, report, the reader of a beam's JSON
-# object (beam_input/) beside the calculation book's content (book/), its Qt
+# Layers, lowest first: materials, calc, report, the programs' messages in
+# English and Chinese (messages/), the reader of a beam's JSON object
+# (beam_input/) beside the calculation book's content (book/), its Qt
 # renderer (book/render/), then tools, then ui (whose floor window reads and
 # calculates a floor with the tools' own reader). The programs around them
 # (tests, bench, fuzz, verification) are above all. An include is taken as the
@@ -14,17 +15,18 @@
 # (cmake/layer_link_probes.cmake).
 cmake_minimum_required(VERSION 3.25)
 
-set(layers materials calc report beam_input book book/render tools ui)
+set(layers materials calc report messages beam_input book book/render tools ui)
 set(programs tests bench fuzz verification)
-set(forbidden_materials calc report beam_input book book/render tools ui ${programs})
-set(forbidden_calc report beam_input book book/render tools ui ${programs})
-set(forbidden_report beam_input book book/render tools ui ${programs})
+set(forbidden_materials calc report messages beam_input book book/render tools ui ${programs})
+set(forbidden_calc report messages beam_input book book/render tools ui ${programs})
+set(forbidden_report messages beam_input book book/render tools ui ${programs})
+set(forbidden_messages beam_input book book/render tools ui ${programs})
 set(forbidden_beam_input book book/render tools ui ${programs})
 set(forbidden_book beam_input book/render tools ui ${programs})
 set(forbidden_book/render beam_input tools ui ${programs})
 set(forbidden_tools ui ${programs})
 set(forbidden_ui ${programs})
-set(no_qt materials calc report beam_input book)
+set(no_qt materials calc report messages beam_input book)
 set(extensions h hh hpp hxx inc inl ipp c cc cpp cxx)
 
 # The layer (or program folder) that `path`, relative to the repository, lies
@@ -40,7 +42,7 @@ function(layer_of path out)
 endfunction()
 
 set(faults "")
-foreach(top materials calc report beam_input book tools ui)
+foreach(top materials calc report messages beam_input book tools ui)
   foreach(ext IN LISTS extensions)
     list(APPEND globs "${SOURCE_DIR}/${top}/*.${ext}")
   endforeach()

@@ -1,12 +1,17 @@
 # The manual page of karvelo-calc against the program itself: every option the
 # --help text names has an entry (a ".TP" tag) in the manual, and every option
-# the manual names anywhere is one the program accepts.
+# the manual names anywhere is one the program accepts. The Chinese manual
+# goes with the Chinese --help text (run under a Chinese locale).
 #   cmake -DPROGRAM=karvelo-calc -DMANUAL=karvelo-calc.1 -P check_manual.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help ended with ${status}")
+endif()
+# -DHELP_BEGINS=…: the --help text of the language expected, not another.
+if(DEFINED HELP_BEGINS AND NOT help MATCHES "^${HELP_BEGINS}")
+  message(FATAL_ERROR "the --help text does not begin with ${HELP_BEGINS}:\n${help}")
 endif()
 
 # Options as words: "--name" or "-x" after a blank, a bracket, "|", "," or
@@ -57,7 +62,7 @@ foreach(option IN LISTS manual_options)
   execute_process(COMMAND ${PROGRAM} ${option}
                   INPUT_FILE ${CMAKE_CURRENT_LIST_FILE}
                   OUTPUT_QUIET ERROR_VARIABLE error RESULT_VARIABLE status)
-  if(error MATCHES "unknown option")
+  if(error MATCHES "unknown option|未知的选项")
     list(APPEND faults "${option} is in the manual but ${PROGRAM} refuses it: ${error}")
   endif()
 endforeach()

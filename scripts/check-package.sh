@@ -41,6 +41,7 @@ expected="./usr/bin/karvelo
 ./usr/share/icons/hicolor/scalable/apps/karvelo.svg
 ./usr/share/man/man1/karvelo-calc.1.gz
 ./usr/share/man/man1/karvelo.1.gz
+./usr/share/man/zh_CN/man1/karvelo-calc.1.gz
 ./usr/share/mime/packages/karvelo.xml"
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "package files differ:

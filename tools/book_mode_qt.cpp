@@ -25,7 +25,9 @@
 #include "tools/input_reader.h"
 #include "tools/input_text.h"
 #include "tools/report_folder.h"
+#include "messages/system_reason.h"
 #include "tools/failure_message.h"
+#include "tools/message_language.h"
 #include "tools/run_modes.h"
 
 namespace karvelo::cli {
@@ -41,7 +43,7 @@ namespace fs = std::filesystem;
 class FiguresFolder {
 public:
     FiguresFolder(const std::string& name, bool png)
-        : name_(name), path_(EnsureFolder(name, "figures folder")), png_(png) {}
+        : name_(name), path_(EnsureFolder(name, Say(Message::FiguresFolder))), png_(png) {}
 
     void Write(long line, const book::BookCalc& calc) {
         const std::string stem = FileStemFor(line, calc.input.BaseNameEdit);
@@ -65,7 +67,7 @@ public:
             for (const char* extension : {".svg", ".png"}) {
                 const std::string leaf = stem + "-" + id + extension;
                 if (std::find(keep.begin(), keep.end(), leaf) == keep.end())
-                    RemoveOwnFile(path_, leaf, name_, "figure");
+                    RemoveOwnFile(path_, leaf, name_, Say(Message::AFigure));
             }
     }
 
@@ -94,7 +96,7 @@ std::optional<book::Chapter> InputNotes(const std::string& encoding, bool encodi
         book::Table t;
         t.header = {"行", what};
         t.widths = {1, 9};
-        for (const InputError& e : lines) t.rows.push_back({std::to_string(e.line), e.message});
+        for (const InputError& e : lines) t.rows.push_back({std::to_string(e.line), e.message.english});
         chapter.blocks.push_back(std::move(t));
     };
     table("未计算的行", "原因", skipped);
@@ -118,7 +120,7 @@ book::Chapter ChapterOf(const BookBeam& beam, const std::string& date, const boo
     book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input), date, info);
     std::vector<book::Block> marks;
     for (const InputError& w : beam.warnings)
-        marks.push_back(book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message, false, true});
+        marks.push_back(book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message.english, false, true});
     chapter.blocks.insert(chapter.blocks.begin() + (chapter.blocks.empty() ? 0 : 1), marks.begin(), marks.end());
     return chapter;
 }
@@ -144,10 +146,10 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
     if (!options.bookInfoPath.empty()) {
         std::ifstream file(options.bookInfoPath, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::string error;
-        if (!file && !file.eof()) error = "cannot read";
-        if (!error.empty() || !book::ParseBookInfo(text, info, error)) {
-            err << "karvelo-calc: " << EscapeForMessage(options.bookInfoPath + ": " + error) << '\n';
+        Said error;
+        if (!file && !file.eof()) error = Say(Message::CannotReadIt);
+        if (!error.english.empty() || !book::ParseBookInfo(text, info, error)) {
+            err << "karvelo-calc: " << EscapeForMessage(Text(Say(Message::FileSays, {options.bookInfoPath, error}))) << '\n';
             return kUnusable;
         }
     }
@@ -160,7 +162,10 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
 #ifndef _WIN32
     if (options.bookPath != "-" && !options.bookPath.empty() && IsStream(options.bookPath)) {
         const int fd = ::open(options.bookPath.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0) throw OutputError("cannot write " + options.bookPath + ": " + std::strerror(errno));
+        if (fd < 0) {
+            const int error = errno;
+            throw OutputError(Text(Say(Message::CannotWrite, {options.bookPath, SystemReason(error, MessageLanguage())})));
+        }
         bookStream.emplace(fd, options.bookPath, true);
     }
 #endif
@@ -211,18 +216,18 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
                      PrintMessage(err, e);
                      if (e.line > 0) skipped.push_back(e);
                  }});
-    if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << EscapeForMessage(reader.EncodingNote()) << '\n';
+    if (options.verbose && !reader.EncodingNoted()) err << "karvelo-calc: " << EscapeForMessage(Text(reader.EncodingNote())) << '\n';
     state.unusable = reader.Unusable();
     const int status = state.Status();
 
     if (calculations == 0) {
         // An empty book would replace a good one: nothing is written.
-        err << "karvelo-calc: no calculation in the input; nothing is written\n";
+        err << "karvelo-calc: " << Text(Say(Message::NoCalculation)) << '\n';
         return kUnusable;
     }
     if (!options.bookPath.empty()) {
         std::optional<book::Chapter> notes =
-            InputNotes("输入文件" + reader.EncodingNote(), reader.EncodingNoted(), skipped, warnings);
+            InputNotes("输入文件" + reader.EncodingNote().english, reader.EncodingNoted(), skipped, warnings);
         if (notes) {
             chapters.titles.insert(chapters.titles.begin(), notes->title);
             chapters.verdicts.insert(chapters.verdicts.begin(), notes->verdict);
@@ -243,13 +248,13 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
                                  : book::WriteBookPdf(frame, chapters, options.bookPath, error);
         if (!written) throw OutputError(error);
         stream.Flush();
-        const std::string summary = (bookToOutput ? std::string("standard output") : options.bookPath) + ": " +
-                                    std::to_string(calculations) +
-                                    (calculations == 1 ? " calculation" : " calculations");
+        const Said summary = Say(Message::BookSummary, {bookToOutput ? Say(Message::StandardOutput) : Said(options.bookPath),
+                                                        calculations == 1 ? Say(Message::OneCalculation)
+                                                                          : Say(Message::Calculations, {std::to_string(calculations)})});
         if (bookToOutput || bookStream) {
-            err << "karvelo-calc: book on " << EscapeForMessage(summary) << '\n';
+            err << "karvelo-calc: " << EscapeForMessage(Text(Say(Message::BookOn, {summary}))) << '\n';
         } else {
-            out << EscapeForMessage(summary) << '\n';
+            out << EscapeForMessage(Text(summary)) << '\n';
             out.Flush();
         }
     }

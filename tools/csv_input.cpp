@@ -33,8 +33,8 @@ std::optional<bool> ParseFlag(std::string_view s) {
 }
 
 // Sets one member from a cell, or returns what is wrong with it.
-std::optional<std::string> Assign(TBaseInput& input, const InputSpec& field, std::string& cell, bool& positionGiven) {
-    auto column = [&] { return "column " + QuoteInput(field.name) + ": "; };
+std::optional<Said> Assign(TBaseInput& input, const InputSpec& field, std::string& cell, bool& positionGiven) {
+    auto column = [&] { return Say(Message::Column, {QuoteInput(field.name)}); };
     if (auto text = std::get_if<std::string TBaseInput::*>(&field.member)) {
         input.*(*text) = std::move(cell);
     } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&field.member)) {
@@ -45,19 +45,18 @@ std::optional<std::string> Assign(TBaseInput& input, const InputSpec& field, std
         }
         auto v = ParseIndex(cell);
         if (!v)
-            return column() + QuoteInput(cell) + " is neither an entry of the list (" + EntryTexts(field) +
-                   ") nor a 32-bit integer position";
+            return column() + Say(Message::NeitherEntryNorPosition, {QuoteInput(cell), EntryTexts(field)});
         input.*(*index) = *v;
         positionGiven = true;
     } else {
         auto v = ParseFlag(cell);
-        if (!v) return column() + QuoteInput(cell) + " is not true or false";
+        if (!v) return column() + Say(Message::NotTrueOrFalse, {QuoteInput(cell)});
         input.*std::get<bool TBaseInput::*>(field.member) = *v;
     }
     return std::nullopt;
 }
 
-std::string Count(std::size_t fields) { return std::to_string(fields) + (fields == 1 ? " field" : " fields"); }
+Said Count(std::size_t fields) { return fields == 1 ? Say(Message::OneField) : Say(Message::Fields, {std::to_string(fields)}); }
 
 }  // namespace
 
@@ -77,9 +76,9 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
         for (const std::string& name : names_) {
             const InputSpec* field = FindCalculationInput(name);
             if (field == nullptr)
-                errors.push_back({record.line, "unknown column " + QuoteInput(name)});
+                errors.push_back({record.line, Say(Message::UnknownColumn, {QuoteInput(name)})});
             else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end())
-                errors.push_back({record.line, "column " + QuoteInput(name) + " appears twice"});
+                errors.push_back({record.line, Say(Message::ColumnTwice, {QuoteInput(name)})});
             if (field != nullptr && field->name == "BaseNameEdit") identifierColumn_ = columns_.size();
             columns_.push_back(field);
             numbers_.push_back(field != nullptr ? NumberTextOf(*field) : NumberText::None);
@@ -99,13 +98,12 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
     while (record.fields.size() > columns_.size() && record.fields.size() <= width_ && record.fields.back().empty())
         record.fields.pop_back();
     if (record.fields == names_) {
-        errors.push_back({record.line, "note: the header row again; skipped"});
+        errors.push_back({record.line, Say(Message::HeaderAgain)});
         return Read::Skipped;
     }
     if (record.fields.size() != columns_.size()) {
         rowIdentifier();
-        errors.push_back({record.line, "the row has " + Count(record.fields.size()) + ", the header " +
-                                           Count(columns_.size())});
+        errors.push_back({record.line, Say(Message::RowWidth, {Count(record.fields.size()), Count(columns_.size())})});
         return Read::Unusable;
     }
     beam.notes.clear();
@@ -120,20 +118,20 @@ CsvBeamReader::Read CsvBeamReader::Take(CsvRecord&& record, CsvBeam& beam, Input
         if (positionGiven) {
             const auto index = std::get<std::int32_t TBaseInput::*>(columns_[c]->member);
             beam.notes.push_back(
-                {record.line, PositionNote("column " + QuoteInput(columns_[c]->name) + ": ", *columns_[c], beam.input.*index)});
+                {record.line, PositionNote(Say(Message::Column, {QuoteInput(columns_[c]->name)}), *columns_[c], beam.input.*index)});
         }
         if (numbers_[c] != NumberText::None) {
             std::string& text = beam.input.*std::get<std::string TBaseInput::*>(columns_[c]->member);
             if (decimalComma_ && numbers_[c] == NumberText::Real && DecimalCommaNumber(text)) {
                 const std::string given = text;
                 text[text.find(',')] = '.';
-                beam.notes.push_back({record.line, "column " + QuoteInput(columns_[c]->name) + ": " + QuoteInput(given) +
-                                                       " is read with a decimal comma, as " + text});
+                beam.notes.push_back({record.line, Say(Message::DecimalComma, {Say(Message::Column, {QuoteInput(columns_[c]->name)}),
+                                                                                  QuoteInput(given), text})});
             }
             if (PlainlyWhole(text, numbers_[c] == NumberText::Integer)) continue;
             if (auto read = ValueReadInPart(numbers_[c], text))
                 beam.warnings.push_back(
-                    {record.line, NumberWarning("column " + QuoteInput(columns_[c]->name) + ": ", text, *read)});
+                    {record.line, NumberWarning(Say(Message::Column, {QuoteInput(columns_[c]->name)}), text, *read)});
         }
     }
     return Read::Beam;
@@ -175,7 +173,7 @@ bool ReadCsvBeams(std::string_view text, InputErrors& errors, const std::functio
     });
     errors.insert(errors.end(), splitErrors.begin(), splitErrors.end());
     if (!reader.HeaderRead()) {
-        if (errors.empty()) errors.push_back({1, "no header row"});
+        if (errors.empty()) errors.push_back({1, Say(Message::NoHeaderRow)});
         return false;
     }
     errors.insert(errors.end(), headerErrors.begin(), headerErrors.end());

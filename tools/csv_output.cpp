@@ -45,7 +45,7 @@ namespace {
 
 std::string WarningsField(const InputErrors& warnings) {
     std::string text;
-    for (const InputError& w : warnings) text += (text.empty() ? "" : "; ") + w.message;
+    for (const InputError& w : warnings) text += (text.empty() ? "" : "; ") + w.message.english;
     return CsvField(text);
 }
 
@@ -55,7 +55,7 @@ std::string CsvRow(const std::string& identifier, const Outcome& outcome, const 
                    const InputErrors& warnings) {
     const std::string end = "," + WarningsField(warnings) + "\r\n";
     std::string row = CsvField(identifier) + ",";
-    const std::string error = outcome.error ? CsvField(MessageNamingInputs(*outcome.error)) : "";
+    const std::string error = outcome.error ? CsvField(MessageNamingInputs(*outcome.error).english) : "";
     if (!outcome.Finished()) return row + kEmptyValues + "," + error + end;
     // The report has printed these already, so none of them raises here.
     row += CsvField(outcome.values.flexure.ResultText);

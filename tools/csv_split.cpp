@@ -62,12 +62,12 @@ void SplitCsv(std::string_view text, InputErrors& errors, const std::function<vo
                     }
                 }
                 if (!closed) {
-                    errors.push_back({record.line, "a quoted field is not closed"});
+                    errors.push_back({record.line, Say(Message::QuotedNotClosed)});
                     return;
                 }
                 while (i < text.size() && Blank(text[i], separator)) ++i;
                 if (i < text.size() && text[i] != separator && !LineEnd(text[i]) && !bad) {
-                    errors.push_back({line, "text after the closing quote of a field"});
+                    errors.push_back({line, Say(Message::TextAfterQuote)});
                     bad = true;
                 }
             }

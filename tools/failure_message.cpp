@@ -1,19 +1,28 @@
 #include "tools/failure_message.h"
 
+#include "messages/failure_said.h"
+#include "messages/system_reason.h"
+
 namespace karvelo::cli {
 
-std::string MessageNamingInputs(const std::string& message, const std::vector<std::string>& inputs) {
-    std::string text = message;
-    for (std::size_t i = 0; i < inputs.size(); ++i) text += (i == 0 ? "; inputs: " : ", ") + inputs[i];
-    return text;
+Said MessageNamingInputs(const Said& message, const std::vector<std::string>& inputs) {
+    if (inputs.empty()) return message;
+    return Say(Message::InputsBehind, {message, JoinedList({inputs.begin(), inputs.end()})});
 }
 
-std::string MessageNamingInputs(const CalcFailure& failure) {
-    if (failure.causes.empty()) return MessageNamingInputs(failure.message, failure.inputs);
-    std::string text = failure.message + (failure.causes.size() == 1 ? "; cause: " : "; causes: ");
-    for (std::size_t i = 0; i < failure.causes.size(); ++i)
-        text += (i == 0 ? "" : ", ") + failure.causes[i].input + " = " + failure.causes[i].value;
-    return text;
+Said MessageNamingInputs(const CalcFailure& failure) {
+    Said message = FailureSaid(failure.kind, failure.quantity);
+    if (!failure.detail.empty()) {
+        // The system's reason in Chinese where it has an error number, as the window gives it.
+        const std::string chinese =
+            failure.systemError != 0 ? SystemReason(failure.systemError, Language::Chinese) : failure.detail;
+        message = Say(Message::Because, {message, Said(failure.detail, chinese)});
+    }
+    if (failure.causes.empty()) return MessageNamingInputs(message, failure.inputs);
+    std::vector<Said> causes;
+    for (const CalcFailure::Cause& cause : failure.causes)
+        causes.push_back(cause.input + " = " + cause.value);
+    return Say(failure.causes.size() == 1 ? Message::Cause : Message::Causes, {message, JoinedList(causes)});
 }
 
 }  // namespace karvelo::cli

@@ -40,7 +40,7 @@ void ReadInto(Floor& floor, const std::string& path, OutputMode mode) {
                          if (item.kind == InputItem::Kind::Unusable) {
                              row.kind = FloorRow::Kind::Unusable;
                              row.identifier = item.identifier;
-                             row.reason = item.error.message;
+                             row.reason = item.error.message.english;
                          } else {
                              row.input = item.input;
                              row.warnings = item.warnings;
@@ -49,9 +49,9 @@ void ReadInto(Floor& floor, const std::string& path, OutputMode mode) {
                          floor.rows.push_back(std::move(row));
                      },
                      [&](const InputError& e) {
-                         floor.notes.push_back(e.line > 0 ? path + ": " + Describe(e) : e.message);
+                         floor.notes.push_back(e.line > 0 ? path + ": " + Describe(e) : e.message.english);
                      }});
-        if (mode == OutputMode::Csv && !reader.EncodingNoted()) floor.notes.push_back(reader.EncodingNote());
+        if (mode == OutputMode::Csv && !reader.EncodingNoted()) floor.notes.push_back(reader.EncodingNote().english);
     } catch (const InputFailure& e) {
         floor.notes.push_back(e.what());
     }
@@ -99,8 +99,10 @@ bool SetText(FloorRow& row, std::string_view key, std::string text) {
         text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
         // The column's warning, as the CSV reader words it (a beam file's
         // names the key instead).
-        const std::string quoted = QuoteInput(spec.name) + ": ", what = "column " + quoted;
-        std::erase_if(row.warnings, [&](const InputError& w) { return w.message.find(quoted) != std::string::npos; });
+        const std::string quoted = QuoteInput(spec.name) + ": ";
+        const Said what = Say(Message::Column, {QuoteInput(spec.name)});
+        std::erase_if(row.warnings,
+                      [&](const InputError& w) { return w.message.english.find(quoted) != std::string::npos; });
         if (const auto read = ValueReadInPart(NumberTextOf(spec), text))
             row.warnings.push_back({row.line, NumberWarning(what, text, *read)});
         row.input.*(*member) = std::move(text);

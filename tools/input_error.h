@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "messages/said.h"
+
 namespace karvelo::cli {
 
 struct InputError {
     long line = 0;  // 1-based line of the input file
-    std::string message;
+    Said message;  // the output files carry its English
 };
 
 using InputErrors = std::vector<InputError>;
 
-// "line N: message"
+// "line N: message" in the language of the messages
 std::string Describe(const InputError& e);
 
 }  // namespace karvelo::cli

@@ -22,26 +22,26 @@ std::string_view Trimmed(std::string_view s) {
     return first == std::string_view::npos ? std::string_view() : s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+Said Bytes(std::size_t n) { return n == 1 ? Say(Message::OneByte) : Say(Message::Bytes, {std::to_string(n)}); }
 
 // What makes a beam's texts unusable whatever the format: a NUL anywhere
 // (CSV's raw byte as JSON's \u0000), a control character (C0, C1, a direction
 // control or a line separator) in the identifier,
 // which heads the report and names its files.
-std::optional<std::string> TextFault(const TBaseInput& input) {
+std::optional<Said> TextFault(const TBaseInput& input) {
     for (const InputSpec& spec : kInputs) {
         const auto text = std::get_if<std::string TBaseInput::*>(&spec.member);
         if (text == nullptr) continue;
         const std::string& value = input.*(*text);
-        if (value.find('\0') != std::string::npos) return std::string(spec.name) + " holds a NUL character";
+        if (value.find('\0') != std::string::npos) return Say(Message::HoldsNul, {std::string(spec.name)});
         if (spec.kind != InputKind::Text) continue;
         for (char c : value)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                return std::string(spec.name) + " holds the control character " + QuoteInput(std::string(1, c));
+                return Say(Message::HoldsControl, {std::string(spec.name), QuoteInput(std::string(1, c))});
         if (const auto cp = FirstFormatControl(value)) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*cp));
-            return std::string(spec.name) + " holds the control character " + hex;
+            return Say(Message::HoldsControl, {std::string(spec.name), std::string(hex)});
         }
     }
     return std::nullopt;
@@ -64,12 +64,12 @@ void InputReader::Read(const Handlers& handlers) {
         ReadJsonLines(handlers);
 }
 
-std::string InputReader::EncodingNote() const {
-    const std::string encoding = *source_.Utf16()             ? std::string(source_.Utf16()) + " with byte-order mark"
-                                 : csv_                       ? decoder_.Describe(source_.HadByteOrderMark())
-                                 : source_.HadByteOrderMark() ? "UTF-8 with byte-order mark"
-                                                              : "UTF-8";
-    return source_.Name() + " read as " + encoding;
+Said InputReader::EncodingNote() const {
+    const Said encoding = *source_.Utf16()             ? Say(Message::WithByteOrderMark, {source_.Utf16()})
+                          : csv_                       ? decoder_.Describe(source_.HadByteOrderMark())
+                          : source_.HadByteOrderMark() ? Say(Message::WithByteOrderMark, {"UTF-8"})
+                                                       : Said("UTF-8");
+    return Say(Message::ReadAs, {source_.Name(), encoding});
 }
 
 void InputReader::Hand(const Handlers& handlers, InputItem& item) {
@@ -81,7 +81,7 @@ void InputReader::Hand(const Handlers& handlers, InputItem& item) {
         }
     if (item.kind == InputItem::Kind::Beam && strict_ && !item.warnings.empty()) {
         item.kind = InputItem::Kind::Unusable;
-        item.error = {item.line, item.warnings.front().message + " (--strict)"};
+        item.error = {item.line, Say(Message::Strict, {item.warnings.front().message})};
         item.identifier = item.input.BaseNameEdit;
     }
     if (item.kind == InputItem::Kind::Unusable) unusable_ = true;
@@ -94,7 +94,7 @@ void InputReader::Overlong(const Handlers& handlers, long line, std::size_t leng
     InputItem item;
     item.kind = InputItem::Kind::Unusable;
     item.line = line;
-    item.error = {line, "the line is " + Bytes(length) + " long; a line may hold at most " + Bytes(kMaxLineBytes)};
+    item.error = {line, Say(Message::LineTooLong, {Bytes(length), Bytes(kMaxLineBytes)})};
     Hand(handlers, item);
 }
 
@@ -277,7 +277,7 @@ void InputReader::ReadCsv(const Handlers& handlers) {
     std::size_t recordBytes = 0;
     bool inQuotes = false;
     // The record's first line is unusable; its other lines are read again.
-    auto abandon = [&](const std::string& why) {
+    auto abandon = [&](const Said& why) {
         const long first = record.front().number;
         for (std::size_t k = record.size(); k-- > 1;) replay.push_front(std::move(record[k]));
         record.clear();
@@ -308,8 +308,8 @@ void InputReader::ReadCsv(const Handlers& handlers) {
                 }
             }
             if (fromSource && source_.Overlong()) {
-                if (!record.empty()) abandon("a quoted field opened here runs into a line that is too long");
-                if (!reader.HeaderRead()) return fatal({next.number, "the header line is too long"});
+                if (!record.empty()) abandon(Say(Message::QuotedIntoLongLine));
+                if (!reader.HeaderRead()) return fatal({next.number, Say(Message::HeaderTooLong)});
                 Overlong(handlers, next.number, source_.Overlong());
                 continue;
             }
@@ -321,8 +321,8 @@ void InputReader::ReadCsv(const Handlers& handlers) {
                     separatorKnown = true;
                     reader.DecimalComma(separator == ';');
                     if (verbose_)
-                        handlers.message({next.number, "note: \"" + std::string(line) + "\": cells are separated by " +
-                                                           QuoteInput(std::string(1, separator))});
+                        handlers.message({next.number, Say(Message::SeparatedBy, {"\"" + std::string(line) + "\"",
+                                                                                   QuoteInput(std::string(1, separator))})});
                     continue;
                 }
                 separator = CsvSeparatorOf(next.text);
@@ -338,8 +338,7 @@ void InputReader::ReadCsv(const Handlers& handlers) {
             record.push_back(std::move(next));
             if (inQuotes) {
                 if (static_cast<long>(record.size()) > kMaxQuotedLines || recordBytes > kMaxLineBytes)
-                    abandon("a quoted field opened here is not closed within " + std::to_string(kMaxQuotedLines) +
-                            " lines or " + Bytes(kMaxLineBytes) + "; the lines after this one are read without it");
+                    abandon(Say(Message::QuotedNotClosedWithin, {std::to_string(kMaxQuotedLines), Bytes(kMaxLineBytes)}));
                 continue;
             }
             std::string text;
@@ -352,10 +351,9 @@ void InputReader::ReadCsv(const Handlers& handlers) {
         }
         if (stop || record.empty()) break;
         // The input ended inside quotes: the lines after the opening one are read again.
-        abandon("a quoted field opened here is not closed by the end of the input; the lines after this one are "
-                "read without it");
+        abandon(Say(Message::QuotedNotClosedAtEnd));
     }
-    if (!stop && !reader.HeaderRead()) fatal({1, "no header row"});
+    if (!stop && !reader.HeaderRead()) fatal({1, Say(Message::NoHeaderRow)});
 }
 
 }  // namespace karvelo::cli

@@ -52,7 +52,7 @@ public:
     // The line being read, for a message about memory.
     long Current() const { return source_.LineNumber() + 1; }
     // "… read as UTF-8" and the like, for --verbose.
-    std::string EncodingNote() const;
+    Said EncodingNote() const;
     // The encoding was named on standard error already (it is not UTF-8).
     bool EncodingNoted() const { return encodingNoted_; }
 

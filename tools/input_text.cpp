@@ -13,7 +13,9 @@
 #include <unistd.h>
 #endif
 
+#include "messages/system_reason.h"
 #include "tools/input_error.h"
+#include "tools/message_language.h"
 
 namespace karvelo::cli {
 namespace {
@@ -101,14 +103,14 @@ std::optional<char32_t> FirstFormatControl(std::string_view text) {
 std::string EscapeForMessage(std::string_view text) { return Escaped(text, false); }
 
 std::string Describe(const InputError& e) {
-    return EscapeForMessage("line " + std::to_string(e.line) + ": " + e.message);
+    return EscapeForMessage(Text(Say(Message::Line, {std::to_string(e.line), e.message})));
 }
 
 std::string QuoteInput(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
 
 InputSource::InputSource(const std::string& source, Ends ends) : ends_(ends) {
     if (source == "-") {
-        name_ = "standard input";
+        name_ = Say(Message::StandardInput);
         fd_ = 0;
     } else {
         name_ = source;
@@ -117,12 +119,15 @@ InputSource::InputSource(const std::string& source, Ends ends) : ends_(ends) {
         // Windows will not open a folder; Linux opens it and fails to read it.
         std::error_code ec;
         if (std::filesystem::is_directory(path, ec))
-            throw InputFailure("cannot read " + source + ": " + std::strerror(EISDIR));
+            throw InputFailure(Text(Say(Message::CannotRead, {source, SystemReason(EISDIR, MessageLanguage())})));
         fd_ = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY);
 #else
         fd_ = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
-        if (fd_ < 0) throw InputFailure("cannot open " + source + ": " + std::strerror(errno));
+        if (fd_ < 0) {
+            const int err = errno;
+            throw InputFailure(Text(Say(Message::CannotOpen, {source, SystemReason(err, MessageLanguage())})));
+        }
         ownFd_ = true;
     }
     buffer_.resize(kBlock);
@@ -149,7 +154,10 @@ std::size_t InputSource::ReadSome(char* into, std::size_t room) {
             continue;
         }
 #endif
-        if (n < 0) throw InputFailure("cannot read " + name_ + ": " + std::strerror(errno));
+        if (n < 0) {
+            const int err = errno;
+            throw InputFailure(Text(Say(Message::CannotRead, {name_, SystemReason(err, MessageLanguage())})));
+        }
         return static_cast<std::size_t>(n);
     }
 }

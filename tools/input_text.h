@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages/said.h"
+
 namespace karvelo::cli {
 
 // The input cannot be opened or read: "cannot open NAME: reason".
@@ -50,7 +52,7 @@ public:
     // deciding the encoding of a file).
     std::string_view Ahead() const { return {buffer_.data() + pos_, end_ - pos_}; }
     bool HadByteOrderMark() const { return bom_; }
-    const std::string& Name() const { return name_; }
+    const Said& Name() const { return name_; }
 
     // Called before every read that may wait for more input: output written
     // so far goes out then, so that results appear as their lines come in.
@@ -64,7 +66,7 @@ private:
     // UTF-16 bytes of `raw_` as UTF-8 at the buffer's end; `last` at the input's end.
     void ConvertUtf16(bool last);
 
-    std::string name_;
+    Said name_;  // the file name, or "standard input" in each language
     Ends ends_;
     int fd_ = -1;
     bool ownFd_ = false;

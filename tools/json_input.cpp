@@ -11,8 +11,6 @@
 namespace karvelo::cli {
 namespace {
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
-
 // An unusable line that is still a JSON object of a beam (not a reset line)
 // names the outputs an earlier run gave it: its identifier, or the start one.
 void NameUnusableObject(std::string_view line, JsonStep& step) {
@@ -29,7 +27,7 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     if (line.find_first_not_of(" \t") == std::string_view::npos) return LineRead::Blank;
     auto read = ReadBeamObject(line, {.positionsInList = false, .resetObject = true});
     if (auto* fault = std::get_if<BeamFault>(&read)) {
-        error = {number, FaultMessage(*fault, Language::English)};
+        error = {number, LineFaultMessage(*fault)};
         if (fault->kind == BeamFault::Kind::EndsEarly) return LineRead::Incomplete;
         NameUnusableObject(line, step);
         return LineRead::Unusable;
@@ -39,7 +37,7 @@ LineRead ReadJsonLine(long number, std::string_view line, JsonStep& step, InputE
     step.named = !object.reset;
     for (const BeamObject::Given& given : object.given) {
         const InputSpec& field = *given.spec;
-        const std::string what = "key " + Quoted(field.name) + ": ";
+        const Said what = Say(Message::Key, {"\"" + std::string(field.name) + "\""});
         if (given.byPosition)
             step.notes.push_back({number, PositionNote(what, field, step.input.*std::get<std::int32_t TBaseInput::*>(field.member))});
         if (auto text = std::get_if<std::string TBaseInput::*>(&field.member))

@@ -33,7 +33,7 @@ std::string OutcomeJson(const Outcome& outcome, const TBaseRec& Base) {
     out += ",\"error\":";
     if (outcome.Stopped())
         out += "{\"kind\":" + JsonString(ErrorKindName(outcome.error->kind)) +
-               ",\"message\":" + JsonString(MessageNamingInputs(*outcome.error)) + "}";
+               ",\"message\":" + JsonString(MessageNamingInputs(*outcome.error).english) + "}";
     else
         out += "null";
     out += ",\"record\":{\"BaseName\":" + JsonString(Base.BaseName);
@@ -55,7 +55,7 @@ namespace {
 
 std::string WarningsJson(const InputErrors& warnings) {
     std::string out = "[";
-    for (const InputError& w : warnings) out += (out.size() > 1 ? "," : "") + JsonString(w.message);
+    for (const InputError& w : warnings) out += (out.size() > 1 ? "," : "") + JsonString(w.message.english);
     return out + "]";
 }
 

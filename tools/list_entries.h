@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/list_entries.h"
+#include "messages/said.h"
 
 namespace karvelo::cli {
 
@@ -15,6 +16,6 @@ using karvelo::EntryTexts;
 
 // "note: key "CStr": position 4 is "C30"; …": what --verbose says of a
 // position given as a number.
-std::string PositionNote(const std::string& what, const InputSpec& input, std::int32_t position);
+Said PositionNote(const Said& what, const InputSpec& input, std::int32_t position);
 
 }  // namespace karvelo::cli

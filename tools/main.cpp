@@ -23,6 +23,7 @@
 #include "tools/book_mode.h"
 #include "tools/console_text.h"
 #include "tools/input_text.h"
+#include "tools/message_language.h"
 #include "tools/options.h"
 #include "tools/output.h"
 #include "tools/output_clash.h"
@@ -96,27 +97,36 @@ int main(int argc, char** argv) {
             if (bytes) std::cerr.rdbuf(bytes);
         }
     } restoreErrors{errorBytes};
-    Output out(1, "standard output");
+    SetMessageLanguage(karvelo::UserLanguage());  // once: every message from here on speaks it
+    using karvelo::Message;
+    using karvelo::Say;
+    Output out(1, Text(Say(Message::StandardOutput)));
+    // The messages about memory in full before memory can run out: saying
+    // them then must not need any. "\x01" stands for the line's number.
+    const std::string outOfMemory = Text(Say(Message::OutOfMemory));
+    const std::string outOfMemoryAtLine = Text(Say(Message::Line, {"\x01", outOfMemory}));
+    const std::size_t lineAt = outOfMemoryAtLine.find('\x01');
     if (outputClosed) out.Closed();  // results would be lost: the first write fails as it would have
     try {
         std::string error;
         auto options = ParseOptions(argc, argv, error);
         if (!options) {
-            std::cerr << "karvelo-calc: " << EscapeForMessage(error) << "\n(karvelo-calc --help tells how to use it)\n";
+            std::cerr << "karvelo-calc: " << EscapeForMessage(error) << '\n' << Text(Say(Message::UsageHint)) << '\n';
             return kUnusable;
         }
         if (options->help || options->version) {
-            out << (options->help ? kUsage : kVersion);
+            out << (options->help ? Usage(MessageLanguage()) : kVersion);
             out.Flush();
             return kAllFinished;
         }
         if (const auto clash = OutputClash(*options)) {
-            std::cerr << "karvelo-calc: " << EscapeForMessage(*clash) << "; nothing is run\n";
+            std::cerr << "karvelo-calc: " << EscapeForMessage(Text(Say(Message::NothingRun, {*clash}))) << '\n';
             return kUnusable;
         }
         if (options->source == "-" && isatty(0))
-            std::cerr << "karvelo-calc: reading " << (options->mode == OutputMode::Csv ? "CSV" : "JSON Lines")
-                      << " from the terminal; end with Ctrl-D (--help tells more)\n";
+            std::cerr << "karvelo-calc: "
+                      << Text(Say(Message::ReadingTerminal, {options->mode == OutputMode::Csv ? "CSV" : "JSON Lines"}))
+                      << '\n';
         if (!options->bookPath.empty() || !options->figuresDir.empty()) return RunBook(*options, out, std::cerr);
         if (options->mode == OutputMode::Csv) return RunCsv(*options, out, std::cerr);
         return RunJsonLines(*options, out, std::cerr);
@@ -132,10 +142,11 @@ int main(int argc, char** argv) {
         std::cerr << "karvelo-calc: " << EscapeForMessage(e.what()) << '\n';
         return kOutputFailed;
     } catch (const OutOfMemory& e) {
-        std::cerr << "karvelo-calc: line " << e.line << ": out of memory\n";
+        std::cerr << "karvelo-calc: " << std::string_view(outOfMemoryAtLine).substr(0, lineAt) << e.line
+                  << std::string_view(outOfMemoryAtLine).substr(lineAt + 1) << '\n';
         return kOutOfMemory;
     } catch (const std::bad_alloc&) {
-        std::cerr << "karvelo-calc: out of memory\n";
+        std::cerr << "karvelo-calc: " << outOfMemory << '\n';
         return kOutOfMemory;
     } catch (const std::exception& e) {
         std::cerr << "karvelo-calc: " << EscapeForMessage(e.what()) << '\n';

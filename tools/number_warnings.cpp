@@ -28,8 +28,8 @@ std::optional<std::string> ValueReadInPart(NumberText kind, const std::string& t
     return std::string(buf, res.ptr);
 }
 
-std::string NumberWarning(const std::string& what, const std::string& text, const std::string& valueRead) {
-    return "warning: " + what + QuoteInput(text) + " is not a whole number text; it is read as " + valueRead;
+Said NumberWarning(const Said& what, const std::string& text, const std::string& valueRead) {
+    return Say(Message::NumberInPart, {what, QuoteInput(text), valueRead});
 }
 
 }  // namespace karvelo::cli

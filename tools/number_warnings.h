@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calc/input_catalogue.h"
+#include "messages/said.h"
 
 namespace karvelo::cli {
 
@@ -35,6 +36,6 @@ inline bool PlainlyWhole(std::string_view text, bool integer) {
 std::optional<std::string> ValueReadInPart(NumberText kind, const std::string& text);
 
 // "warning: <what> "1,200" is read as 1", `what` naming the key or column.
-std::string NumberWarning(const std::string& what, const std::string& text, const std::string& valueRead);
+Said NumberWarning(const Said& what, const std::string& text, const std::string& valueRead);
 
 }  // namespace karvelo::cli

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "messages/language.h"
+
 namespace karvelo::cli {
 
 enum class OutputMode { Text, Json, Csv };
@@ -24,6 +26,9 @@ struct Options {
 };
 
 extern const char* const kUsage;
+extern const char* const kUsageChinese;
+// The --help text in `language`.
+const char* Usage(Language language);
 extern const char* const kVersion;
 
 // nullopt and the reason in `error` for a command line that cannot be used.

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "tools/console_text.h"
+#include "messages/system_reason.h"
+#include "tools/message_language.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -39,9 +41,9 @@ void Output::Drain(std::string_view more) {
 }
 
 void Output::WriteAll(std::string_view bytes) {
-    if (closed_ && !bytes.empty()) throw OutputError("cannot write " + name_ + ": " + std::strerror(EBADF));
+    if (closed_ && !bytes.empty()) throw OutputError(Text(Say(Message::CannotWrite, {name_, SystemReason(EBADF, MessageLanguage())})));
     if (console_) {
-        if (!console_->Write(bytes)) throw OutputError("cannot write " + name_ + " to the console");
+        if (!console_->Write(bytes)) throw OutputError(Text(Say(Message::CannotWriteConsole, {name_})));
         return;
     }
     while (!bytes.empty()) {
@@ -59,7 +61,7 @@ void Output::WriteAll(std::string_view bytes) {
 #endif
         if (n <= 0) {
             const int err = n < 0 ? errno : EIO;
-            throw OutputError("cannot write " + name_ + ": " + std::strerror(err));
+            throw OutputError(Text(Say(Message::CannotWrite, {name_, SystemReason(err, MessageLanguage())})));
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }

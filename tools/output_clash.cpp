@@ -26,8 +26,8 @@ fs::path PathOf(const std::string& utf8) {
 }
 
 struct File {
-    std::string role;  // "the input", "the book", …
-    std::string name;
+    Said role;  // "the input", "the book", …
+    Said name;
     fs::path path;
 };
 
@@ -64,40 +64,40 @@ bool Locate(const fs::path& file, fs::path& folder, std::string& leaf) {
 
 }  // namespace
 
-std::optional<std::string> OutputClash(const Options& options) {
+std::optional<Said> OutputClash(const Options& options) {
     std::vector<File> inputs, outputs;
-    if (options.source != "-") inputs.push_back({"the input", options.source, PathOf(options.source)});
+    if (options.source != "-") inputs.push_back({Say(Message::TheInput), options.source, PathOf(options.source)});
 #ifndef _WIN32
     else {
         struct stat in{};
         if (::fstat(0, &in) == 0 && S_ISREG(in.st_mode))
-            inputs.push_back({"the input", "standard input", fs::path("/dev/stdin")});
+            inputs.push_back({Say(Message::TheInput), Say(Message::StandardInput), fs::path("/dev/stdin")});
     }
 #endif
     if (!options.bookInfoPath.empty())
-        inputs.push_back({"the book information", options.bookInfoPath, PathOf(options.bookInfoPath)});
+        inputs.push_back({Say(Message::TheBookInformation), options.bookInfoPath, PathOf(options.bookInfoPath)});
     if (!options.bookPath.empty() && options.bookPath != "-")
-        outputs.push_back({"the book", options.bookPath, PathOf(options.bookPath)});
+        outputs.push_back({Say(Message::TheBook), options.bookPath, PathOf(options.bookPath)});
     const bool book = !options.bookPath.empty() || !options.figuresDir.empty();
     if (!book && !options.reportDir &&
         (options.mode == OutputMode::Text || (options.mode == OutputMode::Json && options.writeReport))) {
         const fs::path report = ReportFilePath();
-        outputs.push_back({"the report file", report.string(), report});
+        outputs.push_back({Say(Message::TheReportFile), report.string(), report});
     }
 
     for (const File& out : outputs)
         for (const File& in : inputs)
             if (SameFile(out.path, in.path))
-                return out.role + " " + out.name + " is the same file as " + in.role + " " + in.name;
+                return Say(Message::SameFile, {out.role, out.name, in.role, in.name});
 
     struct Folder {
-        const char* role;
+        Said role;
         std::string name;
         bool (*shaped)(std::string_view);
     };
     std::vector<Folder> folders;
-    if (options.reportDir) folders.push_back({"a report of --report-dir", *options.reportDir, ReportShaped});
-    if (!options.figuresDir.empty()) folders.push_back({"a figure of --figures", options.figuresDir, FigureShaped});
+    if (options.reportDir) folders.push_back({Say(Message::AReportOfReportDir), *options.reportDir, ReportShaped});
+    if (!options.figuresDir.empty()) folders.push_back({Say(Message::AFigureOfFigures), options.figuresDir, FigureShaped});
     std::vector<File> files = inputs;
     files.insert(files.end(), outputs.begin(), outputs.end());
     for (const Folder& folder : folders)
@@ -105,8 +105,7 @@ std::optional<std::string> OutputClash(const Options& options) {
             fs::path holder;
             std::string leaf;
             if (Locate(file.path, holder, leaf) && folder.shaped(leaf) && SameFile(holder, PathOf(folder.name)))
-                return file.role + " " + file.name + " has the name of " + folder.role + " " + folder.name +
-                       " in the same folder, which this run may replace";
+                return Say(Message::NameInFolder, {file.role, file.name, folder.role, folder.name});
         }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "messages/said.h"
 #include "tools/options.h"
 
 namespace karvelo::cli {
@@ -15,6 +16,6 @@ namespace karvelo::cli {
 // by device and inode after links are followed, or any of these that lies
 // in the folder of --report-dir or --figures under a name of the kind the
 // run writes there ("12_L-1.txt", "12_L-1-section.svg"). Both are named.
-std::optional<std::string> OutputClash(const Options& options);
+std::optional<Said> OutputClash(const Options& options);
 
 }  // namespace karvelo::cli

@@ -4,6 +4,9 @@
 
 #include "calc/arith.h"
 #include "report/file_io.h"
+#include "messages/system_reason.h"
+#include "tools/failure_message.h"
+#include "tools/message_language.h"
 #include "tools/output.h"
 
 namespace karvelo::cli {
@@ -11,6 +14,17 @@ namespace {
 
 std::filesystem::path PathOf(std::string_view utf8) {
     return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+// The reason behind `ec` in the language of the messages: an error number's
+// from the C library, any other as the library words it.
+std::string ErrorText(const std::error_code& ec) {
+#ifndef _WIN32
+    const bool errorNumber = ec.category() == std::generic_category() || ec.category() == std::system_category();
+#else
+    const bool errorNumber = ec.category() == std::generic_category();
+#endif
+    return errorNumber ? SystemReason(ec.value(), MessageLanguage()) : ec.message();
 }
 
 }  // namespace
@@ -33,23 +47,23 @@ std::string FileStemFor(long line, std::string_view identifier) {
 
 std::string ReportFileNameFor(long line, std::string_view identifier) { return FileStemFor(line, identifier) + ".txt"; }
 
-std::filesystem::path EnsureFolder(const std::string& folder, const std::string& what) {
+std::filesystem::path EnsureFolder(const std::string& folder, const Said& what) {
     const std::filesystem::path path = PathOf(folder);
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (std::filesystem::exists(status)) {
         if (!std::filesystem::is_directory(status))
-            throw OutputError("cannot use " + folder + " as the " + what + ": it is not a folder");
+            throw OutputError(Text(Say(Message::NotAFolder, {folder, what})));
         return path;
     }
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
-        throw OutputError("cannot use " + folder + " as the " + what + ": it is a symbolic link to nothing");
+        throw OutputError(Text(Say(Message::LinkToNothing, {folder, what})));
     std::filesystem::create_directories(path, ec);
-    if (ec) throw OutputError("cannot create the " + what + " " + folder + ": " + ec.message());
+    if (ec) throw OutputError(Text(Say(Message::CannotCreate, {what, folder, ErrorText(ec)})));
     return path;
 }
 
-ReportFolder::ReportFolder(const std::string& folder) : name_(folder), path_(EnsureFolder(folder, "report folder")) {}
+ReportFolder::ReportFolder(const std::string& folder) : name_(folder), path_(EnsureFolder(folder, Say(Message::ReportFolder))) {}
 
 ReportTarget ReportFolder::For(long line, std::string_view identifier, bool keepText) const {
     const std::string name = ReportFileNameFor(line, identifier);
@@ -63,26 +77,25 @@ ReportTarget ReportFolder::For(long line, std::string_view identifier, bool keep
 }
 
 void RemoveOwnFile(const std::filesystem::path& folder, const std::string& leaf, const std::string& folderName,
-                   const std::string& what) {
+                   const Said& what) {
     const std::filesystem::path file = folder / PathOf(leaf);
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(file, ec);
     if (ec || !std::filesystem::exists(status) || std::filesystem::is_directory(status)) return;
     std::filesystem::remove(file, ec);  // a link itself, never what it points to
     if (ec && ec != std::errc::no_such_file_or_directory)
-        throw OutputError("cannot remove the earlier " + what + " " + folderName + "/" + leaf + ": " +
-                          ec.message());
+        throw OutputError(Text(Say(Message::CannotRemoveEarlier, {what, folderName + "/" + leaf, ErrorText(ec)})));
 }
 
 void ReportFolder::RemoveStale(long line, std::string_view identifier) const {
-    RemoveOwnFile(path_, ReportFileNameFor(line, identifier), name_, "report");
+    RemoveOwnFile(path_, ReportFileNameFor(line, identifier), name_, Say(Message::AReport));
 }
 
 void ReportFolder::Sync() const {
     try {
         SyncFolder(path_, name_);
     } catch (const CalcError& e) {
-        throw OutputError(std::string("cannot bring the reports to disk: ") + e.what());
+        throw OutputError(Text(Say(Message::CannotSync, {MessageNamingInputs(CalcFailure::Of(e))})));
     }
 }
 

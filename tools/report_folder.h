@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages/said.h"
 #include "report/report.h"
 
 namespace karvelo::cli {
@@ -23,14 +24,14 @@ std::string FileStemFor(long line, std::string_view identifier);
 // if missing, `what` naming it in messages ("report folder"). Raises
 // OutputError when it cannot be created, is not a folder, or is a symbolic
 // link to nothing.
-std::filesystem::path EnsureFolder(const std::string& folder, const std::string& what);
+std::filesystem::path EnsureFolder(const std::string& folder, const Said& what);
 
 // Removes the file `leaf` of `folder` that an earlier run wrote (`what`:
 // "report", "figure"): a file or a link of exactly that name, never a folder
 // (a folder of that name is the user's and stays); nothing of that name is
 // no fault. Raises OutputError when it cannot be removed.
 void RemoveOwnFile(const std::filesystem::path& folder, const std::string& leaf, const std::string& folderName,
-                   const std::string& what);
+                   const Said& what);
 
 class ReportFolder {
 public:

@@ -11,6 +11,7 @@
 #include "tools/json_output.h"
 #include "tools/report_folder.h"
 #include "tools/failure_message.h"
+#include "tools/message_language.h"
 
 namespace karvelo::cli {
 
@@ -18,7 +19,7 @@ void PrintMessage(std::ostream& err, const InputError& message) {
     if (message.line > 0)
         err << Describe(message) << '\n';
     else
-        err << "karvelo-calc: " << EscapeForMessage(message.message) << '\n';
+        err << "karvelo-calc: " << EscapeForMessage(Text(message.message)) << '\n';
 }
 
 void PrintWarnings(const InputItem& item, std::ostream& err) {
@@ -39,7 +40,7 @@ public:
     int Finish(RunState state, std::ostream& err) {
         out_.Flush();
         if (folder) folder->Sync();
-        if (verbose_ && !reader.EncodingNoted()) err << "karvelo-calc: " << EscapeForMessage(reader.EncodingNote()) << '\n';
+        if (verbose_ && !reader.EncodingNoted()) err << "karvelo-calc: " << EscapeForMessage(Text(reader.EncodingNote())) << '\n';
         state.unusable = state.unusable || reader.Unusable();
         return state.Status();
     }
@@ -77,7 +78,7 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err) {
             case InputItem::Kind::Unusable:  // no calculation and no report for it; the
                                              // run goes on
                 err << Describe(item.error) << '\n';
-                if (json) out << UnusableLineJson(item.line, item.error.message) << '\n';
+                if (json) out << UnusableLineJson(item.line, item.error.message.english) << '\n';
                 if (run.folder && item.named) run.folder->RemoveStale(item.line, item.identifier);
                 return;
             case InputItem::Kind::Reset:
@@ -119,7 +120,7 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
     auto take = [&](const InputItem& item) {
         if (item.kind == InputItem::Kind::Unusable) {
             err << Describe(item.error) << '\n';
-            out << CsvUnusableRow(item.identifier, item.error.message);
+            out << CsvUnusableRow(item.identifier, item.error.message.english);
             if (run.folder) run.folder->RemoveStale(item.line, item.identifier);
             return;
         }

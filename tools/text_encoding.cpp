@@ -156,8 +156,8 @@ std::optional<std::string_view> CsvTextDecoder::Decode(std::string_view record, 
             }
             bad = bad.substr(0, bad.find_first_of("\r\n"));
             error = {number, IsUtf8(bad) || IsGb18030(bad)
-                                 ? "the text is not " + std::string(Name(tried)) + " like the lines before it"
-                                 : std::string("the text is neither UTF-8 nor GBK (GB18030)")};
+                                 ? Say(Message::NotLikeLinesBefore, {Name(tried)})
+                                 : Say(Message::NeitherUtf8NorGbk)};
             return std::nullopt;
         }
     }
@@ -167,17 +167,17 @@ std::optional<std::string_view> CsvTextDecoder::Decode(std::string_view record, 
         converted_ = std::move(*text);
         return converted_;
     }
-    error = {line, std::string("the text is not ") + Name(encoding_) + " like the rest of the file"};
+    error = {line, Say(Message::NotLikeTheRest, {Name(encoding_)})};
     return std::nullopt;
 }
 
-std::string CsvTextDecoder::Describe(bool byteOrderMark) const {
+Said CsvTextDecoder::Describe(bool byteOrderMark) const {
     switch (encoding_) {
-        case Encoding::Utf8: return byteOrderMark ? "UTF-8 with byte-order mark" : "UTF-8";
+        case Encoding::Utf8: return byteOrderMark ? Say(Message::WithByteOrderMark, {"UTF-8"}) : Said("UTF-8");
         case Encoding::Gb18030: return "GBK (GB18030)";
         case Encoding::Undecided: break;
     }
-    return byteOrderMark ? "UTF-8 with byte-order mark (ASCII only)" : "ASCII (the same in UTF-8 and GBK)";
+    return byteOrderMark ? Say(Message::AsciiOnly, {Say(Message::WithByteOrderMark, {"UTF-8"})}) : Say(Message::AsciiEither);
 }
 
 }  // namespace karvelo::cli

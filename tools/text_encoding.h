@@ -32,7 +32,7 @@ public:
     void KnownUtf8() { encoding_ = Encoding::Utf8; }
     Encoding Chosen() const { return encoding_; }
     // "UTF-8", "GBK (GB18030)" or "ASCII", for saying what was read.
-    std::string Describe(bool byteOrderMark) const;
+    Said Describe(bool byteOrderMark) const;
 
 private:
     Encoding encoding_ = Encoding::Undecided;

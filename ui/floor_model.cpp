@@ -31,7 +31,7 @@ const char* KeyOf(int column) {
 QString NotesOf(const FloorRow& row) {
     if (row.kind == FloorRow::Kind::Unusable) return QStringLiteral("无法读入：") + Q(row.reason);
     QStringList notes;
-    for (const auto& w : row.warnings) notes << Q(w.message);
+    for (const auto& w : row.warnings) notes << Q(w.message.english);
     return notes.join(QStringLiteral("；"));
 }
 

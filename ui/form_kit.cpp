@@ -21,15 +21,12 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#ifndef _WIN32
-#include <locale.h>
-#endif
 
 #include "calc/arith.h"
 #include "calc/input_catalogue.h"
 #include "calc/list_entries.h"
+#include "messages/failure_said.h"
+#include "messages/system_reason.h"
 
 namespace kit {
 
@@ -437,26 +434,7 @@ void KeepModalWindowsOnScreen() { qApp->installEventFilter(new ModalKeeper(qApp)
 
 QString ReasonText(int systemError, const std::string& detail) {
 #ifndef _WIN32
-    if (systemError != 0) {
-        // The C library's messages in Chinese, whatever the locale the window runs in.
-        static const locale_t chinese = newlocale(LC_ALL_MASK, "zh_CN.UTF-8", locale_t(nullptr));
-        if (chinese) {
-            const QString text = QString::fromUtf8(strerror_l(systemError, chinese));
-            const bool translated = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
-            if (translated) return text;
-        }
-        switch (systemError) {  // where the system has no Chinese text
-        case ENOENT: return QStringLiteral("没有那个文件或目录");
-        case EACCES:
-        case EPERM: return QStringLiteral("权限不够");
-        case EISDIR: return QStringLiteral("是一个目录");
-        case ENOTDIR: return QStringLiteral("不是目录");
-        case ENOSPC: return QStringLiteral("设备上没有空间");
-        case EROFS: return QStringLiteral("只读文件系统");
-        case EFBIG: return QStringLiteral("文件过大");
-        default: return QStringLiteral("系统错误 %1").arg(systemError);
-        }
-    }
+    if (systemError != 0) return QString::fromStdString(karvelo::SystemReason(systemError, karvelo::Language::Chinese));
 #endif
     return QString::fromStdString(detail);
 }
@@ -486,19 +464,20 @@ static QString InputsToCheck(const karvelo::CalcFailure& failure) {
     return lines.isEmpty() ? QStringLiteral("\n请检查输入数据。") : QStringLiteral("\n请检查以下输入数据：") + lines;
 }
 
+// "计算 ψ 时除数为零，计算中止。": what stopped, in the command line's words.
+static QString Stopped(const karvelo::Said& what) {
+    return QString::fromStdString(what.chinese) + QStringLiteral("，计算中止。");
+}
+
 QString FailureMessage(const karvelo::CalcFailure& failure) {
-    const QString quantity = QString::fromStdString(failure.quantity);
     switch (failure.kind) {
     case karvelo::ErrorKind::DivisionByZero:
-        return QStringLiteral("计算 %1 时除数为零，计算中止。").arg(quantity) + InputsToCheck(failure);
     case karvelo::ErrorKind::InvalidOperation:
-        return QStringLiteral("计算 %1 时出现无效运算（如 0/0，或取整超出整数范围），计算中止。").arg(quantity) +
-               InputsToCheck(failure);
     case karvelo::ErrorKind::Overflow:
-        return QStringLiteral("计算 %1 时数值溢出，计算中止。").arg(quantity) + InputsToCheck(failure);
+        return Stopped(karvelo::FailureSaid(failure.kind, failure.quantity)) + InputsToCheck(failure);
     case karvelo::ErrorKind::Io: {
         const QString reason = ReasonText(failure.systemError, failure.detail);
-        return QStringLiteral("报告文件“%1”无法写入或读取，计算中止。").arg(quantity) +
+        return Stopped(karvelo::FailureSaid(failure.kind, failure.quantity)) +
                (reason.isEmpty() ? QString() : QStringLiteral("\n原因：") + reason);
     }
     case karvelo::ErrorKind::None:

@@ -121,7 +121,7 @@ Expected Calculated(TBaseRec& base, const TBaseInput& input) {
     const Outcome outcome = RunCalculation(base, input);
     e.values = outcome.values;
     if (outcome.Stopped()) {
-        e.error = cli::MessageNamingInputs(*outcome.error);
+        e.error = cli::MessageNamingInputs(*outcome.error).english;
     } else {
         e.caption = *outcome.caption;
         e.report = ReportAsShown(*outcome.reportText);

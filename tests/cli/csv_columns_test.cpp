@@ -56,7 +56,7 @@ TEST(CsvColumns, PrintWhatTheReportPrintsForCalculatedBeams) {
         TBaseInput input;
         input.MEdit = moment;
         const Outcome outcome = RunCalculation(Base, input);
-        ASSERT_FALSE(outcome.Stopped()) << MessageNamingInputs(*outcome.error);
+        ASSERT_FALSE(outcome.Stopped()) << MessageNamingInputs(*outcome.error).english;
         ExpectColumnsAsReported(Base, outcome);
     }
 }

@@ -127,7 +127,7 @@ TEST_F(FloorTable, RowsAreThoseOfKarveloCalcCsvInEveryEncoding) {
         } else {
             EXPECT_EQ(warned.input.MEdit, "1,200");
             ASSERT_EQ(warned.warnings.size(), 1u);
-            EXPECT_NE(warned.warnings[0].message.find("read as 1"), std::string::npos);
+            EXPECT_NE(warned.warnings[0].message.english.find("read as 1"), std::string::npos);
         }
         EXPECT_EQ(unusable.kind, FloorRow::Kind::Unusable);
         EXPECT_EQ(unusable.identifier, "L-5");
