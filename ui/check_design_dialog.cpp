@@ -64,7 +64,10 @@ QString GivenCheckText(const karvelo::TBaseRec& Base, double h0, const karvelo::
     using karvelo::book::Sig;
     const std::optional<karvelo::GivenCheck> given = karvelo::CheckGivenDesign(Base, h0, input);
     if (!given) return {};
-    std::string text = "给定方案验算：" + karvelo::book::DesignText(given->design) + "\n";
+    // One line for the sheet and one for the strips: the memo does not wrap.
+    std::string design = karvelo::book::DesignText(given->design);
+    if (const auto strips = design.find("；"); strips != std::string::npos) design.replace(strips, 3, "\n");
+    std::string text = "给定方案验算：" + design + "\n";
     if (const auto& k = given->check) {
         const int digits = karvelo::book::kBookDigits;
         text += "Mu = " + Sig(k->Mu, digits) + " kN·m，M / Mu = " + Sig(k->MRatio, digits) + "\n";

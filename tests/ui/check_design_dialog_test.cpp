@@ -147,7 +147,7 @@ void CheckDesignDialogTest::checkFromTheMenuShowsTheAnswerUnderTheReport() {
     QCOMPARE(Form1->Label18->text(), QString("bcf=762mm"));
     const TBaseInput input = Form1->ReadForm();
     const QString answer = GivenCheckText(Base, Base.h - Base.as, input);
-    QVERIFY(answer.contains(QStringLiteral("给定方案验算：碳纤维布 2 层 × 宽 450 mm；抗剪条带 1 层，宽 100 mm，间距 200 mm")));
+    QVERIFY(answer.contains(QStringLiteral("给定方案验算：碳纤维布 2 层 × 宽 450 mm\n抗剪条带 1 层，宽 100 mm，间距 200 mm\n")));
     QVERIFY(answer.contains(QStringLiteral("结论：满足")));
     QVERIFY2(memo.endsWith("\n\n" + answer), qPrintable(memo));
     QCOMPARE(Form1->PageControl1->currentWidget(), Form1->TabSheet2);
