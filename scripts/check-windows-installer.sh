@@ -98,6 +98,25 @@ documents=$(winepath -u 'C:\users\'"$user"'\Documents')
 reports=$documents/Karvelo
 [ -d "$reports" ] || fail "the shortcut's working folder Documents\\Karvelo was not made"
 
+# Two books the same: their text, and their pages drawn at 60 dpi pixel for
+# pixel (the differences left in $work/NAME-*).
+compare_books() {  # REFERENCE BOOK NAME
+  pdftotext -enc UTF-8 "$1" "$work/$3-reference.txt"
+  pdftotext -enc UTF-8 "$2" "$work/$3.txt"
+  diff -u "$work/$3-reference.txt" "$work/$3.txt" >"$work/$3.diff" ||
+    fail "$3: the book's text differs from Linux's (see $work/$3.diff)"
+  rm -f "$work/$3"-page-*.png "$work/$3"-reference-page-*.png
+  pdftoppm -r 60 -png "$1" "$work/$3-reference-page"
+  pdftoppm -r 60 -png "$2" "$work/$3-page"
+  local reference page pixels
+  for reference in "$work/$3"-reference-page-*.png; do
+    page=${reference/-reference-page-/-page-}
+    [ -f "$page" ] || fail "$3: the book has fewer pages than Linux's"
+    pixels=$(compare -metric AE "$reference" "$page" "$page.diff.png" 2>&1 >/dev/null || true)
+    [ "$pixels" = 0 ] || fail "$3: $(basename "$page") differs from Linux's in $pixels pixels (see $page.diff.png)"
+  done
+}
+
 # The window, started through the shortcut, in each code page.
 window_run() {  # NAME LOCALE
   local name=$1 locale=$2 wid shot
@@ -109,6 +128,7 @@ window_run() {  # NAME LOCALE
   shot=$work/karvelo-$name.png
   import -window "$wid" "$shot"
   /usr/bin/python3 "$root/packaging/windows/check_captions.py" "$shot" || fail "$name: captions not drawn (see $shot)"
+  /usr/bin/python3 "$root/packaging/windows/check_captions.py" --fields "$shot" || fail "$name: faint text (see $shot)"
   # 计  算 (its button at 464,28, 63 × 25 in the client area).
   xdotool mousemove --window "$wid" 495 40 click 1
   for _ in $(seq 100); do [ -f "$reports/$report_name" ] && break; sleep 0.1; done
@@ -120,6 +140,29 @@ window_run() {  # NAME LOCALE
   import -window "$wid" "$work/karvelo-$name-result.png"
   /usr/bin/python3 "$root/packaging/windows/check_captions.py" --memo "$work/karvelo-$name-result.png" ||
     fail "$name: the memo does not show the report (see $work/karvelo-$name-result.png)"
+  # The book exported from the window (its memo's context menu: the last
+  # entry but one; the title-block dialog and the save dialog taken as they
+  # come) is the book karvelo-calc makes on Linux: the same text and pages.
+  if [ "$name" = zh_CN ]; then
+    rm -f "$reports"/*计算书.pdf
+    xdotool mousemove --window "$wid" 215 190 click 3
+    sleep 1
+    xdotool key Up Up Return
+    sleep 2
+    xdotool key Return  # 计算书信息: OK
+    sleep 3
+    xdotool key Return  # the save dialog: the suggested name in Documents\Karvelo
+    local book=""
+    for _ in $(seq 150); do
+      book=$(find "$reports" -name '*计算书.pdf' -size +1k | head -n 1)
+      [ -n "$book" ] && break
+      sleep 0.2
+    done
+    [ -n "$book" ] || fail "$name: the window exported no book into Documents\\Karvelo"
+    sleep 2
+    compare_books "$work/linux/book.pdf" "$book" "$name-window"
+    echo "$name: the window's book is karvelo-calc's (text and pages)"
+  fi
   # 关  于 (at 464,108).
   xdotool mousemove --window "$wid" 495 120 click 1
   local about
@@ -169,13 +212,10 @@ sleep 1
 # The book from the installed karvelo-calc.exe.
 (cd "$work" && echo '{}' | wine "$inst/karvelo-calc.exe" --book book-windows.pdf - >/dev/null) ||
   fail "karvelo-calc.exe --book"
-pdftotext -enc UTF-8 "$work/linux/book.pdf" "$work/book-linux.txt"
-pdftotext -enc UTF-8 "$work/book-windows.pdf" "$work/book-windows.txt"
-diff -u "$work/book-linux.txt" "$work/book-windows.txt" >"$work/book.diff" ||
-  fail "the Windows book's text differs from Linux's (see $work/book.diff)"
+compare_books "$work/linux/book.pdf" "$work/book-windows.pdf" calc
 pdffonts "$work/book-windows.pdf" | awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' ||
   fail "a font of the Windows book is not embedded: $(pdffonts "$work/book-windows.pdf")"
-echo "karvelo-calc.exe --book: the same text as on Linux, fonts embedded"
+echo "karvelo-calc.exe --book: the same text and pages as on Linux, fonts embedded"
 
 # Silent uninstall: it starts a copy of itself and returns at once.
 wine "$inst/uninstall.exe" /S

@@ -6,6 +6,10 @@ frame the X window is the client area) for drawn Chinese text.
                                       strokes inside them: not empty, and not
                                       the hollow boxes of a font without them
   check_captions.py --memo SHOT.png   the results memo holds lines of text
+  check_captions.py --fields SHOT.png the options page's number fields (剪跨比,
+                                      hcf, Asv) are legible: the darkest dot of
+                                      each field's text stands out from the
+                                      field's ground by 4.5 : 1 at least
 
 Exit status 0 when the text is there, 1 (with the reason) when not.
 """
@@ -15,6 +19,9 @@ from PIL import Image
 
 BUTTON1 = (464, 28, 63, 25)  # 计  算: x, y, width, height in the client area
 MEMO = (24, 40, 400, 300)  # the memo's inside on the results page, roughly
+# The texts of the options page's fields (剪跨比 3.0, hcf 400, Asv 1570) as
+# the window starts: x, y, width, height in the client area.
+FIELDS = {"剪跨比": (86, 243, 36, 16), "hcf": (257, 243, 34, 16), "Asv": (288, 193, 46, 16)}
 
 
 def ink(image, box, threshold=190):
@@ -74,14 +81,40 @@ def check_memo(image):
     return None
 
 
+def luminance(colour):
+    """Relative luminance of an sRGB colour, as the contrast ratio defines it."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = colour[:3]
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    low, high = sorted((luminance(a), luminance(b)))
+    return (high + 0.05) / (low + 0.05)
+
+
+def check_fields(image):
+    rgb = image.convert("RGB")
+    for name, (x0, y0, w, h) in FIELDS.items():
+        dots = [rgb.getpixel((x, y)) for x in range(x0, x0 + w) for y in range(y0, y0 + h)]
+        ground = max(set(dots), key=dots.count)
+        best = max(contrast(d, ground) for d in dots)
+        if best < 4.5:
+            return f"the text of the field {name} is faint: {best:.2f} : 1 against its ground"
+    return None
+
+
 def main(argv):
     memo = argv[1:2] == ["--memo"]
+    fields = argv[1:2] == ["--fields"]
     path = argv[-1]
     image = Image.open(path)
     if image.size[0] < 530 or image.size[1] < 300:
         print(f"{path}: {image.size[0]} x {image.size[1]}, smaller than the window")
         return 1
-    problem = check_memo(image) if memo else check_button(image)
+    problem = check_memo(image) if memo else check_fields(image) if fields else check_button(image)
     if problem:
         print(f"{path}: {problem}")
         return 1

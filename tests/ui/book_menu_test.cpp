@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QWindow>
 #include <QTemporaryDir>
 
@@ -65,6 +66,37 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
 }
 
+// What a PDF's bytes say of its layout whatever its run: the number of
+// pages and the fonts embedded, by name (without their subsets' tags, which
+// differ between any two runs, as do the date and the order of the objects).
+QStringList PagesAndFonts(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString pdf = QString::fromLatin1(f.readAll());
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    static const QRegularExpression font(QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/>]+)"));
+    QStringList fonts;
+    for (const QRegularExpressionMatch& m : font.globalMatch(pdf)) fonts << m.captured(1);
+    fonts.sort();
+    fonts.removeDuplicates();
+    return QStringList{QString::number(pdf.count(page)) + QStringLiteral(" pages")} + fonts;
+}
+
+// The pages drawn at 40 dots per inch, grey (Linux only, like PdfText).
+QList<QByteArray> PageImages(const QString& path) {
+    const QString stem = path + QStringLiteral("-page");
+    QProcess p;
+    p.start(QStringLiteral(KARVELO_PDFTOPPM), {"-r", "40", "-gray", path, stem});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QList<QByteArray> pages;
+    const QFileInfo info(stem);
+    for (const QFileInfo& image : QDir(info.path()).entryInfoList({info.fileName() + "-*.pgm"}, QDir::Files, QDir::Name)) {
+        QFile f(image.filePath());
+        if (f.open(QIODevice::ReadOnly)) pages << f.readAll();
+    }
+    return pages;
+}
+
 }  // namespace
 
 class BookMenuTest : public QObject {
@@ -97,6 +129,7 @@ private slots:
     void printGoesThroughThePrintDialog();
     void exportNamedAfterTheIdentifierInChinese();
     void bookInfoDialogRemembersItsValues();
+    void exportIsTheCommandLinesBook();
 
 private:
     QTemporaryDir dir_;
@@ -318,6 +351,48 @@ void BookMenuTest::bookInfoDialogRemembersItsValues() {
     QCOMPARE(next.number, std::string());
     QCOMPARE(next.project, info.project);
     QVERIFY(next.names == info.names);
+}
+
+// The window's export is the book karvelo-calc makes of the same beam and
+// title block: the same fonts and layout, byte for byte but for the PDF's
+// date and its font subsets' tags (on Windows the window draws with the same
+// text engine as karvelo-calc for this, ui/font_engine.h).
+void BookMenuTest::exportIsTheCommandLinesBook() {
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // the start values: karvelo-calc's input {}
+    const QString ours = dir_.filePath("window-book.pdf");
+    Form1->Memo1Book->chooseFile = [&](QWidget*, const QString&) { return ours; };
+    Form1->Memo1Book->askInfo = [](karvelo::book::BookInfo& info, QWidget*) {
+        info.project = "某办公楼加固工程";
+        info.number = "JS-2026-017";
+        info.names[0] = "张三";
+        return true;
+    };
+    WithContextMenu(Form1->Memo1, [&](QMenu* menu) { ClickEntry(menu, Form1->Memo1Book->exportAction); });
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(ours); }));
+
+    const QString info = dir_.filePath("book-info.json"), theirs = dir_.filePath("calc-book.pdf");
+    QFile infoFile(info);
+    QVERIFY(infoFile.open(QIODevice::WriteOnly));
+    infoFile.write(R"({"project": "某办公楼加固工程", "number": "JS-2026-017", "design": "张三"})");
+    infoFile.close();
+    QProcess calc;
+    calc.start(QStringLiteral(KARVELO_CALC_PATH), {"--book", theirs, "--book-info", info, "-"});
+    calc.write("{}\n");
+    calc.closeWriteChannel();
+    QVERIFY(calc.waitForFinished(120000));
+    QCOMPARE(calc.exitCode(), 0);
+
+    const QStringList ourLayout = PagesAndFonts(ours);
+    QVERIFY2(ourLayout.size() > 1 && !ourLayout.first().startsWith('0'), qPrintable(ourLayout.join(' ')));
+    QCOMPARE(ourLayout, PagesAndFonts(theirs));
+    if (kCanReadPdfText) {
+        QCOMPARE(PdfText(ours), PdfText(theirs));
+        const QList<QByteArray> ourPages = PageImages(ours), theirPages = PageImages(theirs);
+        QVERIFY(!ourPages.isEmpty());
+        QCOMPARE(ourPages.size(), theirPages.size());
+        for (qsizetype i = 0; i < ourPages.size(); ++i)
+            QVERIFY2(ourPages[i] == theirPages[i], qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    }
 }
 
 QTEST_MAIN(BookMenuTest)
