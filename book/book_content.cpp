@@ -404,17 +404,16 @@ void Steps(const BookCalc& c, std::vector<Block>& out) {
     }
 }
 
-// The scheme the conclusion recommends, checked as built: its formulas and its checks.
+// The scheme the conclusion recommends (or the engineer's given design), checked as built: its formulas
+// and its checks.
 void SchemeCheckSection(const BookCalc& c, std::vector<Block>& out) {
     if (!c.scheme) return;
     const SchemeCheck& s = *c.scheme;
-    out.push_back(Heading{2, "七、方案验算"});
-    std::string given = "方案：碳纤维布 " + std::to_string(s.design.ncf) + " 层 × 宽 " + Sig(s.design.bcf, 6) + " mm";
-    if (s.design.stripLayers > 0)
-        given += "；抗剪条带 " + std::to_string(s.design.stripLayers) + " 层，宽 " + Sig(s.design.stripWidth, 6) +
-                 " mm，间距 " + Sig(s.design.stripSpacing, 6) + " mm";
-    out.push_back(Paragraph{given + "。其余输入与材料同上，按该层数计算（" + std::to_string(s.design.ncf) +
-                                " 层的计算见“各层数下的计算”）。",
+    out.push_back(Heading{2, s.given ? "七、给定方案验算" : "七、方案验算"});
+    const std::string given = std::string(s.given ? "给定方案：" : "方案：") + DesignText(s.design);
+    out.push_back(Paragraph{given + (s.given ? "（由设计人给定）。其余输入与材料同上。"
+                                             : "。其余输入与材料同上，按该层数计算（" + std::to_string(s.design.ncf) +
+                                                   " 层的计算见“各层数下的计算”）。"),
                             false, false});
     // The given values are in the sentence above, h0 in the steps.
     for (const StepEntry& e : StepsOf(s.trace))

@@ -87,6 +87,22 @@ std::optional<SchemeCheck> CheckScheme(const std::vector<LayerRun>& layers, cons
     return std::nullopt;
 }
 
+// The given design, checked on the calculation as entered (the check reads
+// nothing that the layer count changes).
+std::optional<SchemeCheck> CheckGiven(const std::vector<LayerRun>& layers, const GivenCheck& given) {
+    if (!given.check) return std::nullopt;
+    SchemeCheck s;
+    s.given = true;
+    s.layer = layers.size();
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].ncf == given.design.ncf) s.layer = i;
+    s.design = given.design;
+    s.stripsNeeded = given.design.stripLayers > 0;
+    s.check = *given.check;
+    s.trace = given.trace;
+    return s;
+}
+
 }  // namespace
 
 std::vector<StepEntry> StepsOf(const Trace& trace) {
@@ -134,7 +150,8 @@ BookCalc RunForBook(TBaseRec& Base, const TBaseInput& input) {
             c.layers.push_back(std::move(run));
             if (stopped) break;
         }
-        c.scheme = CheckScheme(c.layers, input);
+        c.given = CheckGivenDesign(Base, outcome.values.section.h0, input);
+        c.scheme = c.given ? CheckGiven(c.layers, *c.given) : CheckScheme(c.layers, input);
     }
     c.steps = StepsOf(outcome.trace);
     c.outcome = std::move(outcome);

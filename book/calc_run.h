@@ -13,6 +13,7 @@
 #include "calc/calculation.h"
 #include "calc/decisions.h"
 #include "calc/design_check.h"
+#include "calc/given_design.h"
 #include "calc/quantities.h"
 #include "report/run_calculation.h"
 
@@ -59,7 +60,10 @@ struct LayerRun {
 // at the largest spacing in whole kSchemeWidthIncrement that keeps the run's
 // ratio.
 struct SchemeCheck {
-    std::size_t layer = 0;  // the run of layers[layer]
+    // The engineer's given design (calc/given_design.h), checked in place of
+    // the recommended scheme.
+    bool given = false;
+    std::size_t layer = 0;  // the run of layers[layer]; for a given design, layers.size() where none has its count
     GivenDesign design;
     bool stripsNeeded = false;
     int stripLayersThatFit = 0;  // where the strips cannot be placed: the layers that would fit, 0 for none
@@ -94,8 +98,12 @@ struct BookCalc {
     // For a completed calculation: ncf = 1, 2, … while Km stays positive, at
     // most kMaxSchemeLayers.
     std::vector<LayerRun> layers;
-    // The scheme, checked; empty where no layer count passes.
+    // The scheme, checked; empty where no layer count passes. With a given
+    // design, that design checked (SchemeCheck::given), empty where its check
+    // stopped.
     std::optional<SchemeCheck> scheme;
+    // The given design and its check, where the input has one.
+    std::optional<GivenCheck> given;
 };
 
 // The trace as the book prints it, in the order stored.

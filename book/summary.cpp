@@ -35,13 +35,22 @@ std::string DecidingDigits(double value, double limit, int digits) {
     return Sig(value, 17);
 }
 
+// The verdict speaks of the given design where there is one, even where the
+// existing section alone carries M.
+bool JudgesNoSheet(const BookCalc& c) { return !c.given && NoSheetNeeded(c); }
+
+// What the book calls the design it checks.
+std::string SchemeName(const SchemeCheck& s) { return s.given ? "给定方案" : "方案"; }
+
 // Each failed check of the scheme's check, and what to change.
 void SchemeFailures(const BookCalc& c, const SchemeCheck& s, std::vector<Block>& out) {
     for (const DecisionEntry& e : s.trace.decisions) {
         if (!e.Failed()) continue;
         std::string text = "不满足：" + std::string(e.def->title) + "，" + Comparison(c, e) + "，" +
                            std::string(e.def->Consequence(e.holds));
-        if (e.def == &decision::WscfgAtMostOne)
+        if (e.def == &decision::WscfgAtMostOne && s.given)
+            text += "；条带宽度不应大于间距";
+        else if (e.def == &decision::WscfgAtMostOne)
             text += s.stripLayersThatFit > 0 ? "；改用 " + std::to_string(s.stripLayersThatFit) + " 层条带可放下"
                                              : "；" + std::to_string(kMaxSchemeLayers) + " 层以内的条带均放不下，应改用其它加固方式";
         out.push_back(Paragraph{text + "。", false, true});
@@ -104,19 +113,30 @@ void LayerTable(const BookCalc& c, std::vector<Block>& out) {
 }
 
 void SchemeText(const BookCalc& c, std::vector<Block>& out) {
-    if (c.scheme) {
+    if (c.given && !c.given->check) {
+        out.push_back(Paragraph{"给定方案：" + DesignText(c.given->design) + "。给定方案验算在 " + c.given->stoppedAt +
+                                    " 处中止：" + ErrorKindText(c.given->error) + "，应检查给定方案的输入。",
+                                false, true});
+        return;
+    }
+    if (c.scheme && c.scheme->given) {
+        out.push_back(Paragraph{"给定方案：" + DesignText(c.scheme->design) + "（由设计人给定，按其验算）。", false, false});
+    } else if (c.scheme) {
         const SchemeCheck& s = *c.scheme;
         const LayerRun& run = c.layers[s.layer];
         out.push_back(Paragraph{"加固方案：梁底粘贴碳纤维布 " + std::to_string(s.design.ncf) + " 层 × 宽 " +
                                     Sig(s.design.bcf, 6) + " mm（该层数下 bcf = " + AsReported("bcf", run.bcf) +
                                     " mm，按 " + Sig(kSchemeWidthIncrement, 3) + " mm 向上取整）。",
                                 false, false});
+    }
+    if (c.scheme) {
+        const SchemeCheck& s = *c.scheme;
         const DesignCheck& k = s.check;
-        out.push_back(Paragraph{"方案验算：Acf = " + Sig(k.Acf, kBookDigits) + " mm²，受压区高度 x = " +
+        out.push_back(Paragraph{SchemeName(s) + "验算：Acf = " + Sig(k.Acf, kBookDigits) + " mm²，受压区高度 x = " +
                                     Sig(k.x, kBookDigits) + " mm，εcf = " + Sig(k.ecf, kBookDigits) +
                                     "，受弯承载力 Mu = " + Sig(k.Mu, kBookDigits) + " kN·m，M / Mu = " +
                                     DecidingDigits(k.MRatio, 1, kBookDigits) + (k.MRatio <= 1 ? " ≤ 1" : " > 1") +
-                                    "（验算各式见“七、方案验算”）。",
+                                    (s.given ? "（验算各式见“七、给定方案验算”）。" : "（验算各式见“七、方案验算”）。"),
                                 false, false});
         SchemeFailures(c, s, out);
         return;
@@ -139,20 +159,21 @@ void SchemeText(const BookCalc& c, std::vector<Block>& out) {
 }
 
 void Anchorage(const BookCalc& c, std::vector<Block>& out) {
-    if (NoSheetNeeded(c)) {
+    if (JudgesNoSheet(c)) {
         out.push_back(Paragraph{"锚固：无碳纤维布，无需锚固。", false, false});
         return;
     }
     if (!c.scheme) {
-        out.push_back(Paragraph{"锚固：无可行方案，不给出锚固长度。", false, false});
+        out.push_back(Paragraph{c.given ? "锚固：给定方案验算中止，不给出锚固长度。" : "锚固：无可行方案，不给出锚固长度。",
+                                false, false});
         return;
     }
     const SchemeCheck& s = *c.scheme;
     if (!s.check.satisfied) {
-        out.push_back(Paragraph{"锚固：方案验算不满足，不给出锚固长度。", false, false});
+        out.push_back(Paragraph{"锚固：" + SchemeName(s) + "验算不满足，不给出锚固长度。", false, false});
         return;
     }
-    out.push_back(Paragraph{"锚固：Ld = " + Sig(s.check.Ld, kBookDigits) + " mm，按方案的 " +
+    out.push_back(Paragraph{"锚固：Ld = " + Sig(s.check.Ld, kBookDigits) + " mm，按" + SchemeName(s) + "的 " +
                                 std::to_string(s.design.ncf) + " 层由碳纤维布应力 σcf = " +
                                 Sig(s.check.sigmacf, kBookDigits) + " N/mm² 与粘结强度 τcf 求得（Ld = σcf·ncf·tcf / τcf）。",
                             false, false});
@@ -185,9 +206,33 @@ void EnteredShear(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(t);
 }
 
+// The strips of the given design, as given.
+void GivenShear(const BookCalc& c, const SchemeCheck& s, std::vector<Block>& out) {
+    const TBaseRec& r = c.record;
+    const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
+    const std::string against = need ? Comparison(c, *need) : "V = " + AsReported("V", r.V) + " kN";
+    if (!s.stripsNeeded) {
+        out.push_back(Paragraph{"受剪：" + against + "，给定方案无抗剪条带" +
+                                    (s.check.VRatio <= 1 ? "，不需抗剪加固。" : "，受剪承载力不足。"),
+                                false, s.check.VRatio > 1});
+        return;
+    }
+    out.push_back(Paragraph{"受剪：" + against + "，给定抗剪条带 " + std::to_string(s.design.stripLayers) + " 层（" +
+                                std::string(SymbolText("phi")) + " = " + Sig(s.design.phi, kBookDigits) + "），宽 " +
+                                Sig(s.design.stripWidth, 6) + " mm，间距 " + Sig(s.design.stripSpacing, 6) +
+                                " mm，Wscf = " + Sig(s.check.Wscf, kBookDigits) + "，Vbcf = " +
+                                Sig(s.check.Vbcf, kBookDigits) + " kN，V / (Vbrc + Vbcf) = " +
+                                DecidingDigits(s.check.VRatio, 1, kBookDigits) + "。",
+                            false, false});
+}
+
 void Shear(const BookCalc& c, std::vector<Block>& out) {
-    if (NoSheetNeeded(c)) {
+    if (JudgesNoSheet(c)) {
         EnteredShear(c, out);
+        return;
+    }
+    if (c.scheme && c.scheme->given) {
+        GivenShear(c, *c.scheme, out);
         return;
     }
     const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
@@ -252,8 +297,16 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
 
 }  // namespace
 
+std::string DesignText(const GivenDesign& d) {
+    std::string text = "碳纤维布 " + std::to_string(d.ncf) + " 层 × 宽 " + Sig(d.bcf, 6) + " mm";
+    if (d.stripLayers > 0)
+        text += "；抗剪条带 " + std::to_string(d.stripLayers) + " 层，宽 " + Sig(d.stripWidth, 6) + " mm，间距 " +
+                Sig(d.stripSpacing, 6) + " mm";
+    return text;
+}
+
 Scheme ProposedScheme(const BookCalc& c) {
-    if (!c.scheme) return {};
+    if (!c.scheme || c.scheme->layer >= c.layers.size()) return {};
     Scheme s;
     s.run = &c.layers[c.scheme->layer];
     s.width = c.scheme->design.bcf;
@@ -271,8 +324,8 @@ bool NoSheetNeeded(const BookCalc& c) {
 }
 
 std::string VerdictWords(const BookCalc& c) {
-    if (!c.Completed()) return "计算中止";
-    if (NoSheetNeeded(c)) return "不需粘贴碳纤维布";
+    if (!c.Completed() || (c.given && !c.given->check)) return "计算中止";
+    if (JudgesNoSheet(c)) return "不需粘贴碳纤维布";
     if (c.scheme && c.scheme->check.satisfied) return "满足";
     return "不满足";
 }
@@ -281,7 +334,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "一、结论与加固方案"});
     const std::string verdict = VerdictWords(c);
     out.push_back(Paragraph{"结论：" + verdict + "。", false, verdict == "不满足"});
-    const bool noSheet = NoSheetNeeded(c);
+    const bool noSheet = JudgesNoSheet(c);
     if (noSheet) {
         std::string why = Holds(c, decision::McfNegative) ? "Mc < 0" : "按所适用情形的公式求得 Acf = " +
                                                                              AsReported("Acf", c.record.Acf) + " mm² 为负";
@@ -332,7 +385,7 @@ std::vector<std::string> SummaryRow(const BookCalc& c) {
     const std::string member = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
     if (!c.Completed()) return {member, "计算中止", "—", "—", "—", "于 " + std::string(PaperSymbol(c.outcome.error->quantity)) + "：" + ErrorKindText(c.outcome.error->kind)};
     const std::string verdict = VerdictWords(c);
-    if (NoSheetNeeded(c)) {
+    if (JudgesNoSheet(c)) {
         const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
         const std::string strips = need && need->holds ? std::to_string(c.record.ncf) + " 层，Wscf = " +
                                                              AsReported("Wscf", c.record.Wscf)
@@ -342,6 +395,9 @@ std::vector<std::string> SummaryRow(const BookCalc& c) {
             failed += (failed.empty() ? "" : "、") + std::string(e->def->title);
         return {member, verdict, "不需", "—", strips, failed.empty() ? "—" : failed};
     }
+    if (c.given && !c.given->check)
+        return {member, verdict, "给定 " + std::to_string(c.given->design.ncf) + " 层 × " + Sig(c.given->design.bcf, 6) + " mm",
+                "—", "—", "给定方案验算于 " + c.given->stoppedAt + "：" + ErrorKindText(c.given->error)};
     if (!c.scheme) {
         std::string failed;
         for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
@@ -349,10 +405,11 @@ std::vector<std::string> SummaryRow(const BookCalc& c) {
         return {member, verdict, "无", "—", "—", failed.empty() ? "无可行方案" : failed};
     }
     const SchemeCheck& s = *c.scheme;
-    const std::string scheme = std::to_string(s.design.ncf) + " 层 × " + Sig(s.design.bcf, 6) + " mm";
+    const std::string scheme = std::string(s.given ? "给定 " : "") + std::to_string(s.design.ncf) + " 层 × " +
+                               Sig(s.design.bcf, 6) + " mm";
     const bool met = s.check.satisfied;
     const std::string ld = met ? Sig(s.check.Ld, kBookDigits) + " mm" : "—";
-    std::string strips = "不需";
+    std::string strips = s.given ? "无" : "不需";
     if (s.stripsNeeded)
         strips = met ? std::to_string(s.design.stripLayers) + " 层 " + Sig(s.design.stripWidth, 6) + "@" +
                            Sig(s.design.stripSpacing, 6)

@@ -24,6 +24,10 @@ struct Scheme {
 };
 Scheme ProposedScheme(const BookCalc& calc);
 
+// The design in words: "碳纤维布 2 层 × 宽 300 mm；抗剪条带 2 层，宽 100 mm，
+// 间距 200 mm" (the strips only where it has some).
+std::string DesignText(const GivenDesign& design);
+
 // The existing section carries M: no sheet to bond (the shear stated apart).
 bool NoSheetNeeded(const BookCalc& calc);
 

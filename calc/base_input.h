@@ -51,6 +51,15 @@ struct TBaseInput {
     bool CheckBox3 = false;  // keep the bar stress under Ms within fyk
     bool CheckBox4 = false;  // bound ψ to 0.2…1.0
 
+    // A given design to check beside the design (calc/given_design.h): the
+    // sheet's layers and width, the shear strips' layers, width and spacing.
+    // All empty: none, the program designs alone.
+    std::string ncfgEdit;
+    std::string bcfgEdit;
+    std::string nvEdit;
+    std::string wvEdit;
+    std::string svEdit;
+
     bool operator==(const TBaseInput&) const = default;
 };
 

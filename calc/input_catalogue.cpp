@@ -5,14 +5,15 @@ namespace {
 
 TBaseInput StartInput() {
     TBaseInput in{TBaseInput::Zeroed{}};
-    for (const InputSpec& spec : kInputs) {
-        if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
-            in.*(*text) = spec.start;
-        else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member))
-            in.*(*position) = spec.startPosition;
-        else
-            in.*std::get<bool TBaseInput::*>(spec.member) = spec.startPosition != 0;
-    }
+    for (std::span<const InputSpec> table : kInputTables)
+        for (const InputSpec& spec : table) {
+            if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
+                in.*(*text) = spec.start;
+            else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member))
+                in.*(*position) = spec.startPosition;
+            else
+                in.*std::get<bool TBaseInput::*>(spec.member) = spec.startPosition != 0;
+        }
     return in;
 }
 
@@ -26,15 +27,16 @@ const TBaseInput& Start() {
 TBaseInput::TBaseInput() : TBaseInput(Start()) {}
 
 const InputSpec* FindInput(std::string_view name) {
-    for (std::span<const InputSpec> specs : {std::span<const InputSpec>(kInputs), std::span<const InputSpec>(kShownOnlyInputs)})
-        for (const InputSpec& spec : specs)
-            if (spec.name == name) return &spec;
+    if (const InputSpec* spec = FindCalculationInput(name)) return spec;
+    for (const InputSpec& spec : kShownOnlyInputs)
+        if (spec.name == name) return &spec;
     return nullptr;
 }
 
 const InputSpec* FindCalculationInput(std::string_view name) {
-    for (const InputSpec& spec : kInputs)
-        if (spec.name == name) return &spec;
+    for (std::span<const InputSpec> table : kInputTables)
+        for (const InputSpec& spec : table)
+            if (spec.name == name) return &spec;
     return nullptr;
 }
 

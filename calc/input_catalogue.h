@@ -129,7 +129,30 @@ inline constexpr auto kShownOnlyInputs = [] {
     });
 }();
 
-// The input called `name` (of kInputs or kShownOnlyInputs), or nullptr.
+// The given design, checked beside the design: inputs of the calculation like
+// those above (JSON members, CSV columns, beam-file keys), typed in the window
+// in the dialog "验算给定方案…" rather than on the main window's tabs. Empty
+// at start; all empty, there is no given design (calc/given_design.h). The
+// strips take the wrap form of RadioGroup1, as the design's do.
+inline constexpr auto kGivenDesignInputs = [] {
+    using namespace input_rows;
+    using K = InputKind;
+    using T = TBaseInput;
+    return std::to_array<InputSpec>({
+        Field("ncfgEdit", &T::ncfgEdit, K::Integer, "", "给定方案碳纤维布的层数", Hint::Shown, "ncf", "层", ""),
+        Field("bcfgEdit", &T::bcfgEdit, K::Number, "", "给定方案碳纤维布的宽度", Hint::Shown, "bcf", "mm", ""),
+        Field("nvEdit", &T::nvEdit, K::Integer, "", "给定方案抗剪条带的层数", Hint::Shown, "nv", "层", ""),
+        Field("wvEdit", &T::wvEdit, K::Number, "", "给定方案抗剪条带的宽度", Hint::Shown, "wv", "mm", ""),
+        Field("svEdit", &T::svEdit, K::Number, "", "给定方案抗剪条带的间距（中到中）", Hint::Shown, "sv", "mm", ""),
+    });
+}();
+
+// Every input of the calculation, in the order of TBaseInput's members: the
+// main window's (kInputs), then the given design's.
+inline constexpr std::array<std::span<const InputSpec>, 2> kInputTables = {
+    std::span<const InputSpec>(kInputs), std::span<const InputSpec>(kGivenDesignInputs)};
+
+// The input called `name` (of kInputs, kGivenDesignInputs or kShownOnlyInputs), or nullptr.
 const InputSpec* FindInput(std::string_view name);
 
 // The input of the calculation called `name`, the key of a JSON member or a

@@ -57,6 +57,8 @@ public:
     // them again.
     Read Take(CsvRecord&& record, CsvBeam& beam, InputErrors& errors, std::string& identifier);
     bool HeaderRead() const { return headerRead_; }
+    // The inputs the header's columns name (nullptr for an unknown one).
+    const std::vector<const InputSpec*>& Columns() const { return columns_; }
     // Cells are separated by ";" (Excel where the decimal mark is a comma):
     // a real number written with a decimal comma ("35,5") is read as such,
     // with a note.

@@ -1,7 +1,11 @@
 #include "tools/csv_output.h"
 
 #include <array>
+#include <optional>
 
+#include "calc/given_design.h"
+#include "calc/number_text.h"
+#include "calc/quantities.h"
 #include "report/report_segments.h"
 #include "tools/failure_message.h"
 
@@ -33,12 +37,36 @@ const std::array<const ReportSegment*, 7> kValueColumns = {
 // The result text and the value columns left empty.
 const std::string kEmptyValues(kValueColumns.size(), ',');
 
+// The check's columns: the symbols of its quantities, and the verdict.
+std::string CheckHeader() {
+    return "," + std::string(FindSymbol(formula::MugOfX.name)->symbol) + "," +
+           std::string(FindSymbol(formula::MRatio.name)->symbol) + ",verdict";
+}
+
+// The check of the given design of `input`, or empty cells where it has none
+// or the calculation did not finish.
+std::string CheckCells(const Outcome& outcome, const TBaseRec& Base, const TBaseInput& input) {
+    const std::optional<GivenCheck> given =
+        outcome.Finished() ? CheckGivenDesign(Base, outcome.values.section.h0, input) : std::nullopt;
+    if (!given) return ",,,";
+    if (!given->check) return ",,," + CsvField(GivenVerdict(*given));
+    return "," + FormatFixed(given->check->Mu, 2) + "," + FormatFixed(given->check->MRatio, 4) + "," +
+           CsvField(GivenVerdict(*given));
+}
+
 }  // namespace
 
-std::string CsvHeader() {
+bool CsvCheckColumns(const std::vector<const InputSpec*>& inputColumns) {
+    for (const InputSpec* column : inputColumns)
+        for (const InputSpec& spec : kGivenDesignInputs)
+            if (column == &spec) return true;
+    return false;
+}
+
+std::string CsvHeader(bool checkColumns) {
     std::string header = "BaseName,ResultText";
     for (const ReportSegment* column : kValueColumns) header += "," + std::string(column->quantity);
-    return header + ",error,warnings\r\n";
+    return header + ",error,warnings" + (checkColumns ? CheckHeader() : "") + "\r\n";
 }
 
 namespace {
@@ -52,8 +80,8 @@ std::string WarningsField(const InputErrors& warnings) {
 }  // namespace
 
 std::string CsvRow(const std::string& identifier, const Outcome& outcome, const TBaseRec& Base,
-                   const InputErrors& warnings) {
-    const std::string end = "," + WarningsField(warnings) + "\r\n";
+                   const InputErrors& warnings, const TBaseInput* input) {
+    const std::string end = "," + WarningsField(warnings) + (input ? CheckCells(outcome, Base, *input) : "") + "\r\n";
     std::string row = CsvField(identifier) + ",";
     const std::string error = outcome.error ? CsvField(MessageNamingInputs(*outcome.error).english) : "";
     if (!outcome.Finished()) return row + kEmptyValues + "," + error + end;
@@ -64,8 +92,9 @@ std::string CsvRow(const std::string& identifier, const Outcome& outcome, const 
     return row + "," + error + end;
 }
 
-std::string CsvUnusableRow(const std::string& identifier, const std::string& reason) {
-    return CsvField(identifier) + "," + kEmptyValues + "," + CsvField("unusable input: " + reason) + ",\r\n";
+std::string CsvUnusableRow(const std::string& identifier, const std::string& reason, bool checkColumns) {
+    return CsvField(identifier) + "," + kEmptyValues + "," + CsvField("unusable input: " + reason) + "," +
+           (checkColumns ? ",,," : "") + "\r\n";
 }
 
 }  // namespace karvelo::cli

@@ -5,6 +5,7 @@
 #include "book/calc_run.h"
 #include "book/summary.h"
 #include "calc/flexure.h"
+#include "calc/given_design.h"
 #include "calc/input_catalogue.h"
 #include "report/report.h"
 #include "tools/csv_output.h"
@@ -71,6 +72,7 @@ void Calculate(FloorRow& row) {
     r = {};
     if (row.kind == FloorRow::Kind::Unusable) {
         r.csv = CsvUnusableRow(row.identifier, row.reason);
+        r.csvWithChecks = CsvUnusableRow(row.identifier, row.reason, true);
         return;
     }
     // As karvelo-calc --csv: a fresh record, no report text, no report file.
@@ -82,6 +84,7 @@ void Calculate(FloorRow& row) {
     Outcome outcome = RunCalculation(Base, row.input, options);
     WriteReport(outcome, target);
     r.csv = CsvRow(row.input.BaseNameEdit, outcome, Base, row.warnings);
+    r.csvWithChecks = CsvRow(row.input.BaseNameEdit, outcome, Base, row.warnings, &row.input);
     // The book's conclusion, on a fresh record as well.
     TBaseRec fresh;
     const book::BookCalc calc = book::RunForBook(fresh, row.input);
@@ -125,20 +128,31 @@ Floor ReadBeamFiles(const std::vector<std::string>& paths) {
 }
 
 std::string FloorInputCsv(const std::vector<FloorRow>& rows) {
+    // The given design's columns only where some beam has one: a floor
+    // without is written as before.
+    bool given = false;
+    for (const FloorRow& row : rows) given |= row.kind == FloorRow::Kind::Beam && HasGivenDesign(row.input);
     std::string out = kCsvByteOrderMark;
     for (const InputSpec& spec : kInputs) out += (&spec == kInputs.data() ? "" : ",") + std::string(spec.name);
+    if (given)
+        for (const InputSpec& spec : kGivenDesignInputs) out += "," + std::string(spec.name);
     out += "\r\n";
     for (const FloorRow& row : rows) {
         if (row.kind != FloorRow::Kind::Beam) continue;
         for (const InputSpec& spec : kInputs) out += (&spec == kInputs.data() ? "" : ",") + InputCell(row.input, spec);
+        if (given)
+            for (const InputSpec& spec : kGivenDesignInputs) out += "," + InputCell(row.input, spec);
         out += "\r\n";
     }
     return out;
 }
 
 std::string FloorResultCsv(const std::vector<FloorRow>& rows) {
-    std::string out = std::string(kCsvByteOrderMark) + CsvHeader();
-    for (const FloorRow& row : rows) out += row.result.csv;
+    // With the check's columns where the floor's input CSV has the given design's.
+    bool given = false;
+    for (const FloorRow& row : rows) given |= row.kind == FloorRow::Kind::Beam && HasGivenDesign(row.input);
+    std::string out = std::string(kCsvByteOrderMark) + CsvHeader(given);
+    for (const FloorRow& row : rows) out += given ? row.result.csvWithChecks : row.result.csv;
     return out;
 }
 

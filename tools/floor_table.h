@@ -17,6 +17,7 @@ namespace karvelo::cli {
 // What a row's calculation gave.
 struct FloorResult {
     std::string csv;                   // the row karvelo-calc --csv prints for it, CR LF included
+    std::string csvWithChecks;         // the same with the given design's check columns (tools/csv_output.h)
     std::vector<std::string> summary;  // the book's summary row: member, verdict, scheme, Ld, strips, failed checks
     bool stopped = false;              // the calculation stopped
     bool failed = false;               // it completed, but not as a design that holds (a check, 截面不够)
@@ -65,11 +66,14 @@ Floor ReadFloorCsv(const std::string& path);
 Floor ReadBeamFiles(const std::vector<std::string>& paths);
 
 // The table as an input of karvelo-calc --csv: UTF-8 with a byte-order mark,
-// a header of every input key, one row per beam (list positions as numbers,
+// a header of every input key of the main window, and of the given design
+// where some beam has one, one row per beam (list positions as numbers,
 // check boxes as true/false); unusable rows are left out.
 std::string FloorInputCsv(const std::vector<FloorRow>& rows);
 
-// The results as karvelo-calc --csv prints them, byte for byte.
+// The results as karvelo-calc --csv prints them, byte for byte, for the
+// table's input CSV (FloorInputCsv): the check's columns where some beam has a
+// given design.
 std::string FloorResultCsv(const std::vector<FloorRow>& rows);
 
 }  // namespace karvelo::cli

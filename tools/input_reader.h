@@ -36,7 +36,8 @@ struct InputItem {
 class InputReader {
 public:
     struct Handlers {
-        std::function<void()> header;                    // CSV: a usable header row was read
+        // CSV: a usable header row was read, naming these inputs.
+        std::function<void(const std::vector<const InputSpec*>& columns)> header;
         std::function<void(const InputItem&)> item;      // in input order
         std::function<void(const InputError&)> message;  // a note, or why the rest of the input cannot be read
     };

@@ -117,10 +117,11 @@ int RunJsonLines(const Options& options, Output& out, std::ostream& err) {
 int RunCsv(const Options& options, Output& out, std::ostream& err) {
     Run run(options, out);
     RunState state;
+    bool checks = false;  // the input names the given design's columns
     auto take = [&](const InputItem& item) {
         if (item.kind == InputItem::Kind::Unusable) {
             err << Describe(item.error) << '\n';
-            out << CsvUnusableRow(item.identifier, item.error.message.english);
+            out << CsvUnusableRow(item.identifier, item.error.message.english, checks);
             if (run.folder) run.folder->RemoveStale(item.line, item.identifier);
             return;
         }
@@ -134,11 +135,15 @@ int RunCsv(const Options& options, Output& out, std::ostream& err) {
         options.reportText = target.file.has_value();
         Outcome outcome = RunCalculation(Base, item.input, options);
         WriteReport(outcome, target);
-        out << CsvRow(item.input.BaseNameEdit, outcome, Base, item.warnings);
+        out << CsvRow(item.input.BaseNameEdit, outcome, Base, item.warnings, checks ? &item.input : nullptr);
         run.Done(item, outcome, state, err);
     };
     try {
-        run.reader.Read({[&] { out << kCsvByteOrderMark << CsvHeader(); }, take,
+        run.reader.Read({[&](const std::vector<const InputSpec*>& columns) {
+                             checks = CsvCheckColumns(columns);
+                             out << kCsvByteOrderMark << CsvHeader(checks);
+                         },
+                         take,
                          [&](const InputError& e) { PrintMessage(err, e); }});
     } catch (const std::bad_alloc&) {
         throw OutOfMemory{run.Current()};

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 
+#include "calc/given_design.h"
 #include "calc/input_catalogue.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
@@ -24,6 +25,7 @@
 #include "report/run_calculation.h"
 #include "ui/Unit8.h"
 #include "ui/beam_file.h"
+#include "ui/check_design_dialog.h"
 #include "ui/floor_window.h"
 
 karvelo::TBaseRec Base;
@@ -486,7 +488,8 @@ void TForm1::BuildFileActions() {
     NewAction = action("NewAction", QStringLiteral("新建梁"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewBeam);
     FloorAction = action("FloorAction", QStringLiteral("梁表…"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::OpenFloorWindow);
     AddToFloorAction = action("AddToFloorAction", QStringLiteral("加入梁表"), QKeySequence(), &TForm1::AddToFloor);
-    Memo1Book->inputActions = {NewAction, SaveAction, OpenAction, FloorAction, AddToFloorAction};
+    CheckDesignAction = action("CheckDesignAction", QStringLiteral("验算给定方案…"), QKeySequence(), &TForm1::CheckGivenDesign);
+    Memo1Book->inputActions = {NewAction, SaveAction, OpenAction, FloorAction, AddToFloorAction, CheckDesignAction};
     RecentMenu = new QMenu(QStringLiteral("最近打开"), this);
     RecentMenu->setObjectName("RecentMenu");
     connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
@@ -620,6 +623,7 @@ void TForm1::ShowInput(const karvelo::TBaseInput& in) {
             emit list->Change();
         }
     };
+    karvelo::CopyGivenDesign(in, givenDesign_);
     for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
         const karvelo::InputSpec& spec = karvelo::kInputs[i];
         if (spec.kind == InputKind::Selection)
@@ -790,6 +794,7 @@ karvelo::TBaseInput TForm1::ReadForm() const {
             break;
         }
     }
+    karvelo::CopyGivenDesign(givenDesign_, in);
     return in;
 }
 
@@ -805,6 +810,8 @@ void TForm1::Button1Click() {
         return;
     }
     ShowWidthHint();
+    if (const QString answer = GivenCheckText(Base, outcome.values.section.h0, input); !answer.isEmpty())
+        Memo1->appendPlainText("\n" + answer);
     Memo1Book->Completed(before, input);
     resultShown_ = true;
     shownBeam_ = QString::fromStdString(input.BaseNameEdit);

@@ -104,6 +104,15 @@ public:
     void AddToFloor();
     QAction *FloorAction, *AddToFloorAction;
 
+    // "验算给定方案…" in the memo's context menu: the given design's dialog
+    // (ui/check_design_dialog.h); on 验算 the beam is calculated as by 计算
+    // and the check's answer follows the report in the memo. The given
+    // design is an input of the beam (ReadForm, ShowInput). The dialog is
+    // run by `askGivenDesign`, replaceable by tests (true for 验算).
+    void CheckGivenDesign();
+    std::function<bool(class CheckDesignDialog& dialog)> askGivenDesign;
+    QAction* CheckDesignAction;
+
     QTabWidget* PageControl1;
     QWidget* TabSheet1;  // "基本参数"
     QWidget* TabSheet2;  // "详细结果"
@@ -217,6 +226,7 @@ private:
     bool resultShown_ = false;
     bool quiet_ = false;  // the controls are being set from code: no input change
     QString shownBeam_;   // the identifier of the calculation shown
+    karvelo::TBaseInput givenDesign_;  // its given design's inputs: the dialog's, not the tabs'
 
     // The control of each input of the catalogue, in its order.
     std::vector<QWidget*> inputControls_;

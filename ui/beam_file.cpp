@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "beam_input/beam_object.h"
+#include "calc/given_design.h"
 #include "calc/input_catalogue.h"
 #include "calc/list_entries.h"
 
@@ -31,6 +32,11 @@ std::string Text(const TBaseInput& input) {
             object[key] = input.*std::get<bool TBaseInput::*>(spec.member);
         }
     }
+    // The given design only where there is one: a beam without it is
+    // written as before, and read by a Karvelo that knows no given design.
+    if (karvelo::HasGivenDesign(input))
+        for (const InputSpec& spec : karvelo::kGivenDesignInputs)
+            object[std::string(spec.name)] = input.*std::get<std::string TBaseInput::*>(spec.member);
     // Texts that are not UTF-8 cannot come from the window; should one, it is
     // written with U+FFFD rather than refused.
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -17,7 +17,8 @@ namespace beam_file {
 
 inline constexpr const char* kSuffix = "karvelo";
 
-// The file's bytes for `input`: every input of the catalogue, in its order.
+// The file's bytes for `input`: every input of the main window (kInputs), in
+// the catalogue's order, then the given design's inputs where there is one.
 std::string Text(const karvelo::TBaseInput& input);
 
 // Reads a beam file's bytes (a .karvelo file, or a .jsonl file of one

@@ -50,6 +50,22 @@ TEST(BeamObject, AnyLayoutOfOneObjectReadsTheSame) {
     }
 }
 
+// The given design's keys are rows of the catalogue like the others: read
+// as texts in both programs, refused as another type is, with their caption.
+TEST(BeamObject, GivenDesignKeysReadAsEveryInput) {
+    TBaseInput expected;
+    expected.ncfgEdit = "2", expected.bcfgEdit = "300", expected.nvEdit = "1", expected.wvEdit = "100",
+    expected.svEdit = "250";
+    const char* bytes = R"({"ncfgEdit":"2","bcfgEdit":"300","nvEdit":"1","wvEdit":"100","svEdit":"250"})";
+    EXPECT_TRUE(Read(bytes) == expected);
+    EXPECT_TRUE(Read(bytes, kCommandLine) == expected);
+    const BeamFault fault = FaultOf(R"({"ncfgEdit":2})");
+    EXPECT_EQ(fault.kind, BeamFault::Kind::NotText);
+    EXPECT_EQ(fault.key, "ncfgEdit");
+    EXPECT_NE(FaultMessage(fault, Language::Chinese).find(FindInput("ncfgEdit")->caption), std::string::npos)
+        << FaultMessage(fault, Language::Chinese);
+}
+
 TEST(BeamObject, ListEntriesByTextOrPosition) {
     const std::int32_t c35 = kConcreteList.Position("C35");
     EXPECT_EQ(Read(R"({"CStr":"C35"})").CStr, c35);

@@ -394,6 +394,63 @@ TEST(BookSummary, ConclusionOfTheSchemeChecked) {
     }
 }
 
+// With a given design the book judges that design: the verdict, the
+// anchorage, the strips, the check section and the summary row are its own;
+// blank fields are no design.
+TEST(BookSummary, GivenDesignIsTheDesignJudged) {
+    struct Case {
+        const char* what;
+        void (*change)(TBaseInput&);
+        const char* verdict;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    const std::vector<Case> cases = {
+        {"a sheet that carries M", [](TBaseInput& i) { i.ncfgEdit = "2", i.bcfgEdit = "450"; }, "满足",
+         {"给定方案：碳纤维布 2 层 × 宽 450 mm", "七、给定方案验算", "按给定方案的 2 层", "给定方案无抗剪条带，不需抗剪加固"},
+         {"加固方案：梁底", "七、方案验算"}},
+        {"a sheet too small", [](TBaseInput& i) { i.ncfgEdit = "1", i.bcfgEdit = "100"; }, "不满足",
+         {"不满足：受弯承载力", "锚固：给定方案验算不满足"}, {"锚固：Ld"}},
+        {"a design where the bars alone carry M",
+         [](TBaseInput& i) { i.MEdit = "300", i.MiEdit = "50", i.ncfgEdit = "1", i.bcfgEdit = "100"; }, "满足",
+         {"给定方案：碳纤维布 1 层 × 宽 100 mm"}, {"结论：不需粘贴碳纤维布"}},
+        {"strips that do not carry V",
+         [](TBaseInput& i) {
+             i.VEdit = "900", i.ncfgEdit = "3", i.bcfgEdit = "450", i.nvEdit = "1", i.wvEdit = "100", i.svEdit = "100";
+         },
+         "不满足", {"给定抗剪条带 1 层", "宽 100 mm，间距 100 mm"}, {"锚固：Ld"}},
+        {"strips wider than their spacing",
+         [](TBaseInput& i) {
+             i.ncfgEdit = "2", i.bcfgEdit = "450", i.nvEdit = "1", i.wvEdit = "200", i.svEdit = "100";
+         },
+         "不满足", {"条带宽度不应大于间距"}, {"层以内的条带均放不下"}},
+        {"a design that stops", [](TBaseInput& i) { i.ncfgEdit = "2", i.bcfgEdit = "1e999"; }, "计算中止",
+         {"给定方案验算在 bcf 处中止"}, {"锚固：Ld", "七、"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBaseInput in;
+        k.change(in);
+        const BookCalc c = RunBeam(in);
+        ASSERT_TRUE(c.given);
+        EXPECT_EQ(c.scheme.has_value(), c.given->check.has_value());
+        if (c.scheme) EXPECT_TRUE(c.scheme->given);
+        const Chapter ch = BuildChapter(c, kDate);
+        EXPECT_EQ(ch.verdict, k.verdict);
+        EXPECT_EQ(ch.summary.at(1), k.verdict);
+        EXPECT_TRUE(ch.summary.at(2).starts_with("给定 ")) << ch.summary.at(2);
+        const std::string text = AllText(ch);
+        EXPECT_NE(text.find(std::string("结论：") + k.verdict + "。"), std::string::npos) << text;
+        for (const char* p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        for (const char* a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
+    }
+    TBaseInput blank;
+    blank.ncfgEdit = " ", blank.svEdit = "　";
+    const BookCalc c = RunBeam(blank);
+    EXPECT_FALSE(c.given);
+    EXPECT_EQ(AllText(BuildChapter(c, kDate)), AllText(BuildChapter(RunBeam(TBaseInput{}), kDate)));
+}
+
 TEST(BookSummary, NoSchemeThatFailsACheck) {
     for (const verification::WorkedBeam& w : verification::WorkedBeams()) {
         if (!w.path) continue;

@@ -23,6 +23,9 @@
 
 #include "calc/arith.h"
 #include "calc/calculation.h"
+#include "calc/given_design.h"
+#include "calc/number_text.h"
+#include "calc/quantities.h"
 #include "calc/input_catalogue.h"
 #include "calc/record_fields.h"
 #include "materials/selection_lists.h"
@@ -290,6 +293,50 @@ TEST_F(Cli, CsvModeCalculatesEachRowOnAFreshRecord) {
     // The width of the row before does not carry over.
     EXPECT_TRUE(rows[2].starts_with("L-2,截面不够,224.6,-1.0,0.0,")) << rows[2];
     EXPECT_EQ(rows[3], "L-3,,,,,,,,," + cli::CsvField(stopped.error) + ",");
+}
+
+// A CSV naming the given design's columns gets the check's three columns at
+// the end, the same values as the check in the core, empty for a row without
+// a design and for a row that stops; one that names none keeps the columns
+// (CsvModeCalculatesEachRowOnAFreshRecord above).
+TEST_F(Cli, CsvWithGivenDesignColumnsGetsTheChecksColumnsAtTheEnd) {
+    Result r = Run("--csv -",
+                   "BaseNameEdit,MEdit,ncfgEdit,bcfgEdit,nvEdit,wvEdit,svEdit,CStr,EcStr\r\n"
+                   "G-1,515,2,450,1,100,200," + kC30 + ",2.55\r\n"
+                   "G-2,515,1,100,,,," + kC30 + ",2.55\r\n"
+                   "G-3,515,,,,,," + kC30 + ",2.55\r\n"
+                   "G-4,515,2,450,,,," + kOtherConcrete + ",\r\n"
+                   "\"unterminated\r\n");
+    EXPECT_EQ(r.status, 2);  // the unusable end of the input
+    auto rows = SplitRows(r.out);
+    ASSERT_EQ(rows.size(), 6u) << r.out;
+    EXPECT_EQ(rows[0], "\xEF\xBB\xBF" "BaseName,ResultText,x,Acf,bcf,Ld,Vbrc,Wscf,Vbcf,error,warnings," +
+                           std::string(FindSymbol("Mug")->symbol) + "," + std::string(FindSymbol("MRatio")->symbol) +
+                           ",verdict");
+    auto expected = [](const std::string& ncf, const std::string& bcf, const std::string& nv, const std::string& wv,
+                       const std::string& sv) {
+        TBaseInput in;
+        in.MEdit = "515", in.ncfgEdit = ncf, in.bcfgEdit = bcf, in.nvEdit = nv, in.wvEdit = wv, in.svEdit = sv;
+        TBaseRec base;
+        const Outcome outcome = RunCalculation(base, in);
+        const std::optional<GivenCheck> g = CheckGivenDesign(base, outcome.values.section.h0, in);
+        return "," + FormatFixed(g->check->Mu, 2) + "," + FormatFixed(g->check->MRatio, 4) + "," +
+               cli::CsvField(GivenVerdict(*g));
+    };
+    const std::string passes = expected("2", "450", "1", "100", "200");
+    const std::string fails = expected("1", "100", "", "", "");
+    EXPECT_TRUE(rows[1].starts_with("G-1,bcf=762mm,")) << rows[1];
+    EXPECT_TRUE(rows[1].ends_with(",," + passes)) << rows[1];
+    EXPECT_TRUE(passes.ends_with(",满足")) << passes;
+    EXPECT_TRUE(rows[2].ends_with(",," + fails)) << rows[2];
+    EXPECT_NE(fails.find(",不满足："), std::string::npos) << fails;
+    // The report's columns are those of the beam without a design.
+    EXPECT_EQ(rows[3], rows[1].substr(0, rows[1].size() - passes.size()).replace(0, 3, "G-3") + ",,,");
+    EXPECT_TRUE(rows[4].starts_with("G-4,,,,,,,,,")) << rows[4];
+    EXPECT_TRUE(rows[4].ends_with(",,,,")) << rows[4];
+    // An unusable row keeps the width of the others.
+    EXPECT_TRUE(rows[5].starts_with(",,,,,,,,,unusable input: ")) << rows[5];
+    EXPECT_TRUE(rows[5].ends_with(",,,,")) << rows[5];
 }
 
 TEST_F(Cli, CsvQuotedEmptyIdentifierIsABeamAndAnEmptyLineIsNot) {

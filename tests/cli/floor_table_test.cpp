@@ -156,6 +156,8 @@ TEST_F(FloorTable, InputCsvReadsBackAsTheSameFloor) {
     floor.rows[0].input.RadioGroup1 = -1;
     floor.rows[0].input.CheckBox1 = false;
     floor.rows[1].input.BaseNameEdit = "L-2, \"东\"";
+    // A given design on one beam: the columns of every row, the check's results.
+    floor.rows[2].input.ncfgEdit = "2", floor.rows[2].input.bcfgEdit = "450";
     for (FloorRow& row : floor.rows) cli::Calculate(row);
 
     const fs::path saved = dir_ / "saved.csv";
@@ -172,6 +174,9 @@ TEST_F(FloorTable, InputCsvReadsBackAsTheSameFloor) {
     EXPECT_EQ(cli::FloorResultCsv(back.rows), CalcCsv(saved));
     EXPECT_EQ(back.rows[1].input.BaseNameEdit, "L-2, \"东\"");
     EXPECT_EQ(back.rows[0].input.RadioGroup1, -1);
+    EXPECT_EQ(back.rows[2].input.bcfgEdit, "450");
+    EXPECT_NE(bytes.find(",ncfgEdit,bcfgEdit,nvEdit,wvEdit,svEdit\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(cli::FloorResultCsv(back.rows).find(",verdict\r\n"), std::string::npos);
 }
 
 TEST_F(FloorTable, AnEditedCellIsReadAsTheReaderReadsItAndRecalculatesItsRow) {

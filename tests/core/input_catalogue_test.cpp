@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "calc/given_design.h"
 #include "calc/input_catalogue.h"
 
 namespace karvelo {
@@ -29,13 +30,14 @@ std::size_t SizeOf(const InputMember& member) {
 // could hide in, and fill the whole record: none is missing, none is there twice.
 TEST(InputCatalogue, CoversEveryMemberOnceInOrder) {
     std::size_t end = 0;
-    for (const InputSpec& spec : kInputs) {
-        SCOPED_TRACE(spec.name);
-        const std::size_t offset = OffsetOf(spec.member);
-        EXPECT_GE(offset, end);
-        EXPECT_LT(offset - end, SizeOf(spec.member)) << "a gap before this member";
-        end = offset + SizeOf(spec.member);
-    }
+    for (std::span<const InputSpec> table : kInputTables)
+        for (const InputSpec& spec : table) {
+            SCOPED_TRACE(spec.name);
+            const std::size_t offset = OffsetOf(spec.member);
+            EXPECT_GE(offset, end);
+            EXPECT_LT(offset - end, SizeOf(spec.member)) << "a gap before this member";
+            end = offset + SizeOf(spec.member);
+        }
     EXPECT_LE(sizeof(TBaseInput) - end, alignof(TBaseInput) - 1) << "members after the last input";
 }
 
@@ -57,38 +59,42 @@ TEST(InputCatalogue, NamesAreTheMembersOwn) {
         {"EsStr", &TBaseInput::EsStr},               {"fyvStr", &TBaseInput::fyvStr},
         {"tcfEdit", &TBaseInput::tcfEdit},           {"CheckBox1", &TBaseInput::CheckBox1},
         {"CheckBox2", &TBaseInput::CheckBox2},       {"CheckBox3", &TBaseInput::CheckBox3},
-        {"CheckBox4", &TBaseInput::CheckBox4},
+        {"CheckBox4", &TBaseInput::CheckBox4},       {"ncfgEdit", &TBaseInput::ncfgEdit},
+        {"bcfgEdit", &TBaseInput::bcfgEdit},         {"nvEdit", &TBaseInput::nvEdit},
+        {"wvEdit", &TBaseInput::wvEdit},             {"svEdit", &TBaseInput::svEdit},
     };
-    ASSERT_EQ(std::size(members), kInputs.size());
+    ASSERT_EQ(std::size(members), kInputs.size() + kGivenDesignInputs.size());
     for (const auto& [name, member] : members) {
         const InputSpec* spec = FindInput(name);
         ASSERT_TRUE(spec) << name;
         EXPECT_TRUE(spec->member == member) << name;
+        EXPECT_EQ(FindCalculationInput(name), spec) << name;
     }
 }
 
 TEST(InputCatalogue, KindsFitTheMembersAndEveryInputHasACaption) {
     std::set<std::string_view> names;
-    for (const InputSpec& spec : kInputs) {
-        SCOPED_TRACE(spec.name);
-        EXPECT_TRUE(names.insert(spec.name).second) << "named twice";
-        EXPECT_FALSE(spec.caption.empty());
-        switch (spec.kind) {
-        case InputKind::Text:
-        case InputKind::Number:
-        case InputKind::Integer:
-            EXPECT_TRUE(std::holds_alternative<std::string TBaseInput::*>(spec.member));
-            break;
-        case InputKind::Selection:
-        case InputKind::Radio:
-            EXPECT_TRUE(std::holds_alternative<std::int32_t TBaseInput::*>(spec.member));
-            break;
-        case InputKind::CheckBox: EXPECT_TRUE(std::holds_alternative<bool TBaseInput::*>(spec.member)); break;
+    for (std::span<const InputSpec> table : kInputTables)
+        for (const InputSpec& spec : table) {
+            SCOPED_TRACE(spec.name);
+            EXPECT_TRUE(names.insert(spec.name).second) << "named twice";
+            EXPECT_FALSE(spec.caption.empty());
+            switch (spec.kind) {
+            case InputKind::Text:
+            case InputKind::Number:
+            case InputKind::Integer:
+                EXPECT_TRUE(std::holds_alternative<std::string TBaseInput::*>(spec.member));
+                break;
+            case InputKind::Selection:
+            case InputKind::Radio:
+                EXPECT_TRUE(std::holds_alternative<std::int32_t TBaseInput::*>(spec.member));
+                break;
+            case InputKind::CheckBox: EXPECT_TRUE(std::holds_alternative<bool TBaseInput::*>(spec.member)); break;
+            }
+            if (spec.kind == InputKind::Number || spec.kind == InputKind::Integer) {
+                EXPECT_FALSE(spec.symbol.empty());
+            }
         }
-        if (spec.kind == InputKind::Number || spec.kind == InputKind::Integer) {
-            EXPECT_FALSE(spec.symbol.empty());
-        }
-    }
     for (const InputSpec& spec : kShownOnlyInputs) {
         EXPECT_EQ(FindInput(spec.name), &spec) << spec.name;
         EXPECT_TRUE(names.insert(spec.name).second) << spec.name << " is also an input";
@@ -110,6 +116,8 @@ TEST(InputCatalogue, DefaultInputHoldsTheStartValues) {
     EXPECT_TRUE(in.CheckBox1 && in.CheckBox2 && in.CheckBox3);
     EXPECT_FALSE(in.CheckBox4);  // ψ as formed unless asked
     EXPECT_EQ(FindInput("EcfEdit")->start, "2.1");
+    for (const InputSpec& spec : kGivenDesignInputs) EXPECT_EQ(spec.start, "") << spec.name;
+    EXPECT_FALSE(HasGivenDesign(in));  // the program designs
     const TBaseInput zeroed{TBaseInput::Zeroed{}};
     EXPECT_TRUE(zeroed.bEdit.empty() && zeroed.CStr == 0 && !zeroed.CheckBox1);
 }
