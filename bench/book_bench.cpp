@@ -2,8 +2,8 @@
 // of 1 000 beams with its table of contents (aim: under 30 s), each from the
 // calculation to the file on disk; and a book of 10 000 beams streamed as
 // karvelo-calc --book writes it, each chapter made as its pages are drawn,
-// with the process's peak memory (aim: under 100 MB) and the processor time
-// per beam. It runs first, so that its peak is its own.
+// with the process's peak memory (aim: under 60 MB, bookmarks included) and
+// the processor time per beam. It runs first, so that its peak is its own.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
