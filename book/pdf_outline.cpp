@@ -67,6 +67,10 @@ std::string PdfText(std::string_view utf8) {
 
 }  // namespace
 
+// The section titles looked up before a title is stored again: a book's
+// sections have a few fixed names; beyond these a title is simply stored.
+constexpr std::size_t kSectionTitles = 64;
+
 void Bookmarks::Add(int level, std::string_view title, int page, double top) {
     Entry e{top, 0, static_cast<std::uint64_t>(level), static_cast<std::uint32_t>(title.size()), page};
     const auto same = [&](const Entry& s) { return std::string_view(text_).substr(s.at, s.size) == title; };
@@ -77,7 +81,7 @@ void Bookmarks::Add(int level, std::string_view title, int page, double top) {
     } else {
         e.at = text_.size();
         text_.append(title);
-        if (level > 1) sectionTitles_.push_back(e);
+        if (level > 1 && sectionTitles_.size() < kSectionTitles) sectionTitles_.push_back(e);
     }
     entries_.push_back(e);
 }

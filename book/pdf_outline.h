@@ -43,7 +43,7 @@ private:
     };
     std::vector<Entry> entries_;
     std::string text_;                   // the titles, one after another
-    std::vector<Entry> sectionTitles_;   // the titles below level 1 seen so far, each once (few)
+    std::vector<Entry> sectionTitles_;   // the first titles below level 1, each once
 };
 
 // The PDF with the bookmarks appended, or nullopt when its structure is not
