@@ -2,8 +2,8 @@
 // of 1 000 beams with its table of contents (aim: under 30 s), each from the
 // calculation to the file on disk; and a book of 10 000 beams streamed as
 // karvelo-calc --book writes it, each chapter made as its pages are drawn,
-// with the process's peak memory (aim: under 100 MB) and the processor time
-// per beam. It runs first, so that its peak is its own.
+// with the process's peak memory (aim: under 60 MB, bookmarks included) and
+// the processor time per beam. It runs first, so that its peak is its own.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -16,6 +16,7 @@
 #include "bench/temp_dir.h"
 #include "book/book_content.h"
 #include "book/calc_run.h"
+#include "book/packed_input.h"
 #include "book/render/book_render.h"
 #include "book/render/page_flow.h"
 #include "verification/worked_beams.h"
@@ -57,22 +58,26 @@ void Book(benchmark::State& state, std::size_t count) {
 void BM_StreamedBookOf10000Beams(benchmark::State& state) {
     TempDir dir;
     const std::string path = (dir.path() / "book.pdf").string();
-    const std::vector<TBaseInput> beams = Beams(10000);
+    const std::vector<TBaseInput> kinds = Beams(verification::WorkedBeams().size());
+    constexpr std::size_t kBeams = 10000;
     for (auto _ : state) {
-        // As karvelo-calc keeps a beam: its input and the record before it.
-        std::vector<TBaseRec> before;
+        // As karvelo-calc keeps a beam: its input packed; the record it ran
+        // on (one record for all, as in JSON Lines) is made again in turn.
+        std::vector<book::PackedInput> beams;
         book::ChapterSource chapters;
         TBaseRec Base;
-        for (const TBaseInput& in : beams) {
-            before.push_back(Base);
+        for (std::size_t i = 0; i < kBeams; ++i) {
+            const TBaseInput& in = kinds[i % kinds.size()];
+            beams.emplace_back(in);
             const book::Chapter chapter = book::BuildChapter(book::RunForBook(Base, in), "2026-12-13");
             chapters.titles.push_back(chapter.title);
             chapters.verdicts.push_back(chapter.verdict);
             chapters.summaries.push_back(chapter.summary);
         }
+        TBaseRec record;
         chapters.make = [&](std::size_t i) {
-            TBaseRec record = before[i];
-            return book::BuildChapter(book::RunForBook(record, beams[i]), "2026-12-13");
+            if (i == 0) record = TBaseRec{};  // each pass from the start
+            return book::BuildChapter(book::RunForBook(record, beams[i].Unpack()), "2026-12-13");
         };
         std::string error;
         if (!book::WriteBookPdf(book::MakeDocument({}, "2026-12-13"), chapters, path, error))
@@ -92,7 +97,7 @@ void BM_StreamedBookOf10000Beams(benchmark::State& state) {
     book.read(end.data(), tail);
     const std::size_t trailer = end.rfind("trailer");
     state.counters["bookmarks"] = trailer != std::string::npos && end.find("/Prev", trailer) != std::string::npos ? 1 : 0;
-    state.counters["cpu_ms_per_beam"] = cpu * 1000 / static_cast<double>(beams.size());
+    state.counters["cpu_ms_per_beam"] = cpu * 1000 / static_cast<double>(kBeams);
 }
 BENCHMARK(BM_StreamedBookOf10000Beams)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,5 +1,6 @@
 #include "book/pdf_outline.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -36,7 +37,7 @@ std::optional<std::string> ObjectDictionary(std::string_view head, std::string_v
 }
 
 // A text string as UTF-16BE with its byte-order mark, in hex.
-std::string PdfText(const std::string& utf8) {
+std::string PdfText(std::string_view utf8) {
     std::string out = "<FEFF";
     char buf[8];
     auto unit = [&](unsigned u) {
@@ -66,8 +67,26 @@ std::string PdfText(const std::string& utf8) {
 
 }  // namespace
 
-std::optional<std::string> WithOutline(const std::string& pdf, const std::vector<Bookmark>& marks,
-                                       double pageHeightMm) {
+// The section titles looked up before a title is stored again: a book's
+// sections have a few fixed names; beyond these a title is simply stored.
+constexpr std::size_t kSectionTitles = 64;
+
+void Bookmarks::Add(int level, std::string_view title, int page, double top) {
+    Entry e{top, 0, static_cast<std::uint64_t>(level), static_cast<std::uint32_t>(title.size()), page};
+    const auto same = [&](const Entry& s) { return std::string_view(text_).substr(s.at, s.size) == title; };
+    const auto known = level > 1 ? std::find_if(sectionTitles_.begin(), sectionTitles_.end(), same)
+                                 : sectionTitles_.end();
+    if (known != sectionTitles_.end()) {
+        e.at = known->at;
+    } else {
+        e.at = text_.size();
+        text_.append(title);
+        if (level > 1 && sectionTitles_.size() < kSectionTitles) sectionTitles_.push_back(e);
+    }
+    entries_.push_back(e);
+}
+
+std::optional<std::string> WithOutline(const std::string& pdf, const Bookmarks& marks, double pageHeightMm) {
     if (marks.empty()) return pdf;
     const auto update = OutlineUpdate(pdf, pdf, pdf.size(), marks, pageHeightMm);
     if (!update) return std::nullopt;
@@ -75,7 +94,7 @@ std::optional<std::string> WithOutline(const std::string& pdf, const std::vector
 }
 
 std::optional<std::string> OutlineUpdate(std::string_view head, std::string_view tail, std::size_t fileSize,
-                                         const std::vector<Bookmark>& marks, double pageHeightMm) {
+                                         const Bookmarks& marks, double pageHeightMm) {
     std::string update;
     if (!WriteOutlineUpdate(head, tail, fileSize, marks, pageHeightMm,
                             [&update](std::string_view bytes) { update.append(bytes); }))
@@ -84,7 +103,7 @@ std::optional<std::string> OutlineUpdate(std::string_view head, std::string_view
 }
 
 bool WriteOutlineUpdate(std::string_view head, std::string_view pdf, std::size_t fileSize,
-                        const std::vector<Bookmark>& marks, double pageHeightMm,
+                        const Bookmarks& marks, double pageHeightMm,
                         const std::function<void(std::string_view)>& write) {
     if (marks.empty() || pdf.empty()) return true;
     const auto size = TrailerNumber(pdf, "/Size"), root = TrailerNumber(pdf, "/Root");
@@ -106,36 +125,21 @@ bool WriteOutlineUpdate(std::string_view head, std::string_view pdf, std::size_t
     const std::regex ref(R"((\d+)\s+0\s+R)");
     for (auto it = std::sregex_iterator(list.begin(), list.end(), ref); it != std::sregex_iterator(); ++it)
         pageObjects.push_back(std::stol((*it)[1]));
-    for (const Bookmark& m : marks)
-        if (m.page < 0 || m.page >= static_cast<int>(pageObjects.size())) return false;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].page < 0 || marks[i].page >= static_cast<int>(pageObjects.size())) return false;
 
     // Objects: the outline root, then one per bookmark, numbered from /Size.
+    // The first bookmark and every one of level 1 hang from the root, the
+    // others from the latest of those; the links between them are found as
+    // the bookmarks are written, by looking ahead over a chapter's sections,
+    // so that nothing is held per bookmark.
     const long outlines = *size;
     auto number = [&](std::size_t i) { return outlines + 1 + static_cast<long>(i); };
-    std::vector<long> parent(marks.size()), prev(marks.size(), 0), next(marks.size(), 0), first(marks.size(), 0),
-        last(marks.size(), 0), count(marks.size(), 0);
-    long rootFirst = 0, rootLast = 0, rootCount = 0;
-    long lastTop = 0, lastChild = 0;  // the latest level-1 item, and its latest child
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const long n = number(i);
-        if (marks[i].level <= 1 || lastTop == 0) {
-            parent[i] = outlines;
-            if (rootLast) next[static_cast<std::size_t>(rootLast - outlines - 1)] = n, prev[i] = rootLast;
-            if (!rootFirst) rootFirst = n;
-            rootLast = n;
-            ++rootCount;
-            lastTop = n;
-            lastChild = 0;
-        } else {
-            const std::size_t top = static_cast<std::size_t>(lastTop - outlines - 1);
-            parent[i] = lastTop;
-            if (lastChild) next[static_cast<std::size_t>(lastChild - outlines - 1)] = n, prev[i] = lastChild;
-            if (!first[top]) first[top] = n;
-            last[top] = n;
-            ++count[top];
-            lastChild = n;
-        }
-    }
+    auto top = [&](std::size_t i) { return i == 0 || marks[i].level <= 1; };
+    long rootLast = 0, rootCount = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (top(i)) rootLast = number(i), ++rootCount;
+    const long rootFirst = number(0);
 
     // The update, whose offsets count from the file's start, handed on in
     // pieces so that it is never held whole (tens of megabytes for a book of
@@ -149,31 +153,55 @@ bool WriteOutlineUpdate(std::string_view head, std::string_view pdf, std::size_t
         out.clear();
     };
     if (pdf.back() != '\n') out += '\n';
-    std::vector<std::pair<long, std::size_t>> offsets;
+    std::vector<std::size_t> offsets;  // of the catalogue, the outline root and each bookmark, in turn
     auto object = [&](long n, const std::string& body) {
-        offsets.emplace_back(n, fileSize + written + out.size());
+        offsets.push_back(fileSize + written + out.size());
         out += std::to_string(n) + " 0 obj\n" + body + "\nendobj\n";
         flush(std::size_t{1} << 16);
     };
     object(*root, "<<" + *catalogue + " /Outlines " + std::to_string(outlines) + " 0 R /PageMode /UseOutlines >>");
     object(outlines, "<< /Type /Outlines /First " + std::to_string(rootFirst) + " 0 R /Last " +
                          std::to_string(rootLast) + " 0 R /Count " + std::to_string(rootCount) + " >>");
+    long lastTop = 0, lastChild = 0;  // the latest item hanging from the root, and its latest child
+    std::size_t nextTop = 0;          // the item after the latest top one's sections
     for (std::size_t i = 0; i < marks.size(); ++i) {
+        const Bookmark m = marks[i];
+        long parent = outlines, prev = 0, next = 0, first = 0, last = 0, count = 0;
+        if (top(i)) {
+            prev = lastTop;
+            nextTop = i + 1;
+            while (nextTop < marks.size() && !top(nextTop)) ++nextTop;
+            if (nextTop < marks.size()) next = number(nextTop);
+            if (nextTop > i + 1) {
+                first = number(i + 1);
+                last = number(nextTop - 1);
+                count = static_cast<long>(nextTop - i - 1);
+            }
+            lastTop = number(i);
+            lastChild = 0;
+        } else {
+            parent = lastTop;
+            prev = lastChild;
+            if (i + 1 < nextTop) next = number(i + 1);
+            lastChild = number(i);
+        }
         char y[32];
-        std::snprintf(y, sizeof y, "%.2f", (pageHeightMm - marks[i].top) * 72 / 25.4);
-        std::string body = "<< /Title " + PdfText(marks[i].title) + " /Parent " + std::to_string(parent[i]) + " 0 R";
-        if (prev[i]) body += " /Prev " + std::to_string(prev[i]) + " 0 R";
-        if (next[i]) body += " /Next " + std::to_string(next[i]) + " 0 R";
-        if (first[i]) body += " /First " + std::to_string(first[i]) + " 0 R /Last " + std::to_string(last[i]) +
-                              " 0 R /Count -" + std::to_string(count[i]);  // closed: chapters first
-        body += " /Dest [" + std::to_string(pageObjects[static_cast<std::size_t>(marks[i].page)]) + " 0 R /XYZ 0 " + y +
+        std::snprintf(y, sizeof y, "%.2f", (pageHeightMm - m.top) * 72 / 25.4);
+        std::string body = "<< /Title " + PdfText(m.title) + " /Parent " + std::to_string(parent) + " 0 R";
+        if (prev) body += " /Prev " + std::to_string(prev) + " 0 R";
+        if (next) body += " /Next " + std::to_string(next) + " 0 R";
+        if (first) body += " /First " + std::to_string(first) + " 0 R /Last " + std::to_string(last) +
+                           " 0 R /Count -" + std::to_string(count);  // closed: chapters first
+        body += " /Dest [" + std::to_string(pageObjects[static_cast<std::size_t>(m.page)]) + " 0 R /XYZ 0 " + y +
                 " null] >>";
         object(number(i), body);
     }
     // The cross-reference section of the update, one subsection per object.
     const std::size_t xref = fileSize + written + out.size();
     out += "xref\n";
-    for (const auto& [n, offset] : offsets) {
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        const long n = k == 0 ? *root : k == 1 ? outlines : number(k - 2);
+        const std::size_t offset = offsets[k];
         char line[32];
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         out += std::to_string(n) + " 1\n" + line;

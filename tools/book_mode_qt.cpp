@@ -19,6 +19,7 @@
 #include "book/book_info.h"
 #include "book/calc_run.h"
 #include "book/figures.h"
+#include "book/packed_input.h"
 #include "book/render/book_render.h"
 #include "book/render/page_flow.h"
 #include "tools/book_mode.h"
@@ -104,20 +105,45 @@ std::optional<book::Chapter> InputNotes(const std::string& encoding, bool encodi
     return chapter;
 }
 
-// A beam of the book: enough to calculate it again exactly as it ran (the
-// record as it was before it, for JSON Lines' shared record), not its
-// chapter, which is made again page by page when the book is drawn.
+// A beam of the book: enough to calculate it again exactly as it ran, not
+// its chapter, which is made again page by page when the book is drawn. Its
+// input is packed, and the record it ran on is not kept but made again: a
+// CSV beam and the first after a reset ran on a fresh record, any other on
+// the record the beam before it left (JSON Lines' shared record).
 struct BookBeam {
     long line = 0;
-    TBaseInput input;
-    TBaseRec before;
+    book::PackedInput input;
+    bool fresh = true;
     InputErrors warnings;
 };
 
-// The chapter of `beam`, with its values read in part in red at its top.
-book::Chapter ChapterOf(const BookBeam& beam, const std::string& date, const book::BookInfo& info) {
-    TBaseRec record = beam.before;
-    book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input), date, info);
+// The records the beams ran on, made again as their chapters are, in turn.
+class Replay {
+public:
+    explicit Replay(const std::vector<BookBeam>& beams) : beams_(beams) {}
+
+    // The record beam `i` ran on, to be run on by the caller.
+    TBaseRec& Before(std::size_t i) {
+        if (i != next_) {  // out of turn: again from the fresh record before it
+            next_ = i;
+            while (next_ > 0 && !beams_[next_].fresh) --next_;
+            for (record_ = TBaseRec{}; next_ < i; ++next_) book::RunForBook(record_, beams_[next_].input.Unpack());
+        }
+        if (beams_[i].fresh) record_ = TBaseRec{};
+        next_ = i + 1;
+        return record_;
+    }
+
+private:
+    const std::vector<BookBeam>& beams_;
+    TBaseRec record_;
+    std::size_t next_ = 0;
+};
+
+// The chapter of `beam`, run on `record`, with its values read in part in
+// red at its top.
+book::Chapter ChapterOf(const BookBeam& beam, TBaseRec& record, const std::string& date, const book::BookInfo& info) {
+    book::Chapter chapter = book::BuildChapter(book::RunForBook(record, beam.input.Unpack()), date, info);
     std::vector<book::Block> marks;
     for (const InputError& w : beam.warnings)
         marks.push_back(book::Paragraph{"输入警告（第" + std::to_string(w.line) + "行）：" + w.message.english, false, true});
@@ -181,6 +207,7 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
     RunState state;
     std::size_t calculations = 0;
     TBaseRec Base;  // JSON Lines: one record for the whole run, as in one window
+    bool freshRecord = true;  // Base is as new: at the start and after a reset
     auto take = [&](const InputItem& item) {
         switch (item.kind) {
             case InputItem::Kind::Unusable:
@@ -188,14 +215,18 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
                 skipped.push_back(item.error);
                 if (figures && item.named) figures->RemoveEarlier(item.line, item.identifier);
                 return;
-            case InputItem::Kind::Reset: Base = TBaseRec{}; return;
+            case InputItem::Kind::Reset:
+                Base = TBaseRec{};
+                freshRecord = true;
+                return;
             case InputItem::Kind::Beam: break;
         }
         PrintWarnings(item, err);
         warnings.insert(warnings.end(), item.warnings.begin(), item.warnings.end());
         TBaseRec fresh;  // CSV: each beam on a fresh record
         TBaseRec& record = csv ? fresh : Base;
-        BookBeam beam{item.line, item.input, record, item.warnings};
+        BookBeam beam{item.line, book::PackedInput(item.input), csv || freshRecord, item.warnings};
+        freshRecord = false;
         const book::BookCalc calc = book::RunForBook(record, item.input);
         ++calculations;
         if (!calc.Completed()) {
@@ -235,9 +266,10 @@ int RunBook(const Options& options, Output& out, std::ostream& err, const BookPr
         }
         const std::size_t first = notes ? 1 : 0;
         std::size_t made = 0;
+        Replay replay(beams);
         chapters.make = [&](std::size_t i) {
             if (progress) progress(made++, 2 * chapters.titles.size(), chapters.titles[i]);
-            return i < first ? *notes : ChapterOf(beams[i - first], date, info);
+            return i < first ? *notes : ChapterOf(beams[i - first], replay.Before(i - first), date, info);
         };
         const book::Document frame = book::MakeDocument({}, date);
         std::string error;

@@ -16,6 +16,7 @@
 #else
 #include <windows.h>
 #endif
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -191,6 +192,8 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
               std::string& error) {
     std::string head, tail;
     bool ending = false;  // the last page is drawn: what follows is the file's end
+    std::size_t table = std::string::npos;  // where the cross-reference entries begin in `tail`
+    bool trailer = false;                   // the trailer has come
     std::size_t size = 0;
     CheckedDevice device([&](std::string_view bytes) {
         write(bytes);
@@ -201,12 +204,33 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
         // embedded fonts come before the page tree): the streams go.
         // Only the bytes just appended (and the few before, where the word
         // may begin) are searched, so that the search stays linear.
-        const std::size_t from = tail.size() > 8 ? tail.size() - 8 : 0;
+        std::size_t from = tail.size() > 8 ? tail.size() - 8 : 0;
         tail.append(bytes);
         const std::size_t stream = std::string_view(tail).substr(from).rfind("endstream");
-        if (stream != std::string_view::npos) tail.erase(0, from + stream + 9);
+        if (stream != std::string_view::npos) {
+            tail.erase(0, from + stream + 9);
+            from = 0;
+            table = std::string::npos;  // the table comes after the last stream
+            trailer = false;
+        }
+        // Nor is the cross-reference table, 20 bytes an object: its entries
+        // are dropped as they come, up to its trailer.
+        if (trailer) return;
+        if (table == std::string::npos) {
+            const std::size_t xref = tail.find("\nxref\n", from);
+            if (xref == std::string::npos) return;
+            table = xref + 6;
+            from = table;
+        }
+        const std::size_t end = tail.find("trailer", std::max(from, table));
+        if (end != std::string::npos) {
+            tail.erase(table, end - table);
+            trailer = true;
+        } else if (tail.size() > table + 16) {
+            tail.erase(table, tail.size() - 16 - table);
+        }
     });
-    std::vector<Bookmark> marks;
+    Bookmarks marks;
     {
         QPdfWriter pdf(&device);
         pdf.setResolution(kPdfResolution);

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
+#include <deque>
 
 #include "book/notation.h"
 #include "book/table_columns.h"
@@ -130,7 +131,7 @@ private:
     void HeaderFooter() {
         if (!Drawing()) return;
         QPainter& p = *t_.painter;
-        const QFont small = BookFont(2.6);
+        const QFont small = Font(2.6);
         p.setFont(small);
         p.setPen(Qt::black);
         const std::string left = doc_.title + (chapter_ ? "　" + chapter_->title : std::string());
@@ -153,13 +154,13 @@ private:
 
     void Contents(int tocPages) {
         BeginPageIfNeeded();
-        const QFont title = BookFont(6, true);
+        const QFont title = Font(6, true);
         DrawWrapped(Q(doc_.title), title, kMarginLeft, y_, kContentWidth, 12, Qt::black, Qt::AlignHCenter);
         y_ += 14;
-        const QFont h = BookFont(4.5, true);
+        const QFont h = Font(4.5, true);
         DrawWrapped(QStringLiteral("目　录"), h, kMarginLeft, y_, kContentWidth, 8, Qt::black, Qt::AlignHCenter);
         y_ += 10;
-        const QFont body = BookFont(kBodyEm);
+        const QFont body = Font(kBodyEm);
         const double lh = LineHeight(body) + 1;
         const std::size_t count = t_.chapters ? t_.chapters->titles.size() : doc_.chapters.size();
         const double width = kContentWidth - 20;  // the page numbers' column beside
@@ -205,24 +206,24 @@ private:
 
     void Put(const Heading& h) {
         const double em = h.level == 1 ? 5.5 : h.level == 2 ? 4.2 : 3.7;
-        const QFont font = BookFont(em, true);
+        const QFont font = Font(em, true);
         const double height = TextHeight(Q(h.text), font, kContentWidth);
         // Keep a heading with at least a few lines of what follows, or with
         // the whole figure that follows it.
         double keep = 14;
         if (const Figure* f = next_ ? std::get_if<Figure>(next_) : nullptr)
-            keep = std::max(keep, f->height * std::min(1.0, kContentWidth / f->width) + LineHeight(BookFont(kSmallEm)) + 2);
+            keep = std::max(keep, f->height * std::min(1.0, kContentWidth / f->width) + LineHeight(Font(kSmallEm)) + 2);
         Need(height + keep);
         y_ += h.level == 1 ? 0 : 2;
         // Collected once, when measuring: the pass that draws has them (known)
-        if (h.level <= 2 && !t_.known) result_.bookmarks.push_back({h.level, h.text, page_, y_});
+        if (h.level <= 2 && !t_.known) result_.bookmarks.Add(h.level, h.text, page_, y_);
         DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
                     h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         y_ += height + (h.level == 1 ? 4 : 1.5);
     }
 
     void Put(const Paragraph& para) {
-        const QFont font = BookFont(para.note ? kSmallEm : kBodyEm);
+        const QFont font = Font(para.note ? kSmallEm : kBodyEm);
         const double height = RichHeight(para.text, font, kContentWidth);
         Need(height);
         DrawRich(para.text, font, kMarginLeft, y_, kContentWidth, height,
@@ -237,7 +238,7 @@ private:
         text += " = " + f.result;
         if (!f.unit.empty() && !f.error) text += " " + f.unit;
         if (!f.note.empty()) text += "　（" + f.note + "）";
-        const QFont font = BookFont(kBodyEm);
+        const QFont font = Font(kBodyEm);
         // Continuation lines hang under the formula, further in than the first.
         constexpr double indent = 4, hanging = 10;
         const QString shown = Q(text);
@@ -270,8 +271,8 @@ private:
         if (cols == 0) return;
         std::vector<double> shares(cols, 1.0);
         if (t.widths.size() == cols) shares = t.widths;
-        const QFont font = BookFont(kSmallEm);
-        const QFont bold = BookFont(kSmallEm, true);
+        const QFont font = Font(kSmallEm);
+        const QFont bold = Font(kSmallEm, true);
         constexpr double pad = 1.0;
         // Each column at least as wide as its short cells on one line (a
         // number, a verdict); cells longer than the cap wrap. The cap comes
@@ -338,7 +339,7 @@ private:
     }
 
     void Put(const Figure& f) {
-        const QFont font = BookFont(kSmallEm);
+        const QFont font = Font(kSmallEm);
         const double captionH = LineHeight(font) + 2;
         double scale = 1;
         if (f.width > kContentWidth) scale = kContentWidth / f.width;
@@ -357,7 +358,7 @@ private:
     }
 
     void Put(const SignatureBlock& s) {
-        const QFont font = BookFont(kBodyEm);
+        const QFont font = Font(kBodyEm);
         const double h = 10;
         Need(h + 2);
         const std::size_t n = s.roles.size();
@@ -377,6 +378,22 @@ private:
     }
 
     void Put(const PageBreak&) { NextPage(); }
+
+    // The book's faces at a size, made for the device once a pass: a font
+    // made afresh for every text looked its engine up again each time, which
+    // cost more than many a text's layout.
+    const QFont& Font(double em, bool heading = false) {
+        for (const auto& [size, bold, font] : fonts_)
+            if (size == em && bold == heading) return font;
+        fonts_.push_back({em, heading, QFont(BookFont(em, heading), t_.device)});
+        return fonts_.back().font;
+    }
+    struct SizedFont {
+        double em;
+        bool heading;
+        QFont font;
+    };
+    std::deque<SizedFont> fonts_;  // stays where it is as it grows
 
     const Document& doc_;
     FlowTarget& t_;

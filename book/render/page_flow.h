@@ -17,7 +17,7 @@ namespace karvelo::book {
 struct FlowResult {
     int pages = 0;
     std::vector<int> chapterPages;  // first page (1-based) of each chapter
-    std::vector<Bookmark> bookmarks;  // the chapters and their sections, where they start (measuring only)
+    Bookmarks bookmarks;              // the chapters and their sections, where they start (measuring only)
 };
 
 // The chapters of a book made one at a time, as they are laid out, so that a

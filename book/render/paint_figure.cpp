@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
@@ -54,8 +56,7 @@ QBrush BrushFor(Fill fill) {
     return Qt::NoBrush;
 }
 
-void DrawText(QPainter& p, QPointF base, const std::string& text, double emMm, Align align, double angle) {
-    const QFont font = BookFont(emMm);
+void DrawText(QPainter& p, QPointF base, const std::string& text, const QFont& font, Align align, double angle) {
     // One line with the symbols' subscripts, as in the formula lines.
     QTextLayout layout(Q(text), font, p.device());
     layout.setFormats(SubscriptFormats(text));
@@ -120,6 +121,15 @@ QFont BookFont(double emMm, bool heading) {
 
 void PaintFigure(QPainter& p, const Figure& figure, QPointF at, double u) {
     const Mapper m{at, u};
+    // The faces at the figure's few sizes, made for the device once: a font
+    // made afresh for every label looked its engine up again each time.
+    std::vector<std::pair<double, QFont>> fonts;
+    const auto font = [&](double em) -> const QFont& {
+        for (const auto& [size, f] : fonts)
+            if (size == em) return f;
+        fonts.emplace_back(em, QFont(BookFont(em), p.device()));
+        return fonts.back().second;
+    };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     for (const Primitive& item : figure.items) {
@@ -148,7 +158,7 @@ void PaintFigure(QPainter& p, const Figure& figure, QPointF at, double u) {
                         p.drawPolyline(poly);
                 } else if constexpr (std::is_same_v<T, Text>) {
                     p.setPen(it.pen == Pen::Red ? QColor(200, 0, 0) : QColor(Qt::black));
-                    DrawText(p, m(it.at), it.text, it.size, it.align, it.angle);
+                    DrawText(p, m(it.at), it.text, font(it.size), it.align, it.angle);
                 } else if constexpr (std::is_same_v<T, Dimension>) {
                     const DimensionParts parts = Expand(it);
                     for (const Line& l : parts.lines) {
@@ -157,7 +167,7 @@ void PaintFigure(QPainter& p, const Figure& figure, QPointF at, double u) {
                     }
                     p.setPen(Qt::black);
                     if (!parts.lines.empty())
-                        DrawText(p, m(parts.text.at), parts.text.text, parts.text.size, parts.text.align,
+                        DrawText(p, m(parts.text.at), parts.text.text, font(parts.text.size), parts.text.align,
                                  parts.text.angle);
                 }
             },

@@ -12,6 +12,7 @@
 #include "book/fonts.h"
 #include "book/notation.h"
 #include "book/number_format.h"
+#include "book/packed_input.h"
 #include "book/summary.h"
 #include "book/table_columns.h"
 #include "calc/formula_text.h"
@@ -27,6 +28,23 @@ namespace {
 using namespace testing;
 
 constexpr const char* kDate = "2026-12-13";
+
+// A packed input set comes back as it went in: every worked beam, and texts
+// that are empty, long (a length over several bytes) or hold any byte.
+TEST(PackedInput, ComesBackAsItWentIn) {
+    std::vector<TBaseInput> inputs;
+    for (const verification::WorkedBeam& w : verification::WorkedBeams()) inputs.push_back(BeamInput(w.id));
+    TBaseInput odd;
+    odd.BaseNameEdit = std::string(70000, 'L') + "梁";
+    odd.MEdit = "";
+    odd.VEdit = std::string("1\0\x80\xff", 4);
+    odd.CStr = -1;
+    odd.RadioGroup1 = 1 << 30;
+    odd.CheckBox1 = !odd.CheckBox1;
+    odd.CheckBox4 = !odd.CheckBox4;
+    inputs.push_back(odd);
+    for (const TBaseInput& in : inputs) EXPECT_EQ(PackedInput(in).Unpack(), in) << in.BaseNameEdit.substr(0, 20);
+}
 
 TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     const BookCalc c = RunBeam(TBaseInput{});

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "book/render/book_render.h"
@@ -225,6 +226,82 @@ TEST(BookPdf, BookmarksPerBeamAndSection) {
         EXPECT_EQ(pclose(p), 0);
     }
     EXPECT_EQ(messages, "");
+}
+
+// A book of many beams, made chapter by chapter, has a bookmark for every
+// beam after the contents' summary table, each hanging from the outline's root and pointing at the page its
+// chapter starts on, with the chapter's sections beneath; the update's
+// cross-reference entries each point at their object.
+TEST(BookPdf, ManyBeamsEachHaveTheirBookmark) {
+    constexpr std::size_t kBeams = 150;
+    const Chapter stopped = BuildChapter(RunBeam(BeamInput("E05")), "2026-12-13");
+    ChapterSource chapters;
+    auto title = [](std::size_t i) { return "梁-" + std::to_string(i + 1); };
+    for (std::size_t i = 0; i < kBeams; ++i) {
+        chapters.titles.push_back(title(i));
+        chapters.verdicts.push_back(stopped.verdict);
+        chapters.summaries.push_back(stopped.summary);
+    }
+    chapters.make = [&](std::size_t i) {
+        Chapter ch = stopped;
+        ch.title = title(i);
+        ch.blocks[0] = Heading{1, ch.title};
+        return ch;
+    };
+    fs::create_directories(kOut);
+    const fs::path path = kOut / "many-bookmarks.pdf";
+    std::string error;
+    ASSERT_TRUE(WriteBookPdf(MakeDocument({}, "2026-12-13"), chapters, path.string(), error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t update = pdf.rfind("/Type /Outlines");
+    ASSERT_NE(update, std::string::npos);
+    const std::size_t rootStart = pdf.rfind(" 0 obj", update), rootLine = pdf.rfind('\n', rootStart) + 1;
+    const std::string root = pdf.substr(rootLine, rootStart - rootLine);
+    // The summary table of the contents, then the beams.
+    EXPECT_NE(pdf.find("/Count " + std::to_string(kBeams + 1) + " >>", update), std::string::npos);
+
+    // The objects of the update by number, through its cross-reference section.
+    const std::size_t xref = std::stoul(pdf.substr(pdf.rfind("startxref") + 9));
+    ASSERT_EQ(pdf.compare(xref, 4, "xref"), 0);
+    std::istringstream table(pdf.substr(xref + 5, pdf.find("trailer", xref) - xref - 5));
+    std::map<long, std::string> objects;
+    long number = 0, count = 0;
+    while (table >> number >> count) {
+        std::string offset, generation, kind;
+        table >> offset >> generation >> kind;
+        const std::size_t at = std::stoul(offset);
+        ASSERT_EQ(pdf.compare(at, std::to_string(number).size() + 6, std::to_string(number) + " 0 obj"), 0) << number;
+        objects[number] = pdf.substr(at, pdf.find("endobj", at) - at);
+    }
+    // The beams' bookmarks in order, one per beam; their pages rise.
+    std::vector<std::string> beams, pages;
+    std::size_t sections = 0;
+    for (const auto& [n, text] : objects) {
+        if (text.find("/Title") == std::string::npos) continue;
+        const std::size_t dest = text.find("/Dest [");
+        ASSERT_NE(dest, std::string::npos) << text;
+        if (text.find("/Parent " + root + " 0 R") == std::string::npos) {
+            ++sections;
+            continue;
+        }
+        beams.push_back(text.substr(text.find("/Title ") + 7, text.find(" /Parent") - text.find("/Title ") - 7));
+        pages.push_back(text.substr(dest + 7, text.find(" 0 R", dest) - dest - 7));
+    }
+    ASSERT_EQ(beams.size(), kBeams + 1);
+    EXPECT_EQ(beams.front(), "<FEFF6C47603B8868>");  // 汇总表
+    beams.erase(beams.begin());
+    pages.erase(pages.begin());
+    for (std::size_t i = 0; i < kBeams; ++i) {
+        std::string hex = "<FEFF";
+        char buf[8];
+        for (char16_t c : u"梁-") std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(c)), hex += buf;
+        hex.resize(hex.size() - 4);  // the terminating NUL
+        for (char c : std::to_string(i + 1)) std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(c)), hex += buf;
+        EXPECT_EQ(beams[i], hex + ">") << i;
+        if (i > 0) EXPECT_NE(pages[i], pages[i - 1]) << "beams " << i << " and " << i + 1 << " on one page";
+    }
+    EXPECT_GE(sections, kBeams);  // each stopped beam's sections beneath it
 }
 
 // The first write that fails ends the drawing: a full disk does not let the
