@@ -11,6 +11,7 @@
 #include "tools/csv_output.h"
 #include "tools/input_reader.h"
 #include "tools/input_text.h"
+#include "tools/message_language.h"
 #include "tools/number_warnings.h"
 
 namespace karvelo::cli {
@@ -41,7 +42,7 @@ void ReadInto(Floor& floor, const std::string& path, OutputMode mode) {
                          if (item.kind == InputItem::Kind::Unusable) {
                              row.kind = FloorRow::Kind::Unusable;
                              row.identifier = item.identifier;
-                             row.reason = item.error.message.english;
+                             row.reason = item.error.message;
                          } else {
                              row.input = item.input;
                              row.warnings = item.warnings;
@@ -50,9 +51,9 @@ void ReadInto(Floor& floor, const std::string& path, OutputMode mode) {
                          floor.rows.push_back(std::move(row));
                      },
                      [&](const InputError& e) {
-                         floor.notes.push_back(e.line > 0 ? path + ": " + Describe(e) : e.message.english);
+                         floor.notes.push_back(e.line > 0 ? path + ": " + Describe(e) : Text(e.message));
                      }});
-        if (mode == OutputMode::Csv && !reader.EncodingNoted()) floor.notes.push_back(reader.EncodingNote().english);
+        if (mode == OutputMode::Csv && !reader.EncodingNoted()) floor.notes.push_back(Text(reader.EncodingNote()));
     } catch (const InputFailure& e) {
         floor.notes.push_back(e.what());
     }
@@ -71,8 +72,8 @@ void Calculate(FloorRow& row) {
     FloorResult& r = row.result;
     r = {};
     if (row.kind == FloorRow::Kind::Unusable) {
-        r.csv = CsvUnusableRow(row.identifier, row.reason);
-        r.csvWithChecks = CsvUnusableRow(row.identifier, row.reason, true);
+        r.csv = CsvUnusableRow(row.identifier, row.reason.english);
+        r.csvWithChecks = CsvUnusableRow(row.identifier, row.reason.english, true);
         return;
     }
     // As karvelo-calc --csv: a fresh record, no report text, no report file.

@@ -34,14 +34,15 @@ struct FloorRow {
     TBaseInput input;        // Beam: the inputs
     InputErrors warnings;    // Beam: number texts read in part
     std::string identifier;  // Unusable: the row's identifier, where one was read
-    std::string reason;      // Unusable: why it cannot be used
+    Said reason;             // Unusable: why it cannot be used (the CSV takes its English)
     FloorResult result;
 };
 
 struct Floor {
     std::vector<FloorRow> rows;
     // About an input as a whole: how it was read, a header that cannot be
-    // used (nothing after it is read), a repeated header skipped.
+    // used (nothing after it is read), a repeated header skipped; in the
+    // language of the messages (tools/message_language.h).
     std::vector<std::string> notes;
 };
 

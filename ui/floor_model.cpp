@@ -29,9 +29,9 @@ const char* KeyOf(int column) {
 }
 
 QString NotesOf(const FloorRow& row) {
-    if (row.kind == FloorRow::Kind::Unusable) return QStringLiteral("无法读入：") + Q(row.reason);
+    if (row.kind == FloorRow::Kind::Unusable) return QStringLiteral("无法读入：") + Q(row.reason.chinese);
     QStringList notes;
-    for (const auto& w : row.warnings) notes << Q(w.message.english);
+    for (const auto& w : row.warnings) notes << Q(w.message.chinese);
     return notes.join(QStringLiteral("；"));
 }
 

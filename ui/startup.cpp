@@ -9,12 +9,16 @@
 #include "ui/basew.h"
 #include "ui/form_kit.h"
 #include "ui/shipped_fonts.h"
+#include "tools/message_language.h"
 
 void SetUpApplication() {
     LoadShippedFonts();  // before the faces are chosen: they may be among them
     kit::SetUpFonts();
     kit::SetUpToolTips();
     kit::SetUpToolkitTexts();  // without them, the buttons keep Qt's English texts
+    // The window speaks Chinese whatever the user's language: so do the notes
+    // of karvelo-calc's readers that the floor window shows.
+    karvelo::cli::SetMessageLanguage(karvelo::Language::Chinese);
     kit::KeepModalWindowsOnScreen();
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 256})

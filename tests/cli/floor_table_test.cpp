@@ -132,7 +132,7 @@ TEST_F(FloorTable, RowsAreThoseOfKarveloCalcCsvInEveryEncoding) {
         EXPECT_EQ(unusable.kind, FloorRow::Kind::Unusable);
         EXPECT_EQ(unusable.identifier, "L-5");
         EXPECT_EQ(unusable.line, 6);
-        EXPECT_NE(unusable.reason.find("C99"), std::string::npos) << unusable.reason;
+        EXPECT_NE(unusable.reason.english.find("C99"), std::string::npos) << unusable.reason.english;
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(FloorTable, BeamFilesEachOnAFreshRecord) {
     EXPECT_EQ(floor.rows[1].result.csv, alone.result.csv);
     EXPECT_TRUE(floor.rows[1].result.stopped);
     EXPECT_EQ(floor.rows[2].kind, FloorRow::Kind::Unusable);
-    EXPECT_NE(floor.rows[2].reason.find("Nope"), std::string::npos) << floor.rows[2].reason;
+    EXPECT_NE(floor.rows[2].reason.english.find("Nope"), std::string::npos) << floor.rows[2].reason.english;
     ASSERT_FALSE(floor.notes.empty());
     EXPECT_NE(floor.notes.back().find("missing.karvelo"), std::string::npos) << floor.notes.back();
 }

@@ -63,7 +63,7 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         QVERIFY(QDir::setCurrent(dir_.path()));
-        kit::SetUpFonts();
+        SetUpApplication();
         WriteFile(dir_.filePath("floor.csv"), kFloor);
     }
     void init() {
@@ -117,9 +117,11 @@ void FloorWindowTest::ctrlTOpensAFloorAndADoubleClickOpensTheBeam() {
     QCOMPARE(w->filter->rowCount(), 5);
     QCOMPARE(Cell(w, "L-2", FloorModel::Verdict), QStringLiteral("不满足"));
     QCOMPARE(Cell(w, "L-3", FloorModel::Verdict), QStringLiteral("计算中止"));
-    QVERIFY(Cell(w, "L-4", FloorModel::Notes).contains("read as 1"));
+    // The notes in the window's language, whatever the user's.
+    QVERIFY2(Cell(w, "L-4", FloorModel::Notes).contains(QStringLiteral("读作 1")), qPrintable(Cell(w, "L-4", FloorModel::Notes)));
     QCOMPARE(Cell(w, "L-5", FloorModel::Verdict), QStringLiteral("无法读入"));
     QVERIFY(Cell(w, "L-5", FloorModel::Notes).contains("C99"));
+    QVERIFY2(!Cell(w, "L-5", FloorModel::Notes).contains(QStringLiteral(" is ")), qPrintable(Cell(w, "L-5", FloorModel::Notes)));
     QVERIFY(w->windowTitle().contains("floor.csv"));
     // Rows that stop, fail or cannot be used are tinted; one that holds is not.
     for (const char* member : {"L-2", "L-3", "L-5"})
