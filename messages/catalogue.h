@@ -145,6 +145,11 @@ namespace karvelo {
     X(InvalidOperation, 1, "invalid operation in {1}", "计算 {1} 时出现无效运算（如 0/0，或取整超出整数范围）")      \
     X(Overflow, 1, "overflow in {1}", "计算 {1} 时数值溢出")                                                         \
     X(CannotWriteOrRead, 1, "cannot write or read \"{1}\"", "报告文件“{1}”无法写入或读取")                           \
+    X(FileCannotWriteOrRead, 1, "cannot write or read \"{1}\"", "文件“{1}”无法写入或读取")                          \
+    X(PdfNotStarted, 0, "cannot start the PDF", "无法开始写 PDF")                                                    \
+    X(PrinterNotStarted, 0, "cannot start the printer", "无法启动打印机")                                            \
+    X(PageNotPng, 1, "cannot encode page {1} as PNG", "无法把第 {1} 页编码为 PNG")                                   \
+    X(FigureNotPng, 1, "cannot encode the figure {1} as PNG", "无法把图 {1} 编码为 PNG")                             \
     X(Because, 2, "{1}: {2}", "{1}；原因：{2}")                                                                      \
     X(Cause, 2, "{1}; cause: {2}", "{1}；原因：{2}")                                                                 \
     X(Causes, 2, "{1}; causes: {2}", "{1}；原因（其中任一项）：{2}")                                                 \

@@ -7,6 +7,12 @@
 #endif
 
 namespace karvelo {
+namespace {
+Language chosen = Language::English;
+}  // namespace
+
+void SetMessageLanguage(Language language) { chosen = language; }
+Language MessageLanguage() { return chosen; }
 
 Language LanguageOfLocale(std::string_view locale) {
     return locale.starts_with("zh") ? Language::Chinese : Language::English;

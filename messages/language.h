@@ -19,4 +19,10 @@ Language LanguageOfLocale(std::string_view locale);
 // its messages.
 Language UserLanguage();
 
+// The language the messages are given in, chosen once at start
+// (karvelo-calc: the user's; the window: Chinese); English until then. Output
+// files take the English whatever it is.
+void SetMessageLanguage(Language language);
+Language MessageLanguage();
+
 }  // namespace karvelo

@@ -10,8 +10,8 @@
 
 namespace karvelo::cli {
 
-void SetMessageLanguage(Language language);
-Language MessageLanguage();
+using karvelo::MessageLanguage;
+using karvelo::SetMessageLanguage;
 
 // `said` in the language of the messages.
 inline const std::string& Text(const Said& said) { return said.In(MessageLanguage()); }

@@ -22,6 +22,9 @@
 #include <memory>
 #include <optional>
 
+#include "calc/arith.h"
+#include "messages/language.h"
+#include "messages/said.h"
 #include "report/file_io.h"
 
 #include "book/render/page_flow.h"
@@ -30,6 +33,16 @@
 
 namespace karvelo::book {
 namespace {
+
+// A failure in the language of the messages: a file that could not be
+// written named as such, anything else as it says itself.
+std::string SaidText(Message id, std::initializer_list<Said> args = {}) { return Say(id, args).In(MessageLanguage()); }
+std::string FailureText(const std::exception& e) {
+    const auto* calc = dynamic_cast<const CalcError*>(&e);
+    if (calc == nullptr || calc->kind() != ErrorKind::Io) return e.what();
+    const Said file = Say(Message::FileCannotWriteOrRead, {calc->quantity()});
+    return (calc->detail().empty() ? file : Say(Message::Because, {file, calc->detail()})).In(MessageLanguage());
+}
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -90,7 +103,7 @@ protected:
             write_(std::string_view(data, static_cast<std::size_t>(size)));
             return size;
         } catch (const std::exception& e) {
-            failure_ = e.what();
+            failure_ = FailureText(e);
             return -1;
         }
     }
@@ -108,7 +121,7 @@ bool ReplaceFile(const std::string& path, const QByteArray& bytes, std::string& 
                               path, true, links);
         return true;
     } catch (const std::exception& e) {
-        error = e.what();
+        error = FailureText(e);
         return false;
     }
 }
@@ -240,7 +253,7 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
         pdf.setCreator(Q(doc.program));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            error = "cannot start the PDF";
+            error = SaidText(Message::PdfNotStarted);
             return false;
         }
         // The first failed write ends the drawing: the pages after it
@@ -269,7 +282,7 @@ bool WritePdf(const Document& doc, const ChapterSource* chapters, const std::fun
         // a PDF of another structure stays as it is
         WriteOutlineUpdate(head, tail, size, marks, kPageHeight, write);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = FailureText(e);
         return false;
     }
     return true;
@@ -283,7 +296,7 @@ bool WritePdfFile(const Document& doc, const ChapterSource* chapters, const std:
         file.Commit();
         return true;
     } catch (const std::exception& e) {
-        error = e.what();
+        error = FailureText(e);
         return false;
     }
 }
@@ -310,7 +323,7 @@ bool WriteBookPdf(const Document& frame, const ChapterSource& chapters,
 bool PrintBook(const Document& doc, QPagedPaintDevice& printer, int resolution, std::string& error) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error = "cannot start the printer";
+        error = SaidText(Message::PrinterNotStarted);
         return false;
     }
     DrawAll(doc, &printer, painter, resolution / 25.4, [&printer] { return printer.newPage(); });
@@ -346,7 +359,7 @@ bool WritePagePng(const Document& doc, int page, int dpi, const std::string& pat
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        error = "cannot encode page " + std::to_string(page + 1) + " as PNG";
+        error = SaidText(Message::PageNotPng, {std::to_string(page + 1)});
         return false;
     }
     return ReplaceFile(path, buffer.data(), error);
@@ -370,7 +383,7 @@ bool WriteFigurePng(const Figure& figure, int dpi, const std::string& path, std:
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        error = "cannot encode the figure " + path + " as PNG";
+        error = SaidText(Message::FigureNotPng, {path});
         return false;
     }
     return ReplaceFile(path, buffer.data(), error, Links::Replace);

@@ -45,7 +45,8 @@ protected:
 
 // One message of each kind: the command line, a stopped calculation with its
 // cause, a number read in part, a file that cannot be opened, a line that is
-// no JSON object, a note of --verbose, the encoding read.
+// no JSON object, a note of --verbose, the encoding read, a book that cannot
+// be written.
 TEST_F(CliLanguage, MessagesInTheUsersLanguage) {
     const std::string csv = "BaseNameEdit,hEdit,CStr\nL-1,1 200,4\n";
     struct Case {
@@ -70,6 +71,9 @@ TEST_F(CliLanguage, MessagesInTheUsersLanguage) {
          "第 2 行：提示：列 \"CStr\"：位置 4 是“C30”"},
         {"--json 无此梁表.jsonl", "", "karvelo-calc: cannot open 无此梁表.jsonl: No such file or directory\n",
          "karvelo-calc: 无法打开 无此梁表.jsonl：没有那个文件或目录\n"},
+        {"--book 无此文件夹/b.pdf", "{}\n",
+         "karvelo-calc: cannot write or read \"无此文件夹/b.pdf\": No such file or directory\n",
+         "karvelo-calc: 文件“无此文件夹/b.pdf”无法写入或读取；原因：没有那个文件或目录\n"},
     };
     for (const Case& c : cases) {
         const Result english = Run(kEnglish, c.args, c.input);
