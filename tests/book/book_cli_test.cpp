@@ -85,6 +85,22 @@ TEST_F(BookCli, JsonLinesBookWithContentsAndAStoppedCalculation) {
     EXPECT_NE(text.find("σsi处中止"), std::string::npos);
 }
 
+// A beam with a given design, after one without: its chapter judges the
+// given design, as its summary row does (each beam of a book is kept as its
+// inputs and calculated again for its chapter: the given design's among them).
+TEST_F(BookCli, GivenDesignJudgedInItsChapter) {
+    Write("in.jsonl", "{\"BaseNameEdit\": \"KL-1\"}\n"
+                      "{\"BaseNameEdit\": \"KL-2\", \"ncfgEdit\": \"2\", \"bcfgEdit\": \"300\"}\n");
+    const Result r = Calc("--book book.pdf in.jsonl");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string text = PdfText("book.pdf");
+    EXPECT_NE(text.find("KL-2不满足给定2层×300mm"), std::string::npos) << text;
+    const std::size_t chapter = text.find("构件编号KL-2");
+    ASSERT_NE(chapter, std::string::npos);
+    EXPECT_NE(text.find("给定方案", chapter), std::string::npos) << text.substr(chapter, 2000);
+    EXPECT_EQ(text.find("结论：满足", chapter), std::string::npos) << text.substr(chapter, 2000);
+}
+
 TEST_F(BookCli, CsvBeamsAndFigures) {
     Write("in.csv", "BaseNameEdit,VEdit,RadioGroup1\nA,700,1\nB,406,0\n");
     const Result r = Calc("--csv --book b.pdf --figures figs --png in.csv");

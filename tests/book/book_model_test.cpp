@@ -20,6 +20,7 @@
 #include "calc/quantities.h"
 #include "report/run_calculation.h"
 #include "book/svg_writer.h"
+#include "calc/input_catalogue.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo::book {
@@ -43,6 +44,14 @@ TEST(PackedInput, ComesBackAsItWentIn) {
     odd.CheckBox1 = !odd.CheckBox1;
     odd.CheckBox4 = !odd.CheckBox4;
     inputs.push_back(odd);
+    // Every text input of every table of the catalogue (the given design's
+    // among them) with a text of its own.
+    TBaseInput named;
+    for (std::span<const InputSpec> table : kInputTables)
+        for (const InputSpec& spec : table)
+            if (const auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
+                named.*(*text) = std::string(spec.name) + "=7";
+    inputs.push_back(named);
     for (const TBaseInput& in : inputs) EXPECT_EQ(PackedInput(in).Unpack(), in) << in.BaseNameEdit.substr(0, 20);
 }
 
