@@ -146,10 +146,9 @@ FormulaLine LineOf(const StepEntry& e) {
 }
 
 // The materials: the list entry that gave the values, or the typed fallback.
-template <typename Row>
-std::string Selected(const SelectionList<Row>& list, std::int32_t position) {
+std::string Selected(const EntryList& list, std::int32_t position) {
     if (position < 0) return "（未选）";
-    if (position > list.OtherPosition()) return "（第 " + std::to_string(position) + " 项，不在列表中）";
+    if (!list.Has(position)) return "（第 " + std::to_string(position) + " 项，不在列表中）";
     return std::string(list.Shown(position));
 }
 std::string WrapFormShown(std::int32_t index) {
@@ -167,15 +166,9 @@ const InputSpec* ChoosingListOf(const InputSpec& spec) {
 }
 
 // The list entry shown for a selection input, and whether it is a table row.
-std::pair<std::string, bool> Entry(const TBaseInput& in, std::string_view selection) {
-    auto of = [](const auto& list, std::int32_t position) {
-        return std::make_pair(Selected(list, position), list.IsListed(position));
-    };
-    if (selection == "CStr") return of(kConcreteList, in.CStr);
-    if (selection == "SteelStr") return of(kSteelList, in.SteelStr);
-    if (selection == "SteelvStr") return of(kSteelList, in.SteelvStr);
-    if (selection == "WfStr") return of(kFibreMassList, in.WfStr);
-    return {"", false};
+std::pair<std::string, bool> Entry(const TBaseInput& in, const InputSpec& selection) {
+    const std::int32_t position = in.*std::get<std::int32_t TBaseInput::*>(selection.member);
+    return {Selected(selection.entries, position), selection.entries.IsListed(position)};
 }
 
 
@@ -201,7 +194,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
         const RecordField* field = FindRecordField(spec.feeds);
         if (read && field) used = Sig(FieldValue(r, *field), 6);
         if (spec.kind == InputKind::Selection) {
-            typed = Entry(in, spec.name).first;
+            typed = Entry(in, spec).first;
             used.clear();  // the code the entry gives is no quantity
         } else if (spec.kind == InputKind::Radio) {
             typed = WrapFormShown(in.RadioGroup1);
@@ -210,7 +203,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
             typed = in.*std::get<std::string TBaseInput::*>(spec.member);
         }
         if (const InputSpec* list = ChoosingListOf(spec)) {
-            const auto [entry, listed] = Entry(in, list->name);
+            const auto [entry, listed] = Entry(in, *list);
             // A typed value only where it was used.
             if (listed) typed = "—";
             if (read) source = listed ? entry + "（表列）" : "按输入值";
@@ -235,7 +228,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
     for (const MaterialSource& source : kMaterialSources) {
         if (source.fallback != Fallback::Fixed) continue;
         const InputSpec* shown = FindInput(source.shownIn);
-        const auto [entry, listed] = Entry(in, ChoosingList(source)->name);
+        const auto [entry, listed] = Entry(in, *ChoosingList(source));
         t.rows.push_back({shown ? Term(*shown) : std::string(source.caption), SymbolText(source.field), "—",
                           read ? Sig(r.*source.member, 6) : "", shown ? BookUnit(*shown) : UnitOf(source.field),
                           read ? (listed ? entry + "（表列）" : std::string("其它：表中无此项，取程序内定值")) : ""});

@@ -7,6 +7,7 @@
 #include "book/figures.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
+#include "calc/material_sources.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo::book {
@@ -303,7 +304,8 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
         out.push_back(Paragraph{"注意：未选受剪加固粘贴形式，φ = " + Sig(c.record.phi, kBookDigits) +
                                     (c.before.phi != 0 ? " 沿用本次会话上一次计算的值。" : "（本次会话此前无计算，未赋值）。"),
                                 true, false});
-    if (!kConcreteList.IsListed(c.input.CStr) && Computed(c, "x0"))
+    const InputSpec& grade = *ChoosingList(MaterialSourceOf("fcm"));
+    if (!grade.entries.IsListed(c.input.*std::get<std::int32_t TBaseInput::*>(grade.member)) && Computed(c, "x0"))
         out.push_back(Paragraph{"注意：混凝土强度等级为“其它”，fcm 取程序内定值 " + Sig(c.record.fcm, 6) +
                                     " N/mm²，不随输入的 fc 变化；x0、Mu0 与 " +
                                     std::string(kMu0IncreasePercent.view()) + "% 提高幅度的验算以此为准。",

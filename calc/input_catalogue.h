@@ -42,6 +42,7 @@ struct InputSpec {
     std::string_view symbol;      // the symbol of its label ("bf'"), empty where the caption is the label
     std::string_view unit;        // where the window pads a label, as it writes it there ("kN.m")
     std::string_view feeds;       // the record field it feeds; empty for the design options
+    EntryList entries = {};       // the list a selection or the radio group chooses from; none for the others
 };
 
 namespace input_rows {
@@ -52,17 +53,17 @@ constexpr InputSpec Field(std::string_view name, InputMember member, InputKind k
     return {name, member, kind, start, 0, caption, hint, symbol, unit, feeds};
 }
 
-template <typename Row>
-constexpr InputSpec List(std::string_view name, std::int32_t TBaseInput::*member, const SelectionList<Row>& list,
+constexpr InputSpec List(std::string_view name, std::int32_t TBaseInput::*member, const EntryList& list,
                          std::string_view start, std::string_view caption, std::string_view feeds) {
     const std::int32_t position = list.PositionOf(start);
     if (position < 0) throw "the start entry is not in the list";
-    return {name, member, InputKind::Selection, start, position, caption, Hint::None, "", "", feeds};
+    return {name, member, InputKind::Selection, start, position, caption, Hint::None, "", "", feeds, list};
 }
 
 constexpr InputSpec Radio(std::string_view name, std::int32_t TBaseInput::*member, std::string_view start,
                           std::string_view caption, std::string_view feeds) {
-    return {name, member, InputKind::Radio, start, WrapFormIndex(start), caption, Hint::None, "", "", feeds};
+    return {name, member, InputKind::Radio, start, WrapFormIndex(start), caption, Hint::None, "", "", feeds,
+            kWrapFormEntries};
 }
 
 constexpr InputSpec Check(std::string_view name, bool TBaseInput::*member, bool ticked, std::string_view caption) {
@@ -82,10 +83,10 @@ inline constexpr auto kInputs = [] {
     using T = TBaseInput;
     return std::to_array<InputSpec>({
         Field("BaseNameEdit", &T::BaseNameEdit, K::Text, "XX工程 J-1", "构件编号", Hint::None, "", "", "BaseName"),
-        List("CStr", &T::CStr, kConcreteList, "C30", "砼强度等级", "ConcreteGrade"),
-        List("SteelStr", &T::SteelStr, kSteelList, "Ⅱ级", "纵向受拉钢筋种类", "SteelType"),
-        List("SteelvStr", &T::SteelvStr, kSteelList, "Ⅰ级", "箍筋种类", "StirrupType"),
-        List("WfStr", &T::WfStr, kFibreMassList, "200", "碳纤维质量", "FibreMassIndex"),
+        List("CStr", &T::CStr, kConcreteEntries, "C30", "砼强度等级", "ConcreteGrade"),
+        List("SteelStr", &T::SteelStr, kSteelEntries, "Ⅱ级", "纵向受拉钢筋种类", "SteelType"),
+        List("SteelvStr", &T::SteelvStr, kSteelEntries, "Ⅰ级", "箍筋种类", "StirrupType"),
+        List("WfStr", &T::WfStr, kFibreMassEntries, "200", "碳纤维质量", "FibreMassIndex"),
         Radio("RadioGroup1", &T::RadioGroup1, "U形粘贴", "受剪加固粘贴形式", "phi"),
         Field("aasstr", &T::aasstr, K::Number, "35.0", "受拉钢筋合力点至截面受拉边缘的距离", Hint::None, "as", "mm",
               "as"),
