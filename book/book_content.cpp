@@ -284,7 +284,7 @@ void Checks(const BookCalc& c, std::vector<Block>& out) {
         if (d->kind != DecisionKind::Branch && !ticked(d->option) && !ofCheck(d))
             t.rows.push_back({std::string(d->title) + "：" + Requirement(c, *d), "—", "—", "未选用"});
     out.push_back(t);
-    if (c.record.Wscf > 1)
+    if (FailsBound(decision::WscfAtMostOne, c.record.Wscf))
         out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) + " > 1，所需条带宽度大于其间距，即 " +
                                     std::to_string(c.record.ncf) + " 层条带满贴仍不足。",
                                 true, false});

@@ -171,7 +171,7 @@ void EnteredShear(const BookCalc& c, std::vector<Block>& out) {
                                 std::string(SymbolText("phi")) + " = " + Sig(r.phi, kBookDigits) +
                                 "），条带宽度与间距之比 Wscf = " + AsReported("Wscf", r.Wscf) + "。",
                             false, false});
-    if (r.Wscf > 1) {
+    if (FailsBound(decision::WscfAtMostOne, r.Wscf)) {
         const int fit = static_cast<int>(std::ceil(r.Wscf * r.ncf));
         out.push_back(Paragraph{"Wscf > 1：" + std::to_string(r.ncf) + " 层条带所需宽度大于间距，无法粘贴；" +
                                     (fit <= kMaxSchemeLayers ? "改用 " + std::to_string(fit) + " 层条带可放下。"
@@ -206,7 +206,7 @@ void Shear(const BookCalc& c, std::vector<Block>& out) {
                                 false, false});
         return;
     }
-    if (s.check.Wscf > 1) {
+    if (FailsBound(decision::WscfgAtMostOne, s.check.Wscf)) {
         out.push_back(Paragraph{"受剪：方案的 " + std::to_string(s.design.stripLayers) + " 层条带所需 Wscf = " +
                                     AsReported("Wscf", r.Wscf) + " > 1，条带宽度大于间距，无法粘贴；不给出条带。",
                                 false, true});

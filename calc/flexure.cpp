@@ -54,12 +54,12 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
 
     // Moment about the fibre level that the compression zone must supply.
     const Num Mcf = r.Mcf = t.Value(F::Mcf, M * 1e6 - fy1 * As1 * (h - as1) + fy * As * as);
-    if (t.Decide(Dn::McfNegative, Mcf.v, 0)) {
+    if (t.Decide(Dn::McfNegative, Mcf.v, Dn::McfNegative.Bound())) {
         t.Store(B.Acf, F::AcfNone, 0);
         r.path = FlexurePath::NoFibreNeeded;
     } else {
         const Num D = r.D = t.Value(F::D, h * h - 2 * Mcf / fc / b);
-        if (t.Decide(Dn::DNegative, D.v, 0)) {
+        if (t.Decide(Dn::DNegative, D.v, Dn::DNegative.Bound())) {
             t.Store(B.Acf, F::AcfInsufficient, -1);
             r.path = FlexurePath::NegativeDiscriminant;
         } else {
@@ -85,7 +85,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         if (B.Acf >= 0 && t.Decide(Dn::AcfBelowSteel, B.Acf, AcfSteel.v)) t.Store(B.Acf, F::AcfRaised, AcfSteel);
     }
 
-    if (t.Decide(Dn::AcfNegative, B.Acf, 0)) {
+    if (t.Decide(Dn::AcfNegative, B.Acf, Dn::AcfNegative.Bound())) {
         r.ResultText = kSectionInsufficient;
     } else {
         const Num Acf = B.Acf, ncf = B.ncf, tcf = B.tcf;

@@ -18,6 +18,7 @@
 #include "calc/input_catalogue.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
+#include "calc/review_checks.h"
 #include "materials/selection_lists.h"
 #include "report/file_io.h"
 #include "report/report.h"
@@ -652,8 +653,7 @@ void TForm1::ShowInput(const karvelo::TBaseInput& in) {
 // where there is one): wider than that, the result label says so in its tool
 // tip and points to the layers the book tabulates.
 void TForm1::ShowWidthHint() {
-    const bool tensionFlange = Base.hf > 0 && Base.bf > Base.b;
-    const double soffit = tensionFlange ? Base.bf : Base.b;
+    const double soffit = karvelo::SoffitWidth(Base);
     QString hint = QStringLiteral("碳纤维布的计算所需宽度");
     if (Label18->text().startsWith("bcf=") && Base.Acf > 0 && Base.bcf > soffit && soffit > 0)
         hint += QStringLiteral("\n注意：所需宽度 bcf = %1 mm 大于梁底宽度 %2 mm，"
