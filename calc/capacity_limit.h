@@ -1,5 +1,5 @@
 // How much the strengthening may raise the flexural capacity (the check box
-// CheckBox2): M ≤ 1.4·Mu0, an increase of at most 40 %. The factor is held in
+// CheckBox2): M ≤ factor·Mu0, the increase at most (factor − 1) in per cent. The factor is held in
 // tenths, and every text that names the limit (the formula, the symbol, the
 // check's title and consequence, the check box's caption) is formed from it
 // when building, so that changing it here changes the calculation, the book
@@ -15,7 +15,7 @@ namespace karvelo {
 
 inline constexpr int kMu0FactorTenths = 14;
 
-// The factor on Mu0: 14 / 10.0 is the double nearest 1.4, as the literal is.
+// The factor on Mu0: tenths / 10.0 is the double nearest the decimal, as its literal is.
 inline constexpr double kMu0Factor = kMu0FactorTenths / 10.0;
 
 // A text formed when building; view() reads it.
@@ -47,12 +47,12 @@ constexpr ComposedText Digits(int value) {
     return text;
 }
 
-// "1.4": the factor with its one decimal.
+// The factor with its one decimal ("1.4").
 inline constexpr ComposedText kMu0FactorText =
     Compose({Digits(kMu0FactorTenths / 10).view(), ".", Digits(kMu0FactorTenths % 10).view()});
-// "40": the increase it allows, in per cent.
+// The increase it allows, in per cent ("40").
 inline constexpr ComposedText kMu0IncreasePercent = Digits((kMu0FactorTenths - 10) * 10);
-// "1.4·Mu0": the limit as the book prints it.
+// The limit as the book prints it ("1.4·Mu0").
 inline constexpr ComposedText kMu0MaxSymbol = Compose({kMu0FactorText.view(), "·Mu0"});
 
 }  // namespace karvelo

@@ -95,7 +95,8 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
 
     if (options.CheckBox2) {
         // Capacity of the unstrengthened section; the strengthening may raise
-        // it by 40 % at most. Writes nothing but the result text.
+        // it by the capacity limit at most (calc/capacity_limit.h). Writes
+        // nothing but the result text.
         const Num fcm = B.fcm;
         Num x0 = t.Value(F::x0, (fy * As - fy1 * As1) / (fcm * b));
         const double twoAs1 = t.Value(F::x0TwoAs1, 2 * as1);

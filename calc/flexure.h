@@ -11,7 +11,7 @@ namespace karvelo {
 // The three design options of the options tab.
 struct FlexureOptions {
     bool CheckBox1 = true;  // xLimit = 0.8·ξb·h0 instead of ξb·h0
-    bool CheckBox2 = true;  // reject a capacity increase above 40 %
+    bool CheckBox2 = true;  // reject a capacity increase beyond calc/capacity_limit.h's
     bool CheckBox3 = true;  // raise Acf so that the bars stay within fyk under Ms
 };
 
