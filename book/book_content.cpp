@@ -37,31 +37,7 @@ const char* ErrorAdvice(ErrorKind kind) {
     }
 }
 
-// The book's own words for inputs whose window caption is a hint of the
-// control ("弯距", two fields called "钢筋实配面积").
-constexpr std::pair<std::string_view, std::string_view> kBookTerms[] = {
-    {"As0Str", "纵向受拉钢筋面积"},
-    {"AsvsStr", "箍筋面积（每米梁长）"},
-    {"MEdit", "弯矩设计值（含初始弯矩）"},
-    {"MiEdit", "加固前已作用的初始弯矩"},
-    {"MsEdit", "荷载短期组合下的弯矩"},
-    {"WfStr", "碳纤维布单位面积质量"},
-    {"CStr", "混凝土强度等级"},
-    // The window completes this caption with the labels "b" and "ho" beside it.
-    {"CheckBox1", "控制受压区高度不大于0.8ξb·h0"},
-};
-std::string Term(const InputSpec& spec) {
-    for (const auto& [name, term] : kBookTerms)
-        if (name == spec.name) return std::string(term);
-    return std::string(spec.caption);
-}
-// Units as the book writes them: one "kN·m" throughout, g/m² for the fibre mass.
-std::string BookUnit(const InputSpec& spec) {
-    if (spec.name == "WfStr") return "g/m²";
-    std::string unit(spec.unit);
-    if (unit == "kN.m") return "kN·m";
-    return unit;
-}
+std::string Term(const InputSpec& spec) { return std::string(BookTerm(spec)); }
 
 // Powers of ten as engineers write them: "1e6" → "10⁶", "1.4e-6" → "1.4×10⁻⁶".
 std::string EngineeringNumbers(const std::string& text) {

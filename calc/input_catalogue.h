@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "calc/base_input.h"
@@ -121,7 +123,8 @@ inline constexpr auto kInputs = [] {
 }();
 
 // Fields of the window that feed no input: the fibre modulus, shown beside
-// the fibre mass and typed under "其他", while `Ecf` always comes from GetEcf.
+// the fibre mass and typed under "其他", while the calculation takes `Ecf`
+// from its material source whatever the entry (calc/material_sources.h).
 inline constexpr auto kShownOnlyInputs = [] {
     using namespace input_rows;
     return std::to_array<InputSpec>({
@@ -129,6 +132,26 @@ inline constexpr auto kShownOnlyInputs = [] {
               "碳纤维布弹性模量", Hint::Shown, "Ecf", "×10⁵ N/mm²", ""),
     });
 }();
+
+// The calculation book's own words for inputs whose window caption is a hint
+// of the control ("弯距", two fields called "钢筋实配面积"), by input name.
+inline constexpr std::pair<std::string_view, std::string_view> kBookTerms[] = {
+    {"As0Str", "纵向受拉钢筋面积"},
+    {"AsvsStr", "箍筋面积（每米梁长）"},
+    {"MEdit", "弯矩设计值（含初始弯矩）"},
+    {"MiEdit", "加固前已作用的初始弯矩"},
+    {"MsEdit", "荷载短期组合下的弯矩"},
+    {"WfStr", "碳纤维布单位面积质量"},
+    {"CStr", "混凝土强度等级"},
+    // The window completes this caption with the labels "b" and "ho" beside it.
+    {"CheckBox1", "控制受压区高度不大于0.8ξb·h0"},
+};
+
+// What the book calls the input: its own term, else the window's caption.
+std::string_view BookTerm(const InputSpec& spec);
+
+// The unit as the book writes it: one "kN·m" throughout, g/m² for the fibre mass.
+std::string BookUnit(const InputSpec& spec);
 
 // The input called `name` (of kInputs or kShownOnlyInputs), or nullptr.
 const InputSpec* FindInput(std::string_view name);

@@ -79,14 +79,14 @@ inline constexpr SelectionList<FibreRow> kFibreMassList{kFibreTable, "其他", 1
 inline constexpr std::array<std::string_view, 10> kLayerCountEntries{"1", "2", "3", "4", "5",
                                                                      "6", "7", "8", "9", "10"};
 
-// The wrap forms of the shear strips, by radio index; any other index (-1 for
-// none) leaves φ as it was.
-// How the strips run round the web, for the figures.
+// How the shear strips run round the web, for the figures.
 enum class WrapShape {
     Closed,  // round the whole section
     U,       // under the soffit and up both sides to hcf
     Sides,   // on both sides, hcf high
 };
+// The wrap forms of the shear strips, by radio index, with their factor φ;
+// any other index (-1 for none) leaves φ as it was.
 struct WrapForm {
     std::string_view shown;
     double phi;

@@ -23,8 +23,9 @@
 #include "report/file_io.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
-#include "ui/Unit8.h"
+#include "ui/about_window.h"
 #include "ui/beam_file.h"
+#include "ui/failure_texts.h"
 #include "ui/floor_window.h"
 
 karvelo::TBaseRec Base;
