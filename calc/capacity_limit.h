@@ -15,12 +15,12 @@ inline constexpr int kMu0FactorTenths = 14;
 // The factor on Mu0: tenths / 10.0 is the double nearest the decimal, as its literal is.
 inline constexpr double kMu0Factor = kMu0FactorTenths / 10.0;
 
-// The factor with its one decimal ("1.4").
+// The factor with its one decimal.
 inline constexpr ComposedText kMu0FactorText =
     Compose({Digits(kMu0FactorTenths / 10).view(), ".", Digits(kMu0FactorTenths % 10).view()});
-// The increase it allows, in per cent ("40").
+// The increase it allows, in per cent.
 inline constexpr ComposedText kMu0IncreasePercent = Digits((kMu0FactorTenths - 10) * 10);
-// The limit as the book prints it ("1.4·Mu0").
+// The limit as the book prints it: the factor and "·Mu0".
 inline constexpr ComposedText kMu0MaxSymbol = Compose({kMu0FactorText.view(), "·Mu0"});
 
 }  // namespace karvelo
