@@ -78,7 +78,7 @@ std::optional<SchemeCheck> CheckScheme(const std::vector<LayerRun>& layers, cons
             }
         }
         try {
-            s.check = CheckDesign(r, run.h0, s.design, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &s.trace);
+            s.check = CheckDesign(r, run.h0, s.design, FlexureOptionsOf(input), &s.trace);
         } catch (const CalcError&) {
             continue;  // an arithmetic error in the check: this count gives no scheme
         }

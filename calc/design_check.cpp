@@ -114,10 +114,10 @@ DesignCheck CheckDesign(const TBaseRec& B, double h0value, const GivenDesign& gi
     check(Dn::KmgPositive, Km.v, Dn::KmgPositive.Bound());
     check(Dn::bcfgFitsSoffit, bcf.v, SoffitWidth(B));
     const Num xib = B.xib;
-    const double xLimit = options.CheckBox1 ? t.Value(F::xLimitg08, 0.8 * xib * h0) : t.Value(F::xLimitg, xib * h0);
+    const double xLimit = options.depthLimit08 ? t.Value(F::xLimitg08, 0.8 * xib * h0) : t.Value(F::xLimitg, xib * h0);
     check(Dn::xgWithinLimit, x.v, xLimit);
     check(Dn::MWithinMug, M.v, Mu.v);
-    if (options.CheckBox3) {
+    if (options.barStressLimit) {
         const Num Ms = B.Ms, fyk = B.fyk, eta = B.eta, Es = B.Es;
         const double AcfSteel = t.Value(F::AcfSteelg, (Ms * 1e6 / (fyk * eta * h0) - As) * Es * h0 / (Ecf * h));
         check(Dn::AcfgAtLeastSteel, Acf.v, AcfSteel);

@@ -66,7 +66,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
             // The smaller root of fc·b·x·(h − x/2) = Mcf.
             const Num x = r.x = t.Value(F::x, h - Sqrt(D));
             const Num xLimit = r.xLimit =
-                options.CheckBox1 ? t.Value(F::xLimit08, 0.8 * xib * h0) : t.Value(F::xLimit, xib * h0);
+                options.depthLimit08 ? t.Value(F::xLimit08, 0.8 * xib * h0) : t.Value(F::xLimit, xib * h0);
             if (t.Decide(Dn::xAboveLimit, x.v, xLimit.v)) {
                 t.Store(B.Acf, F::AcfInsufficient, -1);
                 r.path = FlexurePath::DepthAboveLimit;
@@ -77,7 +77,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         }
     }
 
-    if (options.CheckBox3) {
+    if (options.barStressLimit) {
         // Total bar area that keeps the bar stress at fyk under Ms, and the
         // shortfall as fibre area by the ratio of the moduli and the depths.
         const Num Ms = B.Ms, fyk = B.fyk, eta = B.eta, Es = B.Es, Ecf = B.Ecf;
@@ -93,7 +93,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         r.ResultText = "bcf=" + FormatInteger(B.bcf, "bcf") + "mm";
     }
 
-    if (options.CheckBox2) {
+    if (options.capacityLimit) {
         // Capacity of the unstrengthened section; the strengthening may raise
         // it by the capacity limit at most (calc/capacity_limit.h). Writes
         // nothing but the result text.

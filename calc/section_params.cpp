@@ -37,7 +37,7 @@ SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* tr
         t.Store(B.psi, F::psiUnloaded, 0.2);
     else
         t.Store(B.psi, F::psi, 1.1 - 0.65 * ftk / (sigmasi * rhote));  // bounded only by the option
-    if (options.CheckBox4) {
+    if (options.psiBounded) {
         constexpr double psiMin = decision::psiBelowMin.Bound(), psiMax = decision::psiAboveMax.Bound();
         if (t.Decide(decision::psiBelowMin, B.psi, psiMin))
             t.Store(B.psi, F::psiMin, psiMin);
