@@ -1,5 +1,6 @@
 #include "beam_input/beam_object.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -154,8 +155,9 @@ std::variant<BeamObject, BeamFault> ReadBeamObject(std::string_view bytes, const
         return out;
     }
     for (const auto& [key, value] : object.items()) {
-        const InputSpec* spec = FindCalculationInput(key);
-        if (spec == nullptr) return BeamFault{Kind::UnknownKey, key, {}, 0, {}};
+        const auto spec = std::find_if(rules.inputs.begin(), rules.inputs.end(),
+                                       [&key](const InputSpec& s) { return s.name == key; });
+        if (spec == rules.inputs.end()) return BeamFault{Kind::UnknownKey, key, {}, 0, {}};
         if (auto fault = Assign(out, *spec, value, rules)) return *fault;
     }
     return out;

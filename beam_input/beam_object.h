@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,9 @@ struct BeamObjectRules {
     bool positionsInList = false;
     // {"reset": true} is a reset rather than an unknown key.
     bool resetObject = false;
+    // The inputs whose keys the object may have, with the lists their
+    // entries are read by: the catalogue, or in a test a changed copy of it.
+    std::span<const InputSpec> inputs = kInputs;
 };
 
 struct BeamFault {

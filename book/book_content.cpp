@@ -39,31 +39,7 @@ const char* ErrorAdvice(ErrorKind kind) {
     }
 }
 
-// The book's own words for inputs whose window caption is a hint of the
-// control ("弯距", two fields called "钢筋实配面积").
-constexpr std::pair<std::string_view, std::string_view> kBookTerms[] = {
-    {"As0Str", "纵向受拉钢筋面积"},
-    {"AsvsStr", "箍筋面积（每米梁长）"},
-    {"MEdit", "弯矩设计值（含初始弯矩）"},
-    {"MiEdit", "加固前已作用的初始弯矩"},
-    {"MsEdit", "荷载短期组合下的弯矩"},
-    {"WfStr", "碳纤维布单位面积质量"},
-    {"CStr", "混凝土强度等级"},
-    // The window completes this caption with the labels "b" and "ho" beside it.
-    {"CheckBox1", "控制受压区高度不大于0.8ξb·h0"},
-};
-std::string Term(const InputSpec& spec) {
-    for (const auto& [name, term] : kBookTerms)
-        if (name == spec.name) return std::string(term);
-    return std::string(spec.caption);
-}
-// Units as the book writes them: one "kN·m" throughout, g/m² for the fibre mass.
-std::string BookUnit(const InputSpec& spec) {
-    if (spec.name == "WfStr") return "g/m²";
-    std::string unit(spec.unit);
-    if (unit == "kN.m") return "kN·m";
-    return unit;
-}
+std::string Term(const InputSpec& spec) { return std::string(BookTerm(spec)); }
 
 // Powers of ten as engineers write them: "1e6" → "10⁶", "1.4e-6" → "1.4×10⁻⁶".
 std::string EngineeringNumbers(const std::string& text) {
@@ -176,10 +152,9 @@ FormulaLine LineOf(const StepEntry& e) {
 }
 
 // The materials: the list entry that gave the values, or the typed fallback.
-template <typename Row>
-std::string Selected(const SelectionList<Row>& list, std::int32_t position) {
+std::string Selected(const EntryList& list, std::int32_t position) {
     if (position < 0) return "（未选）";
-    if (position > list.OtherPosition()) return "（第 " + std::to_string(position) + " 项，不在列表中）";
+    if (!list.Has(position)) return "（第 " + std::to_string(position) + " 项，不在列表中）";
     return std::string(list.Shown(position));
 }
 std::string WrapFormShown(std::int32_t index) {
@@ -197,15 +172,9 @@ const InputSpec* ChoosingListOf(const InputSpec& spec) {
 }
 
 // The list entry shown for a selection input, and whether it is a table row.
-std::pair<std::string, bool> Entry(const TBaseInput& in, std::string_view selection) {
-    auto of = [](const auto& list, std::int32_t position) {
-        return std::make_pair(Selected(list, position), list.IsListed(position));
-    };
-    if (selection == "CStr") return of(kConcreteList, in.CStr);
-    if (selection == "SteelStr") return of(kSteelList, in.SteelStr);
-    if (selection == "SteelvStr") return of(kSteelList, in.SteelvStr);
-    if (selection == "WfStr") return of(kFibreMassList, in.WfStr);
-    return {"", false};
+std::pair<std::string, bool> Entry(const TBaseInput& in, const InputSpec& selection) {
+    const std::int32_t position = in.*std::get<std::int32_t TBaseInput::*>(selection.member);
+    return {Selected(selection.entries, position), selection.entries.IsListed(position)};
 }
 
 
@@ -231,7 +200,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
         const RecordField* field = FindRecordField(spec.feeds);
         if (read && field) used = Sig(FieldValue(r, *field), 6);
         if (spec.kind == InputKind::Selection) {
-            typed = Entry(in, spec.name).first;
+            typed = Entry(in, spec).first;
             used.clear();  // the code the entry gives is no quantity
         } else if (spec.kind == InputKind::Radio) {
             typed = WrapFormShown(in.RadioGroup1);
@@ -240,7 +209,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
             typed = in.*std::get<std::string TBaseInput::*>(spec.member);
         }
         if (const InputSpec* list = ChoosingListOf(spec)) {
-            const auto [entry, listed] = Entry(in, list->name);
+            const auto [entry, listed] = Entry(in, *list);
             // A typed value only where it was used.
             if (listed) typed = "—";
             if (read) source = listed ? entry + "（表列）" : "按输入值";
@@ -265,7 +234,7 @@ void Inputs(const BookCalc& c, std::vector<Block>& out) {
     for (const MaterialSource& source : kMaterialSources) {
         if (source.fallback != Fallback::Fixed) continue;
         const InputSpec* shown = FindInput(source.shownIn);
-        const auto [entry, listed] = Entry(in, ChoosingList(source)->name);
+        const auto [entry, listed] = Entry(in, *ChoosingList(source));
         t.rows.push_back({shown ? Term(*shown) : std::string(source.caption), SymbolText(source.field), "—",
                           read ? Sig(r.*source.member, 6) : "", shown ? BookUnit(*shown) : UnitOf(source.field),
                           read ? (listed ? entry + "（表列）" : std::string("其它：表中无此项，取程序内定值")) : ""});
@@ -321,7 +290,7 @@ void Checks(const BookCalc& c, std::vector<Block>& out) {
         if (d->kind != DecisionKind::Branch && !ticked(d->option) && !ofCheck(d))
             t.rows.push_back({std::string(d->title) + "：" + Requirement(c, *d), "—", "—", "未选用"});
     out.push_back(t);
-    if (c.record.Wscf > 1)
+    if (FailsBound(decision::WscfAtMostOne, c.record.Wscf))
         out.push_back(Paragraph{"注：Wscf = " + AsReported("Wscf", c.record.Wscf) + " > 1，所需条带宽度大于其间距，即 " +
                                     std::to_string(c.record.ncf) + " 层条带满贴仍不足。",
                                 true, false});

@@ -68,17 +68,18 @@ std::optional<SchemeCheck> CheckScheme(const std::vector<LayerRun>& layers, cons
             // The run's Wscf is formed for strips of its own layers.
             s.design.stripLayers = run.ncf;
             s.design.stripWidth = kStripWidth;
-            s.design.stripSpacing = r.Wscf <= 1
+            const bool tooWide = FailsBound(decision::WscfAtMostOne, r.Wscf);
+            s.design.stripSpacing = !tooWide
                                         ? std::floor(kStripWidth / r.Wscf / kSchemeWidthIncrement) * kSchemeWidthIncrement
                                         : kStripWidth / r.Wscf;
             s.design.phi = r.phi;
-            if (r.Wscf > 1) {
+            if (tooWide) {
                 const int fit = static_cast<int>(std::ceil(r.Wscf * run.ncf));
                 s.stripLayersThatFit = fit <= kMaxSchemeLayers ? fit : 0;
             }
         }
         try {
-            s.check = CheckDesign(r, run.h0, s.design, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &s.trace);
+            s.check = CheckDesign(r, run.h0, s.design, FlexureOptionsOf(input), &s.trace);
         } catch (const CalcError&) {
             continue;  // an arithmetic error in the check: this count gives no scheme
         }

@@ -6,6 +6,7 @@
 #include "book/figures.h"
 #include "book/number_format.h"
 #include "calc/formula_text.h"
+#include "calc/number_text.h"
 #include "calc/paper_form.h"
 #include "calc/quantities.h"
 
@@ -41,8 +42,8 @@ std::string LimitSymbol(const BookCalc& c, std::string_view limit) {
 std::string LimitValue(const BookCalc& c, const DecisionEntry& e) {
     const DecisionDef& d = *e.def;
     if (FindSymbol(d.limit)) return LimitSymbol(c, d.limit) + " = " + WithUnit(AsReported(d.limit, e.limit), d.limit);
-    const bool number = !d.limit.empty() && d.limit.find_first_not_of("-0123456789.") == std::string_view::npos;
-    if (number) return std::string(d.limit);
+    // A number as the step compared with it, in the decimals the row states it with.
+    if (d.HasBound()) return FormatFixed(e.limit, d.BoundDecimals());
     return std::string(d.limit) + " = " + WithUnit(AsReported(d.value, e.limit), d.value);
 }
 

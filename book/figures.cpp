@@ -9,6 +9,7 @@
 #include "book/figure_geometry.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
+#include "calc/review_checks.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo::book {
@@ -49,9 +50,9 @@ namespace {
 std::optional<Figure> SectionDrawing(const BookCalc& calc) {
     const TBaseRec& r = calc.record;
     if (!Positive(r.b) || !Positive(r.h)) return std::nullopt;
-    const bool tensionFlange = Positive(r.hf) && r.bf > r.b && std::isfinite(r.bf);
+    const double soffit = SoffitWidth(r);  // width of the face the sheet is bonded to
+    const bool tensionFlange = soffit > r.b && std::isfinite(soffit);
     const bool compressionFlange = Positive(r.hf1) && r.bf1 > r.b && std::isfinite(r.bf1);
-    const double soffit = tensionFlange ? r.bf : r.b;  // width of the face the sheet is bonded to
     // No sheet for a rejected design or where none was formed.
     const bool sheet = Computed(calc, "bcf") && r.Acf > 0 && Positive(r.bcf) && r.ncf > 0 &&
                        calc.Caption() != kSectionInsufficient;

@@ -7,6 +7,7 @@
 #include "book/figures.h"
 #include "book/number_format.h"
 #include "calc/flexure.h"
+#include "calc/material_sources.h"
 #include "calc/paper_form.h"
 #include "materials/selection_lists.h"
 
@@ -192,7 +193,7 @@ void EnteredShear(const BookCalc& c, std::vector<Block>& out) {
                                 std::string(SymbolText("phi")) + " = " + Sig(r.phi, kBookDigits) +
                                 "），条带宽度与间距之比 Wscf = " + AsReported("Wscf", r.Wscf) + "。",
                             false, false});
-    if (r.Wscf > 1) {
+    if (FailsBound(decision::WscfAtMostOne, r.Wscf)) {
         const int fit = static_cast<int>(std::ceil(r.Wscf * r.ncf));
         out.push_back(Paragraph{"Wscf > 1：" + std::to_string(r.ncf) + " 层条带所需宽度大于间距，无法粘贴；" +
                                     (fit <= kMaxSchemeLayers ? "改用 " + std::to_string(fit) + " 层条带可放下。"
@@ -251,7 +252,7 @@ void Shear(const BookCalc& c, std::vector<Block>& out) {
                                 false, false});
         return;
     }
-    if (s.check.Wscf > 1) {
+    if (FailsBound(decision::WscfgAtMostOne, s.check.Wscf)) {
         out.push_back(Paragraph{"受剪：方案的 " + std::to_string(s.design.stripLayers) + " 层条带所需 Wscf = " +
                                     AsReported("Wscf", r.Wscf) + " > 1，条带宽度大于间距，无法粘贴；不给出条带。",
                                 false, true});
@@ -357,7 +358,8 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
         out.push_back(Paragraph{"注意：未选受剪加固粘贴形式，φ = " + Sig(c.record.phi, kBookDigits) +
                                     (c.before.phi != 0 ? " 沿用本次会话上一次计算的值。" : "（本次会话此前无计算，未赋值）。"),
                                 true, false});
-    if (!kConcreteList.IsListed(c.input.CStr) && Computed(c, "x0"))
+    const InputSpec& grade = *ChoosingList(MaterialSourceOf("fcm"));
+    if (!grade.entries.IsListed(c.input.*std::get<std::int32_t TBaseInput::*>(grade.member)) && Computed(c, "x0"))
         out.push_back(Paragraph{"注意：混凝土强度等级为“其它”，fcm 取程序内定值 " + Sig(c.record.fcm, 6) +
                                     " N/mm²，不随输入的 fc 变化；x0、Mu0 与 " +
                                     std::string(kMu0IncreasePercent.view()) + "% 提高幅度的验算以此为准。",

@@ -47,7 +47,7 @@ struct TBaseInput {
     std::string fyvStr;
     std::string tcfEdit;
     bool CheckBox1 = false;  // limit the compression depth to 0.8 ξb h0
-    bool CheckBox2 = false;  // limit the capacity increase to 40 %
+    bool CheckBox2 = false;  // limit the capacity increase (calc/capacity_limit.h)
     bool CheckBox3 = false;  // keep the bar stress under Ms within fyk
     bool CheckBox4 = false;  // bound ψ to 0.2…1.0
 

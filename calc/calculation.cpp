@@ -9,8 +9,8 @@ namespace karvelo {
 void Calculate(TBaseRec& Base, const TBaseInput& input, TCalcValues& values, Trace* trace) {
     values = TCalcValues{};
     ReadInputs(Base, input);
-    ComputeSectionParams(Base, &values.section, trace, {input.CheckBox4});
-    SolveFlexure(Base, values.section.h0, {input.CheckBox1, input.CheckBox2, input.CheckBox3}, &values.flexure,
+    ComputeSectionParams(Base, &values.section, trace, {.psiBounded = input.CheckBox4});
+    SolveFlexure(Base, values.section.h0, FlexureOptionsOf(input), &values.flexure,
                  trace);
     SolveShear(Base, values.section.h0, &values.shear, trace);
     if (trace) RecordReviewChecks(Base, values.section.h0, *trace);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,32 @@ struct DecisionDef {
 
     // What follows from the comparison's outcome.
     std::string_view Consequence(bool holds) const { return holds ? whenHolds : otherwise; }
+
+    // Whether the limit is stated as a number ("1.5"), which the step then
+    // compares with as Bound() gives it.
+    constexpr bool HasBound() const {
+        if (limit.empty() || limit.find_first_not_of("-0123456789.") != std::string_view::npos) return false;
+        return limit.find_first_of("0123456789") != std::string_view::npos;
+    }
+    // The limit stated as a number, the one place its value is written; a
+    // limit that is no number is a mistake, and a build error where
+    // evaluated as a constant.
+    constexpr double Bound() const {
+        if (!HasBound()) throw std::invalid_argument("the limit is no number");
+        double digits = 0, scale = 1;
+        bool point = false;
+        for (char c : limit) {
+            if (c == '.') point = true;
+            else if (c != '-') digits = digits * 10 + (c - '0'), scale *= point ? 10 : 1;
+        }
+        // One correctly rounded division: the double nearest the decimal.
+        return (limit.front() == '-' ? -digits : digits) / scale;
+    }
+    // The decimals the limit is stated with ("1.0": 1).
+    constexpr int BoundDecimals() const {
+        const auto point = limit.find('.');
+        return point == std::string_view::npos ? 0 : static_cast<int>(limit.size() - point - 1);
+    }
 };
 
 namespace decision {
@@ -206,6 +233,14 @@ struct DecisionEntry {
 
 // value relation limit, as C++ compares doubles (false with a NaN).
 bool Compare(double value, Relation relation, double limit);
+
+// Whether `value` fails the check or advisory `d` against its stated bound:
+// the relation opposite to its requirement holds (false with a NaN). For a
+// text that states the outcome where the comparison's record is not at hand.
+inline bool FailsBound(const DecisionDef& d, double value) {
+    const Relation required = d.holdsIsSatisfied ? d.relation : Negated(d.relation);
+    return Compare(value, Negated(required), d.Bound());
+}
 
 // The latest record of `def`, or nullptr when the calculation did not make it.
 const DecisionEntry* FindDecision(const std::vector<DecisionEntry>& decisions, const DecisionDef& def);

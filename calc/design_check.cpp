@@ -34,7 +34,7 @@ DesignCheck CheckDesign(const TBaseRec& B, double h0value, const GivenDesign& gi
     // the design finds x from M; nullopt where no depth does.
     auto depthOf = [&](Num Mu) -> std::optional<Num> {
         const Num D = t.Value(F::Dg, h * h - 2 * (Mu * 1e6 + fy * As * as - fy1 * As1 * (h - as1)) / fc / b);
-        if (t.Decide(Dn::DgNegative, D.v, 0)) return std::nullopt;
+        if (t.Decide(Dn::DgNegative, D.v, Dn::DgNegative.Bound())) return std::nullopt;
         return t.Value(F::xgOfMu, h - Sqrt(D));
     };
     // The moment carried at the depth x, about the sheet, as M.
@@ -111,20 +111,20 @@ DesignCheck CheckDesign(const TBaseRec& B, double h0value, const GivenDesign& gi
     auto check = [&](const DecisionDef& d, double value, double limit) {
         if (t.Decide(d, value, limit) != d.holdsIsSatisfied) met = false;
     };
-    check(Dn::KmgPositive, Km.v, 0);
+    check(Dn::KmgPositive, Km.v, Dn::KmgPositive.Bound());
     check(Dn::bcfgFitsSoffit, bcf.v, SoffitWidth(B));
     const Num xib = B.xib;
-    const double xLimit = options.CheckBox1 ? t.Value(F::xLimitg08, 0.8 * xib * h0) : t.Value(F::xLimitg, xib * h0);
+    const double xLimit = options.depthLimit08 ? t.Value(F::xLimitg08, 0.8 * xib * h0) : t.Value(F::xLimitg, xib * h0);
     check(Dn::xgWithinLimit, x.v, xLimit);
     check(Dn::MWithinMug, M.v, Mu.v);
-    if (options.CheckBox3) {
+    if (options.barStressLimit) {
         const Num Ms = B.Ms, fyk = B.fyk, eta = B.eta, Es = B.Es;
         const double AcfSteel = t.Value(F::AcfSteelg, (Ms * 1e6 / (fyk * eta * h0) - As) * Es * h0 / (Ecf * h));
         check(Dn::AcfgAtLeastSteel, Acf.v, AcfSteel);
     }
     if (given.stripLayers > 0) {
         check(Dn::hcfWithinH, hcf.v, StripHeightLimit(B));
-        check(Dn::WscfgAtMostOne, r.Wscf, 1);
+        check(Dn::WscfgAtMostOne, r.Wscf, Dn::WscfgAtMostOne.Bound());
     }
     check(Dn::VWithinCapacity, V.v, (Vbrc + Vbcf).v);
     r.satisfied = met;

@@ -54,19 +54,19 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
 
     // Moment about the fibre level that the compression zone must supply.
     const Num Mcf = r.Mcf = t.Value(F::Mcf, M * 1e6 - fy1 * As1 * (h - as1) + fy * As * as);
-    if (t.Decide(Dn::McfNegative, Mcf.v, 0)) {
+    if (t.Decide(Dn::McfNegative, Mcf.v, Dn::McfNegative.Bound())) {
         t.Store(B.Acf, F::AcfNone, 0);
         r.path = FlexurePath::NoFibreNeeded;
     } else {
         const Num D = r.D = t.Value(F::D, h * h - 2 * Mcf / fc / b);
-        if (t.Decide(Dn::DNegative, D.v, 0)) {
+        if (t.Decide(Dn::DNegative, D.v, Dn::DNegative.Bound())) {
             t.Store(B.Acf, F::AcfInsufficient, -1);
             r.path = FlexurePath::NegativeDiscriminant;
         } else {
             // The smaller root of fc·b·x·(h − x/2) = Mcf.
             const Num x = r.x = t.Value(F::x, h - Sqrt(D));
             const Num xLimit = r.xLimit =
-                options.CheckBox1 ? t.Value(F::xLimit08, 0.8 * xib * h0) : t.Value(F::xLimit, xib * h0);
+                options.depthLimit08 ? t.Value(F::xLimit08, 0.8 * xib * h0) : t.Value(F::xLimit, xib * h0);
             if (t.Decide(Dn::xAboveLimit, x.v, xLimit.v)) {
                 t.Store(B.Acf, F::AcfInsufficient, -1);
                 r.path = FlexurePath::DepthAboveLimit;
@@ -77,7 +77,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         }
     }
 
-    if (options.CheckBox3) {
+    if (options.barStressLimit) {
         // Total bar area that keeps the bar stress at fyk under Ms, and the
         // shortfall as fibre area by the ratio of the moduli and the depths.
         const Num Ms = B.Ms, fyk = B.fyk, eta = B.eta, Es = B.Es, Ecf = B.Ecf;
@@ -85,7 +85,7 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         if (B.Acf >= 0 && t.Decide(Dn::AcfBelowSteel, B.Acf, AcfSteel.v)) t.Store(B.Acf, F::AcfRaised, AcfSteel);
     }
 
-    if (t.Decide(Dn::AcfNegative, B.Acf, 0)) {
+    if (t.Decide(Dn::AcfNegative, B.Acf, Dn::AcfNegative.Bound())) {
         r.ResultText = kSectionInsufficient;
     } else {
         const Num Acf = B.Acf, ncf = B.ncf, tcf = B.tcf;
@@ -93,9 +93,10 @@ FlexureResult SolveFlexure(TBaseRec& Base, double h0value, const FlexureOptions&
         r.ResultText = "bcf=" + FormatInteger(B.bcf, "bcf") + "mm";
     }
 
-    if (options.CheckBox2) {
+    if (options.capacityLimit) {
         // Capacity of the unstrengthened section; the strengthening may raise
-        // it by 40 % at most. Writes nothing but the result text.
+        // it by the capacity limit at most (calc/capacity_limit.h). Writes
+        // nothing but the result text.
         const Num fcm = B.fcm;
         Num x0 = t.Value(F::x0, (fy * As - fy1 * As1) / (fcm * b));
         const double twoAs1 = t.Value(F::x0TwoAs1, 2 * as1);

@@ -3,17 +3,24 @@
 
 #include <string>
 
+#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/trace.h"
 
 namespace karvelo {
 
-// The three design options of the options tab.
+// The three design options of the options tab, by what they do.
 struct FlexureOptions {
-    bool CheckBox1 = true;  // xLimit = 0.8·ξb·h0 instead of ξb·h0
-    bool CheckBox2 = true;  // reject a capacity increase above 40 %
-    bool CheckBox3 = true;  // raise Acf so that the bars stay within fyk under Ms
+    bool depthLimit08 = true;    // xLimit = 0.8·ξb·h0 instead of ξb·h0
+    bool capacityLimit = true;   // reject a capacity increase beyond calc/capacity_limit.h's
+    bool barStressLimit = true;  // raise Acf so that the bars stay within fyk under Ms
 };
+
+// The options as the input's check boxes give them (CheckBox1, 2, 3): the
+// one place that maps the boxes to what they do.
+inline FlexureOptions FlexureOptionsOf(const TBaseInput& input) {
+    return {.depthLimit08 = input.CheckBox1, .capacityLimit = input.CheckBox2, .barStressLimit = input.CheckBox3};
+}
 
 // Which road the solve took; for tests, the report and the verification notes.
 enum class FlexurePath { NoFibreNeeded, NegativeDiscriminant, DepthAboveLimit, Case1, Case2, Case3 };

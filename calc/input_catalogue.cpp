@@ -40,4 +40,17 @@ const InputSpec* FindCalculationInput(std::string_view name) {
     return nullptr;
 }
 
+std::string_view BookTerm(const InputSpec& spec) {
+    for (const auto& [name, term] : kBookTerms)
+        if (name == spec.name) return term;
+    return spec.caption;
+}
+
+std::string BookUnit(const InputSpec& spec) {
+    if (spec.name == "WfStr") return "g/m²";
+    std::string unit(spec.unit);
+    if (unit == "kN.m") return "kN·m";
+    return unit;
+}
+
 }  // namespace karvelo

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "calc/base_input.h"
@@ -42,6 +44,7 @@ struct InputSpec {
     std::string_view symbol;      // the symbol of its label ("bf'"), empty where the caption is the label
     std::string_view unit;        // where the window pads a label, as it writes it there ("kN.m")
     std::string_view feeds;       // the record field it feeds; empty for the design options
+    EntryList entries = {};       // the list a selection or the radio group chooses from; none for the others
 };
 
 namespace input_rows {
@@ -52,17 +55,17 @@ constexpr InputSpec Field(std::string_view name, InputMember member, InputKind k
     return {name, member, kind, start, 0, caption, hint, symbol, unit, feeds};
 }
 
-template <typename Row>
-constexpr InputSpec List(std::string_view name, std::int32_t TBaseInput::*member, const SelectionList<Row>& list,
+constexpr InputSpec List(std::string_view name, std::int32_t TBaseInput::*member, const EntryList& list,
                          std::string_view start, std::string_view caption, std::string_view feeds) {
     const std::int32_t position = list.PositionOf(start);
     if (position < 0) throw "the start entry is not in the list";
-    return {name, member, InputKind::Selection, start, position, caption, Hint::None, "", "", feeds};
+    return {name, member, InputKind::Selection, start, position, caption, Hint::None, "", "", feeds, list};
 }
 
 constexpr InputSpec Radio(std::string_view name, std::int32_t TBaseInput::*member, std::string_view start,
                           std::string_view caption, std::string_view feeds) {
-    return {name, member, InputKind::Radio, start, WrapFormIndex(start), caption, Hint::None, "", "", feeds};
+    return {name, member, InputKind::Radio, start, WrapFormIndex(start), caption, Hint::None, "", "", feeds,
+            kWrapFormEntries};
 }
 
 constexpr InputSpec Check(std::string_view name, bool TBaseInput::*member, bool ticked, std::string_view caption) {
@@ -82,10 +85,10 @@ inline constexpr auto kInputs = [] {
     using T = TBaseInput;
     return std::to_array<InputSpec>({
         Field("BaseNameEdit", &T::BaseNameEdit, K::Text, "XX工程 J-1", "构件编号", Hint::None, "", "", "BaseName"),
-        List("CStr", &T::CStr, kConcreteList, "C30", "砼强度等级", "ConcreteGrade"),
-        List("SteelStr", &T::SteelStr, kSteelList, "Ⅱ级", "纵向受拉钢筋种类", "SteelType"),
-        List("SteelvStr", &T::SteelvStr, kSteelList, "Ⅰ级", "箍筋种类", "StirrupType"),
-        List("WfStr", &T::WfStr, kFibreMassList, "200", "碳纤维质量", "FibreMassIndex"),
+        List("CStr", &T::CStr, kConcreteEntries, "C30", "砼强度等级", "ConcreteGrade"),
+        List("SteelStr", &T::SteelStr, kSteelEntries, "Ⅱ级", "纵向受拉钢筋种类", "SteelType"),
+        List("SteelvStr", &T::SteelvStr, kSteelEntries, "Ⅰ级", "箍筋种类", "StirrupType"),
+        List("WfStr", &T::WfStr, kFibreMassEntries, "200", "碳纤维质量", "FibreMassIndex"),
         Radio("RadioGroup1", &T::RadioGroup1, "U形粘贴", "受剪加固粘贴形式", "phi"),
         Field("aasstr", &T::aasstr, K::Number, "35.0", "受拉钢筋合力点至截面受拉边缘的距离", Hint::None, "as", "mm",
               "as"),
@@ -120,7 +123,8 @@ inline constexpr auto kInputs = [] {
 }();
 
 // Fields of the window that feed no input: the fibre modulus, shown beside
-// the fibre mass and typed under "其他", while `Ecf` always comes from GetEcf.
+// the fibre mass and typed under "其他", while the calculation takes `Ecf`
+// from its material source whatever the entry (calc/material_sources.h).
 inline constexpr auto kShownOnlyInputs = [] {
     using namespace input_rows;
     return std::to_array<InputSpec>({
@@ -151,6 +155,26 @@ inline constexpr auto kGivenDesignInputs = [] {
 // main window's (kInputs), then the given design's.
 inline constexpr std::array<std::span<const InputSpec>, 2> kInputTables = {
     std::span<const InputSpec>(kInputs), std::span<const InputSpec>(kGivenDesignInputs)};
+
+// The calculation book's own words for inputs whose window caption is a hint
+// of the control ("弯距", two fields called "钢筋实配面积"), by input name.
+inline constexpr std::pair<std::string_view, std::string_view> kBookTerms[] = {
+    {"As0Str", "纵向受拉钢筋面积"},
+    {"AsvsStr", "箍筋面积（每米梁长）"},
+    {"MEdit", "弯矩设计值（含初始弯矩）"},
+    {"MiEdit", "加固前已作用的初始弯矩"},
+    {"MsEdit", "荷载短期组合下的弯矩"},
+    {"WfStr", "碳纤维布单位面积质量"},
+    {"CStr", "混凝土强度等级"},
+    // The window completes this caption with the labels "b" and "ho" beside it.
+    {"CheckBox1", "控制受压区高度不大于0.8ξb·h0"},
+};
+
+// What the book calls the input: its own term, else the window's caption.
+std::string_view BookTerm(const InputSpec& spec);
+
+// The unit as the book writes it: one "kN·m" throughout, g/m² for the fibre mass.
+std::string BookUnit(const InputSpec& spec);
 
 // The input called `name` (of kInputs, kGivenDesignInputs or kShownOnlyInputs), or nullptr.
 const InputSpec* FindInput(std::string_view name);

@@ -1,4 +1,4 @@
-// The entries of the lists an input chooses from, by their text: "C30" for
+// The entries of the list an input chooses from (its catalogue row names it), by their text: "C30" for
 // the concrete grade, "U形粘贴" for the wrap form. A text keeps its meaning
 // when a list gains an entry; a position does not. A typed text is an entry
 // when it is the entry's text once blanks at its ends are trimmed and its

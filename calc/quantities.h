@@ -137,7 +137,7 @@ inline constexpr FormulaDef AcfSteel{"AcfSteel", "AcfSteel", "(Ms * 1e6 / (fyk *
 inline constexpr FormulaDef AcfRaised{"Acf.steel", "Acf", "AcfSteel", CalcStep::Flexure};
 inline constexpr FormulaDef bcf{"bcf", "bcf", "Acf / (ncf * tcf)", CalcStep::Flexure};
 // Capacity of the unstrengthened section, which the strengthening may raise
-// by 40 % at most (calc/capacity_limit.h): Mu0 in N·mm, its limit in kN·m.
+// by the capacity limit at most (calc/capacity_limit.h): Mu0 in N·mm, its limit in kN·m.
 inline constexpr FormulaDef x0{"x0", "x0", "(fy * As - fy1 * As1) / (fcm * b)", CalcStep::Flexure};
 inline constexpr FormulaDef x0TwoAs1{"twoAs1.x0", "twoAs1", "2 * as1", CalcStep::Flexure, "x0"};
 inline constexpr FormulaDef x0Raised{"x0.raised", "x0", "twoAs1", CalcStep::Flexure};

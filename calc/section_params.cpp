@@ -32,16 +32,17 @@ SectionValues ComputeSectionParams(TBaseRec& Base, SectionValues* out, Trace* tr
     t.Store(B.sigmasi, F::sigmasi, 1e6 * Mi / (As * eta * h0));
     const Num sigmasi = B.sigmasi;
     // An unloaded beam: σsi = 0 leaves no initial strain.
-    const bool unloaded = t.Decide(decision::MiZero, B.Mi, 0);
+    const bool unloaded = t.Decide(decision::MiZero, B.Mi, decision::MiZero.Bound());
     if (unloaded)
         t.Store(B.psi, F::psiUnloaded, 0.2);
     else
         t.Store(B.psi, F::psi, 1.1 - 0.65 * ftk / (sigmasi * rhote));  // bounded only by the option
-    if (options.CheckBox4) {
-        if (t.Decide(decision::psiBelowMin, B.psi, 0.2))
-            t.Store(B.psi, F::psiMin, 0.2);
-        else if (t.Decide(decision::psiAboveMax, B.psi, 1.0))
-            t.Store(B.psi, F::psiMax, 1.0);
+    if (options.psiBounded) {
+        constexpr double psiMin = decision::psiBelowMin.Bound(), psiMax = decision::psiAboveMax.Bound();
+        if (t.Decide(decision::psiBelowMin, B.psi, psiMin))
+            t.Store(B.psi, F::psiMin, psiMin);
+        else if (t.Decide(decision::psiAboveMax, B.psi, psiMax))
+            t.Store(B.psi, F::psiMax, psiMax);
     }
     const Num g = 1 + 3.5 * gammaf1;
     t.Store(B.zeta, F::zeta, g * alphaE * rho / (0.2 * g + 6 * alphaE * rho));

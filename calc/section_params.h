@@ -14,7 +14,7 @@ struct SectionValues {
 
 // The design option that acts on this step.
 struct SectionOptions {
-    bool CheckBox4 = false;  // ψ bounded to 0.2…1.0
+    bool psiBounded = false;  // ψ bounded to 0.2…1.0 (the input's CheckBox4)
 };
 
 // Raises flange widths below the web width, derives the section ratios, the

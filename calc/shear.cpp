@@ -11,7 +11,7 @@ void SolveShear(TBaseRec& Base, double h0value, ShearValues* out, Trace* trace) 
     const Num h0 = h0value;
 
     t.Store(B.taucf, F::taucf, 0.5);
-    if (t.Decide(decision::AcfPositive, B.Acf, 0)) {
+    if (t.Decide(decision::AcfPositive, B.Acf, decision::AcfPositive.Bound())) {
         // The fibre stress times the sheet thickness ncf·tcf, over the bond stress.
         const Num Ecf = B.Ecf, ecf = B.ecf, Acf = B.Acf, taucf = B.taucf, bcf = B.bcf;
         t.Store(B.Ld, F::Ld, 1e5 * Ecf * ecf * Acf / (taucf * bcf));
@@ -20,9 +20,10 @@ void SolveShear(TBaseRec& Base, double h0value, ShearValues* out, Trace* trace) 
     }
 
     // The shear span ratio within 1.5 to 3.
-    const bool above = t.Decide(decision::lambdaAbove, B.lambda, 3);
-    const bool below = !above && t.Decide(decision::lambdaBelow, B.lambda, 1.5);
-    if (above || below) t.Store(B.lambda, F::lambda, above ? 3 : 1.5);
+    constexpr double lambdaMax = decision::lambdaAbove.Bound(), lambdaMin = decision::lambdaBelow.Bound();
+    const bool above = t.Decide(decision::lambdaAbove, B.lambda, lambdaMax);
+    const bool below = !above && t.Decide(decision::lambdaBelow, B.lambda, lambdaMin);
+    if (above || below) t.Store(B.lambda, F::lambda, above ? lambdaMax : lambdaMin);
 
     const Num lambda = B.lambda, ecfu = B.ecfu, phi = B.phi, ncf = B.ncf, tcf = B.tcf, Ecf = B.Ecf;
     const Num hcf = B.hcf, fc = B.fc, b = B.b, fyv = B.fyv, Asv = B.Asv, V = B.V;

@@ -66,10 +66,12 @@ inline constexpr auto kFibreTable = std::to_array<FibreRow>({
     {3, "600", 0.333, 2.1},
 });
 
-// Fixed fallbacks where the window has no property field.
+// Fixed fallbacks for a code without a table row: fcm and fyk, which the
+// window has no property field for, and Ecf, whose field (EcfEdit) is shown
+// and typed but never read.
 inline constexpr double kFcmOther = 5.5;  // the C10 value
 inline constexpr double kFykOther = 235;  // the Ⅰ级 value
-inline constexpr double kEcfListed = 2.1;
+inline constexpr double kEcfListed = 2.1;  // the modulus every listed fibre has
 
 const ConcreteRow* FindConcrete(std::int32_t code);
 const SteelRow* FindSteel(std::int32_t code);

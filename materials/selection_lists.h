@@ -79,14 +79,14 @@ inline constexpr SelectionList<FibreRow> kFibreMassList{kFibreTable, "其他", 1
 inline constexpr std::array<std::string_view, 10> kLayerCountEntries{"1", "2", "3", "4", "5",
                                                                      "6", "7", "8", "9", "10"};
 
-// The wrap forms of the shear strips, by radio index; any other index (-1 for
-// none) leaves φ as it was.
-// How the strips run round the web, for the figures.
+// How the shear strips run round the web, for the figures.
 enum class WrapShape {
     Closed,  // round the whole section
     U,       // under the soffit and up both sides to hcf
     Sides,   // on both sides, hcf high
 };
+// The wrap forms of the shear strips, by radio index, with their factor φ;
+// any other index (-1 for none) leaves φ as it was.
 struct WrapForm {
     std::string_view shown;
     double phi;
@@ -112,6 +112,46 @@ constexpr std::int32_t WrapFormIndex(std::string_view shown) {
         if (kWrapForms[i].shown == shown) return static_cast<std::int32_t>(i);
     throw std::invalid_argument("no wrap form is shown so");
 }
+
+// The entries of a list an input chooses from, whatever the type of its
+// rows: what the input's catalogue row names (calc/input_catalogue.h), so
+// that every reader of an input asks its row which list it is.
+struct EntryList {
+    std::int32_t count = 0;  // the entries; 0 where the input chooses from no list
+    std::int32_t rows = 0;   // entries 0 … rows-1 give a table row; one after them is the "other" entry
+    std::string_view (*shown)(std::int32_t position) = nullptr;  // for 0 … count-1
+    std::int32_t (*code)(std::int32_t position) = nullptr;       // the record's code; nullptr for the radio group
+
+    constexpr bool Has(std::int32_t position) const { return position >= 0 && position < count; }
+    constexpr bool IsListed(std::int32_t position) const { return position >= 0 && position < rows; }
+    constexpr std::int32_t OtherPosition() const { return rows; }
+    // The text of the entry at `position`, empty where there is none.
+    constexpr std::string_view Shown(std::int32_t position) const {
+        return Has(position) ? shown(position) : std::string_view();
+    }
+    // The position of the entry shown as `text`, -1 when there is none.
+    constexpr std::int32_t PositionOf(std::string_view text) const {
+        for (std::int32_t i = 0; i < count; ++i)
+            if (shown(i) == text) return i;
+        return -1;
+    }
+};
+
+// The entries of a selection list of the material tables.
+template <const auto& list>
+constexpr EntryList EntriesOf() {
+    return {list.EntryCount(), list.OtherPosition(), [](std::int32_t p) { return list.Shown(p); },
+            [](std::int32_t p) { return list.CodeAt(p); }};
+}
+
+inline constexpr EntryList kConcreteEntries = EntriesOf<kConcreteList>();
+inline constexpr EntryList kSteelEntries = EntriesOf<kSteelList>();
+inline constexpr EntryList kFibreMassEntries = EntriesOf<kFibreMassList>();
+// The radio group's wrap forms: every one is listed, none gives a code.
+inline constexpr EntryList kWrapFormEntries = {static_cast<std::int32_t>(kWrapForms.size()),
+                                               static_cast<std::int32_t>(kWrapForms.size()),
+                                               [](std::int32_t p) { return kWrapForms[static_cast<std::size_t>(p)].shown; },
+                                               nullptr};
 
 // What is wrong with a list, or an empty text: codes must be unique, texts
 // non-empty and distinct, and neither the "other" entry nor no selection may

@@ -132,6 +132,26 @@ public:
     // `replacement` and skips `skip(rest)` bytes of the input.
     template <typename Skip>
     std::string Run(std::string_view in, std::string_view replacement, Skip skip) {
+        return *Convert(in, [&](std::string& out, std::string_view rest) {
+            out += replacement;
+            return skip(rest);
+        });
+    }
+
+    // Converts `in`, or gives nullopt at the first sequence that cannot be
+    // converted.
+    std::optional<std::string> RunStrict(std::string_view in) {
+        return Convert(in, [](std::string&, std::string_view) { return kStop; });
+    }
+
+private:
+    static constexpr std::size_t kStop = static_cast<std::size_t>(-1);
+
+    // The one conversion loop: at a sequence that cannot be converted,
+    // `unconvertible(out, rest)` appends what stands for it and gives the
+    // bytes to skip, or kStop to give up (nullopt).
+    template <typename Unconvertible>
+    std::optional<std::string> Convert(std::string_view in, Unconvertible unconvertible) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // initial state, whatever the last run left
         std::string out;
         out.reserve(in.size() + in.size() / 2);
@@ -147,38 +167,14 @@ public:
             if (r != static_cast<std::size_t>(-1)) break;
             if (err == E2BIG) continue;
             if (err != EILSEQ && err != EINVAL) throw std::runtime_error(std::strerror(err));
-            out += replacement;
-            std::size_t n = skip(std::string_view(src, left));
+            const std::size_t n = unconvertible(out, std::string_view(src, left));
+            if (n == kStop) return std::nullopt;
             src += n;
             left -= n;
         }
         return out;
     }
 
-    // Converts `in`, or gives nullopt at the first sequence that cannot be
-    // converted.
-    std::optional<std::string> RunStrict(std::string_view in) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string out;
-        out.reserve(in.size() + in.size() / 2);
-        char buf[1024];
-        char* src = const_cast<char*>(in.data());
-        std::size_t left = in.size();
-        while (left > 0) {
-            char* dst = buf;
-            std::size_t room = sizeof buf;
-            std::size_t r = iconv(cd_, &src, &left, &dst, &room);
-            int err = errno;
-            out.append(buf, static_cast<std::size_t>(dst - buf));
-            if (r != static_cast<std::size_t>(-1)) break;
-            if (err == E2BIG) continue;
-            if (err == EILSEQ || err == EINVAL) return std::nullopt;
-            throw std::runtime_error(std::strerror(err));
-        }
-        return out;
-    }
-
-private:
     iconv_t cd_;
 };
 

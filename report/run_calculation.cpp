@@ -71,15 +71,15 @@ std::string ValueRead(const InputSpec& spec, const TBaseInput& input) {
         return std::to_string(ParseInteger(input.*std::get<std::string TBaseInput::*>(spec.member)).value);
     case InputKind::Selection: {
         const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
-        const auto shown = spec.name == "CStr"    ? kConcreteList.Shown(position)
-                           : spec.name == "WfStr" ? kFibreMassList.Shown(position)
-                                                  : kSteelList.Shown(position);
-        return position < 0 ? std::to_string(position) : std::string(shown);
+        const EntryList& list = spec.entries;
+        // Any position past the rows reads the typed fields, as the "other" entry does.
+        return position < 0 ? std::to_string(position)
+                            : std::string(list.Shown(list.IsListed(position) ? position : list.OtherPosition()));
     }
     case InputKind::Radio: {
         const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
-        const WrapForm* form = WrapFormAt(position);
-        return form ? std::string(form->shown) : std::to_string(position);
+        const std::string_view shown = spec.entries.Shown(position);
+        return shown.empty() ? std::to_string(position) : std::string(shown);
     }
     case InputKind::CheckBox: return input.*std::get<bool TBaseInput::*>(spec.member) ? "true" : "false";
     }

@@ -19,13 +19,15 @@
 #include "calc/input_catalogue.h"
 #include "calc/lookups.h"
 #include "calc/number_text.h"
+#include "calc/review_checks.h"
 #include "materials/selection_lists.h"
 #include "report/file_io.h"
 #include "report/report.h"
 #include "report/run_calculation.h"
-#include "ui/Unit8.h"
+#include "ui/about_window.h"
 #include "ui/beam_file.h"
 #include "ui/check_design_dialog.h"
+#include "ui/failure_texts.h"
 #include "ui/floor_window.h"
 
 karvelo::TBaseRec Base;
@@ -73,17 +75,11 @@ QString SymbolAndUnit(const char* name, int width) {
     return FromUtf8(spec.symbol).leftJustified(width, ' ') + "(" + FromUtf8(spec.unit) + ")";
 }
 
-template <typename Row>
-QStringList Entries(const karvelo::SelectionList<Row>& list) {
+// The entries of the list (or radio group) the input `name` chooses from.
+QStringList Entries(const char* name) {
+    const karvelo::EntryList& list = Spec(name).entries;
     QStringList entries;
-    for (int i = 0; i < list.EntryCount(); ++i) entries << FromUtf8(list.Shown(i));
-    return entries;
-}
-
-template <typename Texts>
-QStringList Entries(const Texts& texts) {
-    QStringList entries;
-    for (const auto& entry : texts) entries << FromUtf8(entry.shown);
+    for (int i = 0; i < list.count; ++i) entries << FromUtf8(list.Shown(i));
     return entries;
 }
 
@@ -217,7 +213,7 @@ void TForm1::BuildFirstTab() {
     // Concrete: list, fc, ftk, Ec.
     Panel9 = MakePanel(tab, "Panel9", 216, 203, 209, 108);
     Label79 = MakeLabel(Panel9, "Label79", "砼强度等级:", 8, 8);
-    CStr = new TComboBox(Panel9, "CStr", Entries(karvelo::kConcreteList), 96, 4, 80);
+    CStr = new TComboBox(Panel9, "CStr", Entries("CStr"), 96, 4, 80);
     Label25 = MakeLabel(Panel9, "Label25", Symbol("fcstr"), 30, 33);
     fcstr = MakeEdit(Panel9, "fcstr", Start("fcstr"), 66, 29, 52);
     Label26 = MakeLabel(Panel9, "Label26", "N/mm", 124, 33);
@@ -235,7 +231,7 @@ void TForm1::BuildFirstTab() {
     // Main-bar steel: list, fy, Es, as, As.
     Panel8 = MakePanel(tab, "Panel8", 7, 41, 208, 132);
     Label48 = MakeLabel(Panel8, "Label48", "钢筋:", 8, 8);
-    SteelStr = new TComboBox(Panel8, "SteelStr", Entries(karvelo::kSteelList), 50, 4, 150);
+    SteelStr = new TComboBox(Panel8, "SteelStr", Entries("SteelStr"), 50, 4, 150);
     Label29 = MakeLabel(Panel8, "Label29", Symbol("fystr"), 30, 33);
     fystr = MakeEdit(Panel8, "fystr", Start("fystr"), 66, 29, 52);
     Label30 = MakeLabel(Panel8, "Label30", "N/mm", 124, 33);
@@ -258,7 +254,7 @@ void TForm1::BuildFirstTab() {
     Panel1 = MakePanel(tab, "Panel1", 7, 174, 208, 137);
     Label21 = MakeLabel(Panel1, "Label21", "碳纤维质量(g/m )", 8, 8);
     Label36 = MakeExponent(Panel1, "Label36", "2", Label21, "碳纤维质量(g/m");
-    WfStr = new TComboBox(Panel1, "WfStr", Entries(karvelo::kFibreMassList), 132, 4, 68);
+    WfStr = new TComboBox(Panel1, "WfStr", Entries("WfStr"), 132, 4, 68);
     Label7 = MakeLabel(Panel1, "Label7", Symbol("tcfEdit"), 30, 33);
     tcfEdit = MakeEdit(Panel1, "tcfEdit", Start("tcfEdit"), 66, 29, 52);
     Label8 = MakeLabel(Panel1, "Label8", "mm", 124, 33);
@@ -293,7 +289,7 @@ void TForm1::BuildFirstTab() {
                              VEdit, fcstr, ftkstr, EcStr, fystr, EsStr, aasstr, As0Str, tcfEdit})
         WatchNumberText(field, false);
     WatchNumberText(ncfStr->lineEdit(), true);
-    WatchListText(CStr, QStringLiteral(" C%1 与下方数值").arg(karvelo::kConcreteList.CodeAt(-1)));
+    WatchListText(CStr, QStringLiteral(" C%1 与下方数值").arg(Spec("CStr").entries.code(-1)));
     WatchListText(SteelStr, QStringLiteral("下方数值"));
     WatchListText(WfStr, QStringLiteral("下方数值"));
 }
@@ -341,12 +337,12 @@ void TForm1::BuildOptionsTab() {
     CheckBox1->resize(textX - CheckBox1->x(), CheckBox1->height());
 
     RadioGroup1 = new kit::TRadioGroup(tab, "RadioGroup1", Caption("RadioGroup1"),
-                                       Entries(karvelo::kWrapForms), 12, 100, 180, 90);
+                                       Entries("RadioGroup1"), 12, 100, 180, 90);
     RadioGroup1->SetItemIndex(Spec("RadioGroup1").startPosition);
 
     Panel2 = MakePanel(tab, "Panel2", 205, 103, 208, 84);
     Label54 = MakeLabel(Panel2, "Label54", "箍筋:", 8, 8);
-    SteelvStr = new TComboBox(Panel2, "SteelvStr", Entries(karvelo::kSteelList), 50, 4, 150);
+    SteelvStr = new TComboBox(Panel2, "SteelvStr", Entries("SteelvStr"), 50, 4, 150);
     Label47 = MakeLabel(Panel2, "Label47", Symbol("fyvStr"), 22, 33);
     fyvStr = MakeEdit(Panel2, "fyvStr", Start("fyvStr"), 66, 29, 52);
     Label50 = MakeLabel(Panel2, "Label50", "N/mm", 124, 33);
@@ -662,8 +658,7 @@ void TForm1::ShowInput(const karvelo::TBaseInput& in) {
 // where there is one): wider than that, the result label says so in its tool
 // tip and points to the layers the book tabulates.
 void TForm1::ShowWidthHint() {
-    const bool tensionFlange = Base.hf > 0 && Base.bf > Base.b;
-    const double soffit = tensionFlange ? Base.bf : Base.b;
+    const double soffit = karvelo::SoffitWidth(Base);
     QString hint = QStringLiteral("碳纤维布的计算所需宽度");
     if (Label18->text().startsWith("bcf=") && Base.Acf > 0 && Base.bcf > soffit && soffit > 0)
         hint += QStringLiteral("\n注意：所需宽度 bcf = %1 mm 大于梁底宽度 %2 mm，"
@@ -717,33 +712,37 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::CStrClick() {
+    const karvelo::EntryList& list = Spec("CStr").entries;
     const int i = CStr->currentIndex();
-    const bool typed = i == karvelo::kConcreteList.OtherPosition();
+    const bool typed = i == list.OtherPosition();
     kit::SetEnabled({Label25, Label26, Label27, Label40, Label41, Label42, Label9, Label10, Label11,
                      Label13, fcstr, ftkstr, EcStr},
                     typed);
-    if (!typed) ShowTableValues("ConcreteGrade", karvelo::kConcreteList.CodeAt(i));
+    if (!typed) ShowTableValues("ConcreteGrade", list.code(i));
 }
 
 void TForm1::steelStrClick() {
+    const karvelo::EntryList& list = Spec("SteelStr").entries;
     const int i = SteelStr->currentIndex();
-    const bool typed = i == karvelo::kSteelList.OtherPosition();
+    const bool typed = i == list.OtherPosition();
     kit::SetEnabled({Label14, Label15, Label16, Label17, Label29, Label30, Label31, fystr, EsStr}, typed);
-    if (!typed) ShowTableValues("SteelType", karvelo::kSteelList.CodeAt(i));
+    if (!typed) ShowTableValues("SteelType", list.code(i));
 }
 
 void TForm1::WfStrChange() {
+    const karvelo::EntryList& list = Spec("WfStr").entries;
     const int i = WfStr->currentIndex();
-    const bool typed = i == karvelo::kFibreMassList.OtherPosition();
+    const bool typed = i == list.OtherPosition();
     kit::SetEnabled({Label7, Label8, Label24, Label34, Label35, Label28, tcfEdit, EcfEdit}, typed);
-    if (!typed) ShowTableValues("FibreMassIndex", karvelo::kFibreMassList.CodeAt(i));
+    if (!typed) ShowTableValues("FibreMassIndex", list.code(i));
 }
 
 void TForm1::SteelvStrChange() {
+    const karvelo::EntryList& list = Spec("SteelvStr").entries;
     const int i = SteelvStr->currentIndex();
-    const bool typed = i == karvelo::kSteelList.OtherPosition();
+    const bool typed = i == list.OtherPosition();
     kit::SetEnabled({Label47, Label50, Label51, fyvStr}, typed);
-    if (!typed) ShowTableValues("StirrupType", karvelo::kSteelList.CodeAt(i));
+    if (!typed) ShowTableValues("StirrupType", list.code(i));
 }
 
 // Each input's control is the child named after it, of the class its kind

@@ -20,6 +20,7 @@
 #include "book/render/book_render.h"
 #include "ui/beam_file.h"
 #include "ui/book_info_dialog.h"
+#include "ui/failure_texts.h"
 #include "ui/form_kit.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "tools/book_mode.h"
 #include "tools/output.h"
 #include "ui/beam_file.h"
+#include "ui/failure_texts.h"
 #include "ui/form_kit.h"
 
 using karvelo::cli::FloorRow;

@@ -24,7 +24,6 @@
 #include <string>
 #include <utility>
 
-#include "report/run_calculation.h"
 
 class QButtonGroup;
 
@@ -161,21 +160,7 @@ private:
 // Call once after the QApplication exists.
 void KeepModalWindowsOnScreen();
 
-// The reason behind an io error in Chinese: the system's own text in Chinese
-// for the error number where the system has one, else `detail` as given.
-QString ReasonText(int systemError, const std::string& detail);
-
-// The text of the message box for a calculation that stopped, or whose
-// report could not be written: what, where, and the inputs to change.
-QString FailureMessage(const karvelo::CalcFailure& failure);
-
-// Shows `failure` in a modal message box over `owner`.
-void ShowFailure(QWidget* owner, const karvelo::CalcFailure& failure);
-
-// The text of the message box for an error raised in a handler.
-QString ErrorMessage(const std::exception& error);
-
-// Shows `error` in a modal message box over `owner`.
+// Shows `error` in a modal message box over `owner` (ui/failure_texts.h).
 void ShowError(QWidget* owner, const std::exception& error);
 
 // Runs a handler; an error it raises is shown in a message box and the rest

@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "ui/Unit7.h"
-#include "ui/Unit8.h"
+#include "ui/print_window.h"
+#include "ui/about_window.h"
 #include "ui/basew.h"
 #include "ui/form_kit.h"
 #include "ui/shipped_fonts.h"

@@ -101,7 +101,7 @@ CheckRun RunCheck(const WorkedCheck& w) {
     TBaseInput in;
     if (w.apply) w.apply(in);
     Calculate(r.rec, in, r.values);
-    r.check = CheckDesign(r.rec, r.values.section.h0, w.design, {in.CheckBox1, in.CheckBox2, in.CheckBox3}, &r.trace);
+    r.check = CheckDesign(r.rec, r.values.section.h0, w.design, FlexureOptionsOf(in), &r.trace);
     return r;
 }
 

@@ -3,10 +3,13 @@
 // position, and what it says of input it cannot use, in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <variant>
 
 #include "beam_input/beam_object.h"
+#include "calc/composed_text.h"
 #include "calc/input_catalogue.h"
 #include "calc/list_entries.h"
 #include "materials/selection_lists.h"
@@ -64,6 +67,51 @@ TEST(BeamObject, GivenDesignKeysReadAsEveryInput) {
     EXPECT_EQ(fault.key, "ncfgEdit");
     EXPECT_NE(FaultMessage(fault, Language::Chinese).find(FindInput("ncfgEdit")->caption), std::string::npos)
         << FaultMessage(fault, Language::Chinese);
+}
+
+// The grade table with one more row after its last, as a new grade is
+// added: five above the highest grade listed, whatever that is.
+constexpr std::int32_t kNewGrade = kConcreteTable.back().code + 5;
+constexpr ComposedText kNewGradeText = Compose({"C", Digits(kNewGrade).view()});
+constexpr auto kGradesWithNewRow = [] {
+    std::array<ConcreteRow, kConcreteTable.size() + 1> rows{};
+    std::copy(kConcreteTable.begin(), kConcreteTable.end(), rows.begin());
+    rows.back() = {kNewGrade, kNewGradeText.view(), 3.05, 38.5, 42.5, 3.8};
+    return rows;
+}();
+constexpr SelectionList<ConcreteRow> kGradesWithNewRowList{kGradesWithNewRow, kConcreteList.other, kConcreteList.factor,
+                                                        kConcreteList.offset};
+static_assert(ConcreteFault(kGradesWithNewRowList).empty());
+
+TEST(BeamObject, AGradeAddedToTheTableChangesNoSavedBeam) {
+    // The catalogue as it would be with the longer table.
+    auto inputs = kInputs;
+    InputSpec& grade = *std::find_if(inputs.begin(), inputs.end(), [](const InputSpec& s) { return s.name == "CStr"; });
+    grade.entries = EntriesOf<kGradesWithNewRowList>();
+    const BeamObjectRules withNewRow{.positionsInList = true, .resetObject = false, .inputs = inputs};
+    const InputSpec& today = *FindInput("CStr");
+
+    // A beam saved today with "其它" and its own fc opens as "其它" again,
+    // its code still the one that reads the typed fc, no grade's.
+    const std::string saved = R"({"CStr":")" + std::string(EntryText(today, today.entries.OtherPosition())) +
+                              R"(","fcstr":"20"})";
+    auto read = ReadBeamObject(saved, withNewRow);
+    ASSERT_TRUE(std::holds_alternative<BeamObject>(read));
+    const std::int32_t position = std::get<BeamObject>(read).input.CStr;
+    EXPECT_EQ(position, kGradesWithNewRowList.OtherPosition());
+    EXPECT_EQ(grade.entries.Shown(position), kConcreteList.other);
+    EXPECT_FALSE(kGradesWithNewRowList.IsTableCode(grade.entries.code(position)));
+    // A listed grade keeps its row.
+    auto c30 = ReadBeamObject(R"({"CStr":"C30"})", withNewRow);
+    ASSERT_TRUE(std::holds_alternative<BeamObject>(c30));
+    EXPECT_EQ(grade.entries.Shown(std::get<BeamObject>(c30).input.CStr), "C30");
+
+    // By its old position the same beam would now be the new grade: what
+    // writing entries by their text avoids.
+    auto byPosition =
+        ReadBeamObject(R"({"CStr":)" + std::to_string(today.entries.OtherPosition()) + "}", withNewRow);
+    ASSERT_TRUE(std::holds_alternative<BeamObject>(byPosition));
+    EXPECT_EQ(grade.entries.Shown(std::get<BeamObject>(byPosition).input.CStr), kNewGradeText.view());
 }
 
 TEST(BeamObject, ListEntriesByTextOrPosition) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "book_support.h"
+#include "calc/capacity_limit.h"
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
 #include "book/notation.h"
@@ -27,6 +28,14 @@ namespace karvelo::book {
 namespace {
 
 using namespace testing;
+
+// The capacity limit as the tests expect it, from its factor alone: the
+// increase in per cent, the factor and the limit as the book names them, and
+// the default beam's Mu0 (kN·m, worked by hand).
+std::string IncreasePercent() { return std::to_string(std::lround((kMu0Factor - 1) * 100)); }
+std::string Factor() { return Sig(kMu0Factor, 6); }
+std::string Mu0Max() { return Factor() + "·Mu0"; }
+constexpr double kDefaultMu0 = 479.915455;
 
 constexpr const char* kDate = "2026-12-13";
 
@@ -77,7 +86,7 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
     EXPECT_EQ(Row(ch, "纵向受拉钢筋抗拉强度设计值")[5], "Ⅱ级（表列）");
     EXPECT_EQ(Row(ch, "箍筋抗拉强度设计值")[5], "Ⅰ级（表列）");
     EXPECT_EQ(Row(ch, "受剪加固粘贴形式")[2], "U形粘贴");
-    EXPECT_EQ(Row(ch, "控制加固后受弯承载力的提高幅度不超过40%")[1], "已选用");
+    EXPECT_EQ(Row(ch, "控制加固后受弯承载力的提高幅度不超过" + IncreasePercent() + "%")[1], "已选用");
     // The depth option reads whole, as the window's caption and its two labels do.
     EXPECT_EQ(Row(ch, "控制受压区高度不大于")[0], "控制受压区高度不大于0.8ξb·h0");
 
@@ -124,7 +133,7 @@ TEST(BookContent, DefaultBeamHeaderCaseChecksAndResult) {
 TEST(BookContent, DefaultBeamFormulaLines) {
     const Chapter ch = BuildChapter(RunBeam(TBaseInput{}), kDate);
     const std::string text = AllText(ch);
-    for (const char* line : {
+    for (const std::string& line : std::initializer_list<std::string>{
              "ρte = As / Ate = 3437 / 137500 = 0.0250 ",
              "h0 = h − as = 550 − 35.0 = 515 mm",
              "σsi = Mi / (As·η·h0) = (100.0×10⁶) / (3437×0.87×515) = 64.94 N/mm²",
@@ -134,7 +143,8 @@ TEST(BookContent, DefaultBeamFormulaLines) {
              "= 84.6 mm²",
              "bcf = Acf / (ncf·tcf) = 84.6 / (1×0.111) = 762.4 mm",
              "Ld = Ecf·εcf·Acf / (τcf·bcf) =",
-             "1.4·Mu0 =  = 1.4×479915455 = 671.9×10⁶ N·mm = 671.9 kN·m",
+             Mu0Max() + " =  = " + Factor() + "×479915455 = " + Sig(kMu0Factor * kDefaultMu0, 4) + "×10⁶ N·mm = " +
+                 Sig(kMu0Factor * kDefaultMu0, 4) + " kN·m",
              "ξcfb·h =  = 0.204×550 = 112.2 mm",
              "Vbrc = 0.07·fc·b·h0 + 1.5·fyv·Asv·h0 = 0.07×15.0×500×515 + 1.5×210×1.57×515 = 525.1×10³ N = 525.1 kN",
          })
@@ -177,7 +187,7 @@ TEST(BookContent, ChecksFollowTheOptions) {
     TBaseInput in = BeamInput("F05");  // M 700, option 1 cleared: rejected only by the 40 % rule
     const Chapter ch = BuildChapter(RunBeam(in), kDate);
     EXPECT_EQ(Row(ch, "受压区高度：x ≤ ξb·h0")[3], "满足");
-    EXPECT_EQ(Row(ch, "受弯承载力提高幅度")[3], "不满足：加固后受弯承载力的提高幅度超过 40%，截面不够");
+    EXPECT_EQ(Row(ch, "受弯承载力提高幅度")[3], "不满足：加固后受弯承载力的提高幅度超过 " + IncreasePercent() + "%，截面不够");
     EXPECT_EQ(Row(ch, "结论")[1], "截面不够");
 
     in = TBaseInput{};
@@ -376,9 +386,16 @@ TEST(BookSummary, ConclusionOfTheSchemeChecked) {
         const char* what;
         void (*change)(TBaseInput&);
         const char* verdict;
-        std::vector<const char*> present;
-        std::vector<const char*> absent;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
     };
+    // M just above the capacity limit of the default beam (Mu0 479.915 kN·m):
+    // the next whole kN·m, and the limit's four digits, which print it alike.
+    const double limit = kMu0Factor * kDefaultMu0;
+    static std::string above, printed;
+    above = Sig(std::ceil(limit), 6), printed = Sig(limit, 4);
+    ASSERT_GT(std::stod(printed), limit) << "the four digits no longer round the limit up: choose another M";
+    const double ratio = std::ceil(limit) / kDefaultMu0;
     const std::vector<Case> cases = {
         {"the bars carry M", [](TBaseInput& i) { i.MEdit = "300", i.MiEdit = "50"; }, "不需粘贴碳纤维布",
          {"原截面已能承担弯矩，不需粘贴碳纤维布"}, {"截面不够，", "加固方案：", "锚固：Ld"}},
@@ -388,10 +405,11 @@ TEST(BookSummary, ConclusionOfTheSchemeChecked) {
          "满足", {"5 层 × 宽 210 mm", "锚固：Ld = 1084 mm，按方案的 5 层", "粘贴抗剪条带 5 层"}, {"Ld = 217"}},
         {"strips of the scheme's layers", [](TBaseInput& i) { i.VEdit = "900", i.ncfStr = "2"; }, "满足",
          {"5 层 × 宽 160 mm", "粘贴抗剪条带 5 层", "V / (Vbrc + Vbcf) = 0.9897"}, {"满贴一层"}},
-        {"the 40 % limit to its deciding digits", [](TBaseInput& i) { i.MEdit = "672"; }, "不满足",
-         {"1.4002", "40.02%"}, {"锚固：Ld", "加固方案：梁底"}},
-        {"M beyond 1.4·Mu0 by less than the printed digits", [](TBaseInput& i) { i.MEdit = "671.9"; }, "不满足",
-         {"M = 671.9 kN·m > 1.4·Mu0 = 671.88 kN·m"}, {"671.9 kN·m > 1.4·Mu0 = 671.9 kN·m"}},
+        {"the capacity limit to its deciding digits", [](TBaseInput& i) { i.MEdit = above; }, "不满足",
+         {Sig(ratio, 5), Sig((ratio - 1) * 100, 4) + "%"}, {"锚固：Ld", "加固方案：梁底"}},
+        {"M beyond the limit by less than the printed digits", [](TBaseInput& i) { i.MEdit = printed; }, "不满足",
+         {"M = " + printed + " kN·m > " + Mu0Max() + " = " + Sig(limit, 5) + " kN·m"},
+         {printed + " kN·m > " + Mu0Max() + " = " + printed + " kN·m"}},
         {"strips higher than the beam", [](TBaseInput& i) { i.VEdit = "700", i.hcfStr = "900"; }, "不满足",
          {"hcf = 900 mm > 可粘贴高度 = 550 mm", "不给出抗剪条带"}, {"锚固：Ld"}},
         {"an unloaded beam", [](TBaseInput& i) { i.MiEdit = "0"; }, "满足",
@@ -410,8 +428,8 @@ TEST(BookSummary, ConclusionOfTheSchemeChecked) {
         std::string text = AllText(ch);
         for (const FormulaLine& line : BlocksOf<FormulaLine>(ch)) text += line.note + "\n";  // why a value was taken
         EXPECT_NE(text.find(std::string("结论：") + k.verdict + "。"), std::string::npos) << text;
-        for (const char* p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
-        for (const char* a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
+        for (const std::string& p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+        for (const std::string& a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
         if (c.scheme) {
             // The scheme's anchorage and strips are those of its own layers.
             EXPECT_EQ(c.scheme->design.stripLayers, c.scheme->design.stripLayers > 0 ? c.scheme->design.ncf : 0);

@@ -66,16 +66,31 @@ inline std::string AllText(const Chapter& ch) {
     return s;
 }
 
+// A table row as a test reads it: a cell it lacks (all of them, for a row
+// not found) is a failure and reads as "<no cell>", never out of bounds.
+struct FoundRow {
+    std::string label;
+    std::vector<std::string> cells;
+
+    std::size_t size() const { return cells.size(); }
+    const std::string& operator[](std::size_t i) const {
+        static const std::string none = "<no cell>";
+        if (i < cells.size()) return cells[i];
+        ADD_FAILURE() << "row " << label << " has no cell " << i;
+        return none;
+    }
+};
+
 // The table row whose first cell is `label`, or else the first that starts with it.
-inline std::vector<std::string> Row(const Chapter& ch, std::string_view label) {
+inline FoundRow Row(const Chapter& ch, std::string_view label) {
     for (const Table& t : BlocksOf<Table>(ch))
         for (const auto& row : t.rows)
-            if (!row.empty() && row[0] == label) return row;
+            if (!row.empty() && row[0] == label) return {std::string(label), row};
     for (const Table& t : BlocksOf<Table>(ch))
         for (const auto& row : t.rows)
-            if (!row.empty() && row[0].rfind(label, 0) == 0) return row;
+            if (!row.empty() && row[0].rfind(label, 0) == 0) return {std::string(label), row};
     ADD_FAILURE() << "no row " << label;
-    return {};
+    return {std::string(label), {}};
 }
 
 }  // namespace karvelo::book::testing

@@ -28,7 +28,7 @@ struct Checked {
 Checked Check(const TBaseInput& in, const GivenDesign& given) {
     Checked c;
     EXPECT_EQ(RunCalc(c.rec, in, c.values), ErrorKind::None);
-    c.check = CheckDesign(c.rec, c.values.section.h0, given, {in.CheckBox1, in.CheckBox2, in.CheckBox3}, &c.trace);
+    c.check = CheckDesign(c.rec, c.values.section.h0, given, FlexureOptionsOf(in), &c.trace);
     return c;
 }
 
@@ -107,7 +107,7 @@ TEST(CheckDesign, InvertsTheDesignOnRandomBeams) {
         if (rec.Acf <= 0 || (path != FlexurePath::Case1 && path != FlexurePath::Case2 && path != FlexurePath::Case3))
             continue;
         const GivenDesign own{rec.ncf, rec.bcf, rec.ncf, rec.Wscf > 0 ? rec.Wscf * 100 : 0, 100, rec.phi};
-        const DesignCheck c = CheckDesign(rec, values.section.h0, own, {in.CheckBox1, true, false});
+        const DesignCheck c = CheckDesign(rec, values.section.h0, own, {.depthLimit08 = in.CheckBox1, .capacityLimit = true, .barStressLimit = false});
         SCOPED_TRACE("beam " + std::to_string(n));
         ++tried[path];
         EXPECT_GE(c.Mu, rec.M * (1 - 1e-9));

@@ -101,6 +101,17 @@ TEST(InputCatalogue, KindsFitTheMembersAndEveryInputHasACaption) {
     }
 }
 
+// The book's words name inputs of the catalogue, each once.
+TEST(InputCatalogue, BookTermsNameInputs) {
+    std::set<std::string_view> named;
+    for (const auto& [name, term] : kBookTerms) {
+        const InputSpec* spec = FindCalculationInput(name);
+        ASSERT_NE(spec, nullptr) << name;
+        EXPECT_TRUE(named.insert(name).second) << name << " twice";
+        EXPECT_EQ(BookTerm(*spec), term);
+    }
+}
+
 // The window as it starts (the default input) and what it feeds.
 TEST(InputCatalogue, DefaultInputHoldsTheStartValues) {
     const TBaseInput in;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "calc/input_catalogue.h"
+#include "calc/material_sources.h"
+#include "calc/number_text.h"
 #include "calc/read_inputs.h"
 #include "materials/selection_lists.h"
 #include "test_support.h"
@@ -12,22 +17,37 @@ using testing::IsMarked;
 using testing::MarkedRecord;
 using testing::With;
 
+// Each input of the catalogue into the field it feeds, as its row says; the
+// properties by the table rows of the start entries.
 TEST(ReadInputs, TheWindowsStartValues) {
-    TBaseRec rec;
-    ReadInputs(rec, TBaseInput{});
-    EXPECT_EQ(rec.BaseName, "XX工程 J-1");
-    EXPECT_EQ(rec.ConcreteGrade, 30);
-    EXPECT_EQ(rec.SteelType, 2);
-    EXPECT_EQ(rec.StirrupType, 1);
-    EXPECT_EQ(rec.FibreMassIndex, 0);
-    const std::pair<const char*, double> expected[] = {
-        {"b", 500},   {"h", 550},    {"bf", 0},    {"hf", 0},     {"bf1", 200},   {"hf1", 100},
-        {"as", 35},   {"As", 3437},  {"ncf", 1},   {"M", 515},    {"Mi", 100},    {"Ms", 380},
-        {"V", 406},   {"phi", 0.85}, {"lambda", 3}, {"Asv", 1570}, {"hcf", 400},  {"fc", 15},
-        {"fcm", 16.5}, {"ftk", 2.0}, {"Ec", 3.0},  {"fy", 310},   {"fyk", 335},   {"Es", 2.0},
-        {"fyv", 210}, {"tcf", 0.111}, {"Ecf", 2.1},
+    TBaseRec rec = MarkedRecord();
+    const TBaseInput in;
+    ReadInputs(rec, in);
+    EXPECT_EQ(rec.BaseName, in.BaseNameEdit);
+    int fed = 0;
+    for (const InputSpec& spec : kInputs) {
+        SCOPED_TRACE(spec.name);
+        if (spec.kind == InputKind::Text || spec.kind == InputKind::CheckBox) continue;
+        const bool property = std::any_of(kMaterialSources.begin(), kMaterialSources.end(),
+                                          [&](const MaterialSource& m) { return m.field == spec.feeds; });
+        if (property) continue;  // read in place of a table row only
+        const double value = FieldValue(rec, Field(spec.feeds));
+        ++fed;
+        switch (spec.kind) {
+        case InputKind::Number: EXPECT_EQ(value, ParseNumber(std::string(spec.start)).value); break;
+        case InputKind::Integer: EXPECT_EQ(value, ParseInteger(std::string(spec.start)).value); break;
+        case InputKind::Selection: EXPECT_EQ(value, spec.entries.code(spec.startPosition)); break;
+        case InputKind::Radio: EXPECT_EQ(value, WrapFormAt(spec.startPosition)->phi); break;
+        default: break;
+        }
+    }
+    EXPECT_GT(fed, 0);
+    // The typed property fields stand aside while a listed entry is chosen.
+    const std::pair<const char*, double> properties[] = {
+        {"fc", 15}, {"fcm", 16.5}, {"ftk", 2.0}, {"Ec", 3.0}, {"fy", 310}, {"fyk", 335},
+        {"Es", 2.0}, {"fyv", 210}, {"tcf", 0.111}, {"Ecf", 2.1},
     };
-    for (auto [name, value] : expected) EXPECT_EQ(FieldValue(rec, Field(name)), value) << name;
+    for (auto [name, value] : properties) EXPECT_EQ(FieldValue(rec, Field(name)), value) << name;
 }
 
 TEST(ReadInputs, OtherEntriesAndNoSelectionReadThePropertyFields) {

@@ -157,6 +157,30 @@ TEST(Trace, EveryFormulaReadsAsTheCodeComputesIt) {
         }
 }
 
+// A comparison whose row states its limit as a number is made against that
+// number: the limit is written once, in the row, and a step that compared
+// with a number of its own would record it here.
+TEST(Trace, NumberLimitsAreTheRowsOwn) {
+    std::set<std::string_view> seen;
+    auto check = [&seen](const std::vector<DecisionEntry>& decisions) {
+        for (const DecisionEntry& e : decisions)
+            if (e.def->HasBound()) {
+                seen.insert(e.def->id);
+                EXPECT_EQ(e.limit, e.def->Bound()) << e.def->id;
+            }
+    };
+    for (const WorkedBeam& beam : verification::WorkedBeams()) {
+        SCOPED_TRACE(beam.id);
+        TBaseRec rec;
+        check(Traced(rec, verification::InputOf(beam)).trace.decisions);
+    }
+    for (const verification::WorkedCheck& w : verification::WorkedChecks()) check(verification::RunCheck(w).trace.decisions);
+    for (const DecisionDef* d : kDecisions)
+        if (d->HasBound()) {
+            EXPECT_TRUE(seen.count(d->id)) << d->id << " never compared by a worked beam";
+        }
+}
+
 // ξb of a steel outside the table is the formula's, in extended precision.
 TEST(Trace, XibOfATypedSteelIsTraced) {
     TBaseInput input;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "calc/input_catalogue.h"
+#include "calc/material_sources.h"
+#include "calc/trace.h"
 #include "test_support.h"
 #include "verification/worked_beams.h"
 
@@ -112,6 +115,150 @@ TEST(WorkedBeams, EveryInputIsVariedByABeamWhoseHandValuesShowIt) {
         EXPECT_TRUE(varying.empty() || !telling.empty())
             << "the worked beams that change " << spec.name
             << " have hand values that the default beam meets as well: give one a value its change moves";
+    }
+}
+
+// The record fields an input gives a value: the one it feeds, and for a list
+// the material properties its entry chooses.
+std::set<std::string_view> FieldsOf(const InputSpec& spec) {
+    std::set<std::string_view> fields{spec.feeds};
+    for (const MaterialSource& source : kMaterialSources)
+        if (source.code == spec.feeds) fields.insert(source.field);
+    return fields;
+}
+
+// The quantities of `trace` whose values a hand value of `expected` is
+// formed from, itself included: what moves when one of them does.
+std::set<std::string_view> BehindTheHandValues(const Trace& trace, const std::vector<verification::Expected>& expected) {
+    std::set<std::string_view> behind;
+    for (const verification::Expected& e : expected) behind.insert(e.quantity);
+    for (auto entry = trace.rbegin(); entry != trace.rend(); ++entry)
+        if (behind.count(entry->formula->name))
+            for (const auto& [operand, value] : entry->operands) behind.insert(operand);
+    return behind;
+}
+
+// The (formula, inputs) pairs that no worked beam covers yet, as the test
+// below first found them: each wants a beam that changes the input, with a
+// hand value the formula goes into. The test fails on any pair not listed,
+// so a new input, or an input taken into a formula anew, needs its beam; and
+// on a listed pair that a beam now covers, so the list only shrinks.
+struct Uncovered {
+    std::string_view formula;
+    std::vector<std::string_view> inputs;
+};
+const Uncovered kNotYetCovered[] = {
+        {"Acf.case1", {"SteelStr", "WfStr", "fystr", "hEdit"}},
+        {"Acf.case2", {"SteelStr", "WfStr", "fystr", "hEdit"}},
+        {"Acf.case3", {"As0Str", "SteelStr", "WfStr", "bEdit", "fystr"}},
+        {"AcfSteel", {"EsStr", "SteelStr", "WfStr", "hEdit"}},
+        {"AcfSteelg", {"As0Str", "EsStr", "MsEdit", "SteelStr", "WfStr", "hEdit"}},
+        {"Acfg", {"WfStr", "tcfEdit"}},
+        {"Ate", {"bEdit", "hEdit"}},
+        {"D", {"bEdit", "hEdit"}},
+        {"Dg", {"CStr", "SteelStr", "aasstr", "bEdit", "fcstr", "fystr", "hEdit"}},
+        {"Km", {"tcfEdit"}},
+        {"Kmg", {"WfStr", "tcfEdit"}},
+        {"Ld", {"WfStr"}},
+        {"Ldg", {"WfStr", "tcfEdit"}},
+        {"Mcf", {"SteelStr", "aasstr", "fystr", "hEdit"}},
+        {"Mu0", {"CStr", "bEdit"}},
+        {"Mug.case1", {"SteelStr", "WfStr", "fystr", "hEdit"}},
+        {"Mug.case2", {"SteelStr", "WfStr", "fystr", "hEdit"}},
+        {"Mug.ofX", {"CStr", "SteelStr", "aasstr", "bEdit", "fcstr", "fystr", "hEdit"}},
+        {"Tg", {"SteelStr", "WfStr", "fystr"}},
+        {"VRatio.none", {"VEdit"}},
+        {"Vbcf1", {"RadioGroup1", "WfStr", "ncfStr", "tcfEdit"}},
+        {"Vbcf1g", {"WfStr", "hcfStr", "tcfEdit"}},
+        {"Vbrc", {"CStr", "bEdit", "fcstr"}},
+        {"alphaE", {"EsStr", "SteelStr"}},
+        {"as1", {"aasstr"}},
+        {"bcf", {"WfStr", "ncfStr", "tcfEdit"}},
+        {"bf", {"bEdit", "bfEdit"}},
+        {"bf1", {"bEdit", "bf1Edit"}},
+        {"ecf.case3", {"hEdit"}},
+        {"ecfg.case3", {"hEdit"}},
+        {"eci", {"bEdit"}},
+        {"ei", {"hEdit"}},
+        {"esi", {"EsStr", "SteelStr"}},
+        {"fy1", {"SteelStr", "fystr"}},
+        {"gammaf1", {"bEdit"}},
+        {"h0", {"aasstr", "hEdit"}},
+        {"rho", {"bEdit"}},
+        {"sigmacf", {"WfStr"}},
+        {"sigmacfg", {"WfStr"}},
+        {"x", {"hEdit"}},
+        {"x0", {"As0Str", "SteelStr", "bEdit", "fystr"}},
+        {"x0Limit", {"SteelStr"}},
+        {"xLimit", {"SteelStr"}},
+        {"xLimit.0.8", {"SteelStr"}},
+        {"xLimitg", {"SteelStr"}},
+        {"xLimitg.0.8", {"SteelStr"}},
+        {"xg.case3", {"CStr", "WfStr", "bEdit", "fcstr", "hEdit"}},
+        {"xg.ofMu", {"hEdit"}},
+        {"xicfbH", {"hEdit"}},
+        {"xicfbHg", {"hEdit"}},
+};
+
+bool NotYetCovered(std::string_view formula, std::string_view input) {
+    for (const Uncovered& u : kNotYetCovered)
+        if (u.formula == formula) return std::find(u.inputs.begin(), u.inputs.end(), input) != u.inputs.end();
+    return false;
+}
+
+// Every formula that reads an input is traced by a worked beam (or check)
+// that changes that input and has a hand value the formula's result goes
+// into. An input taken into a formula where it does not belong then meets
+// a hand value worked without it: multiplied wrongly into Vbcf1, a new
+// shear input moves Wscf away from the value worked by hand.
+TEST(WorkedBeams, EveryFormulaReadingAnInputMovesAHandValueOfABeamThatChangesIt) {
+    const TBaseInput start;
+    struct Worked {
+        std::string id;
+        TBaseInput input;
+        Trace trace;
+        std::set<std::string_view> behind;
+    };
+    std::vector<Worked> worked;
+    for (const WorkedBeam& beam : verification::WorkedBeams()) {
+        if (beam.error != ErrorKind::None) continue;
+        Worked w{beam.id, verification::InputOf(beam), {}, {}};
+        TBaseRec rec;
+        TCalcValues v;
+        RunCalc(rec, w.input, v, nullptr, &w.trace);
+        w.behind = BehindTheHandValues(w.trace, beam.expected);
+        worked.push_back(std::move(w));
+    }
+    for (const verification::WorkedCheck& check : verification::WorkedChecks()) {
+        Worked w{check.id, start, verification::RunCheck(check).trace, {}};
+        if (check.apply) check.apply(w.input);
+        w.behind = BehindTheHandValues(w.trace, check.expected);
+        worked.push_back(std::move(w));
+    }
+    for (const InputSpec& spec : kInputs) {
+        if (spec.feeds.empty() || spec.kind == InputKind::Text) continue;
+        const std::set<std::string_view> fields = FieldsOf(spec);
+        std::set<std::string_view> reading, moving;  // formula ids
+        for (const Worked& w : worked) {
+            const bool varied = std::visit([&](auto member) { return w.input.*member != start.*member; }, spec.member);
+            for (const TraceEntry& e : w.trace) {
+                const bool reads = std::any_of(e.operands.begin(), e.operands.end(),
+                                               [&](const auto& operand) { return fields.count(operand.first) > 0; });
+                if (!reads) continue;
+                reading.insert(e.formula->id);
+                if (varied && w.behind.count(e.formula->name)) moving.insert(e.formula->id);
+            }
+        }
+        for (std::string_view id : reading) {
+            if (NotYetCovered(id, spec.name)) {
+                EXPECT_FALSE(moving.count(id)) << "formula " << id << " with " << spec.name
+                                               << " is covered now: take it off kNotYetCovered";
+                continue;
+            }
+            EXPECT_TRUE(moving.count(id)) << "formula " << id << " reads " << spec.name
+                                          << ", but no worked beam that changes " << spec.name
+                                          << " has a hand value it goes into";
+        }
     }
 }
 

@@ -18,7 +18,7 @@
 
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
-#include "ui/Unit8.h"
+#include "ui/about_window.h"
 #include "ui/basew.h"
 #include "ui/beam_file.h"
 #include "ui/startup.h"

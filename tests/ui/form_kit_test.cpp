@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "calc/arith.h"
+#include "ui/failure_texts.h"
 #include "ui/form_kit.h"
 #include "ui_test_support.h"
 

@@ -21,8 +21,8 @@
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
 #include "report/report.h"
-#include "ui/Unit7.h"
-#include "ui/Unit8.h"
+#include "ui/print_window.h"
+#include "ui/about_window.h"
 #include "ui/basew.h"
 #include "ui/startup.h"
 #include "text_layout_check.h"
@@ -501,7 +501,9 @@ void MainWindowTest::startStateIsTheDefaultInput() {
         {f.ncfLabel, "ncf"},           {f.Label59, "Asv"},
     };
     for (const auto& [label, caption] : captions) QCOMPARE(label->text(), caption);
-    QCOMPARE(f.CheckBox2->text(), QString("控制加固后受弯承载力的提高幅度不超过40%"));
+    // The caption names the increase the capacity limit allows, in per cent.
+    const long increase = std::lround((karvelo::kMu0Factor - 1) * 100);
+    QCOMPARE(f.CheckBox2->text(), QString("控制加固后受弯承载力的提高幅度不超过%1%").arg(increase));
     QCOMPARE(f.RadioGroup1->title(), QString("受剪加固粘贴形式"));
     QCOMPARE(f.ncfStr->currentText(), QString("1"));
 }

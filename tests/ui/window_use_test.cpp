@@ -26,7 +26,7 @@
 #include "calc/number_text.h"
 #include "materials/selection_lists.h"
 #include "report/report.h"
-#include "ui/Unit8.h"
+#include "ui/about_window.h"
 #include "ui/basew.h"
 #include "ui/beam_file.h"
 #include "ui/startup.h"
@@ -349,7 +349,7 @@ void WindowUseTest::refusedFileChangesNothing_data() {
     QTest::newRow("unknown key") << "a.karvelo" << QByteArray(R"({"bEdit": "500", "MEdt": "1"})") << "\"MEdt\"";
     QTest::newRow("number as text") << "a.karvelo" << QByteArray(R"({"bEdit": 500})") << "\"bEdit\"";
     QTest::newRow("text that is no entry") << "a.karvelo" << QByteArray(R"({"CStr": "C31"})") << "\"CStr\"";
-    QTest::newRow("position beyond the list") << "a.karvelo" << QByteArray(R"({"CStr": 12})") << "\"CStr\"";
+    QTest::newRow("position beyond the list") << "a.karvelo" << QByteArray(R"({"CStr": )" + QByteArray::number(karvelo::FindInput("CStr")->entries.count) + "}") << "\"CStr\"";
     QTest::newRow("negative position") << "a.karvelo" << QByteArray(R"({"RadioGroup1": -2})") << "\"RadioGroup1\"";
     QTest::newRow("box as number") << "a.karvelo" << QByteArray(R"({"CheckBox1": 1})") << "\"CheckBox1\"";
     QTest::newRow("key twice") << "a.karvelo" << QByteArray(R"({"hEdit": "1", "hEdit": "2"})") << "\"hEdit\"";

@@ -1,4 +1,4 @@
-#include "ui/Unit7.h"
+#include "ui/print_window.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/Unit8.h"
+#include "ui/about_window.h"
 
 #include <QKeyEvent>
 
