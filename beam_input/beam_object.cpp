@@ -155,9 +155,11 @@ std::variant<BeamObject, BeamFault> ReadBeamObject(std::string_view bytes, const
         return out;
     }
     for (const auto& [key, value] : object.items()) {
-        const auto spec = std::find_if(rules.inputs.begin(), rules.inputs.end(),
-                                       [&key](const InputSpec& s) { return s.name == key; });
-        if (spec == rules.inputs.end()) return BeamFault{Kind::UnknownKey, key, {}, 0, {}};
+        const InputSpec* spec = nullptr;
+        for (std::span<const InputSpec> table : rules.inputs)
+            for (const InputSpec& s : table)
+                if (s.name == key) spec = &s;
+        if (spec == nullptr) return BeamFault{Kind::UnknownKey, key, {}, 0, {}};
         if (auto fault = Assign(out, *spec, value, rules)) return *fault;
     }
     return out;

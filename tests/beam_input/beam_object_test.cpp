@@ -88,7 +88,8 @@ TEST(BeamObject, AGradeAddedToTheTableChangesNoSavedBeam) {
     auto inputs = kInputs;
     InputSpec& grade = *std::find_if(inputs.begin(), inputs.end(), [](const InputSpec& s) { return s.name == "CStr"; });
     grade.entries = EntriesOf<kGradesWithNewRowList>();
-    const BeamObjectRules withNewRow{.positionsInList = true, .resetObject = false, .inputs = inputs};
+    const std::array<std::span<const InputSpec>, 2> tables{inputs, kGivenDesignInputs};
+    const BeamObjectRules withNewRow{.positionsInList = true, .resetObject = false, .inputs = tables};
     const InputSpec& today = *FindInput("CStr");
 
     // A beam saved today with "其它" and its own fc opens as "其它" again,
