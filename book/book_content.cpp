@@ -74,15 +74,6 @@ std::string EngineeringNumbers(const std::string& text) {
     return out;
 }
 
-// "×10⁵": a power of ten as a factor.
-std::string TimesTenTo(int power) {
-    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = "×10";
-    if (power < 0) text += "⁻";
-    for (char d : std::to_string(power < 0 ? -power : power)) text += kSuperscript[d - '0'];
-    return text;
-}
-
 // An operand's value in the unit of the paper forms: "2.1×10⁵" for Ecf held
 // in 10⁵ N/mm², "515×10⁶" for M in kN·m, the value itself for a fraction
 // (Asv in mm²/m as 1.005 mm²/mm).

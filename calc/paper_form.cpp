@@ -106,4 +106,12 @@ std::string_view SymbolMeaning(std::string_view paperSymbol) {
     return {};
 }
 
+std::string TimesTenTo(int power) {
+    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = "×10";
+    if (power < 0) text += "⁻";
+    for (char d : std::to_string(power < 0 ? -power : power)) text += kSuperscript[d - '0'];
+    return text;
+}
+
 }  // namespace karvelo

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace karvelo {
@@ -28,6 +29,9 @@ const UnitConversion* ConversionOf(std::string_view name);
 
 // Every conversion, in the order the book states them.
 std::span<const UnitConversion> UnitConversions();
+
+// A power of ten as a factor, as a conversion writes it: "×10⁵", "×10⁻⁶".
+std::string TimesTenTo(int power);
 
 // A catalogue formula rewritten in consistent units: over the same operands,
 // those with a conversion taken in its unit. Its value is the catalogue's

@@ -63,15 +63,6 @@ std::string QuantityLabel(std::string_view key) {
     return std::string(PaperSymbol(key));
 }
 
-// "×10⁵".
-std::string TimesTenTo(int power) {
-    static const char* const kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = "×10";
-    if (power < 0) text += "⁻";
-    for (char d : std::to_string(power < 0 ? -power : power)) text += kSuperscript[d - '0'];
-    return text;
-}
-
 // An operand's value in the paper form's unit: "(2.1×10⁵)", "(515×10⁶)", "1.005".
 std::string InPaperUnit(std::string_view name, double v) {
     const UnitConversion* c = ConversionOf(name);

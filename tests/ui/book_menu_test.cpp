@@ -20,35 +20,9 @@
 
 namespace {
 
-// Right-clicks the memo and hands the context menu that opens to `act`,
-// which must close it.
-void WithContextMenu(QPlainTextEdit* memo, const std::function<void(QMenu*)>& act) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
-        seen = true;
-        act(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    });
-    // Through the window, as the platform delivers a click: that is where a
-    // right press becomes a context-menu request.
-    QWidget* top = memo->window();
-    const QPoint at = memo->viewport()->mapTo(top, memo->viewport()->rect().center());
-    QTest::mousePress(top->windowHandle(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(top->windowHandle(), Qt::RightButton, {}, at);
-    QVERIFY(QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }));
-}
-
-QAction* Entry(QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
-
-void ClickEntry(QMenu* menu, QAction* action) {
-    // The menu ignores a release that follows its opening too closely.
-    QTest::qWait(QApplication::doubleClickInterval() / 2 + 50);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
+using ui_test::ClickEntry;
+using ui_test::Entry;
+using ui_test::WithContextMenu;
 
 // pdftotext is a Linux program, which the Windows build's tests under Wine
 // cannot start: there the text is not read (the Windows book's text is compared

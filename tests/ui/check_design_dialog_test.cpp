@@ -27,27 +27,9 @@ using karvelo::TBaseInput;
 
 namespace {
 
-// Right-clicks the memo and hands the context menu that opens to `act`,
-// which must close it.
-void WithContextMenu(QPlainTextEdit* memo, const std::function<void(QMenu*)>& act) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
-        seen = true;
-        act(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    });
-    QWidget* top = memo->window();
-    const QPoint at = memo->viewport()->mapTo(top, memo->viewport()->rect().center());
-    QTest::mousePress(top->windowHandle(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(top->windowHandle(), Qt::RightButton, {}, at);
-    QVERIFY(QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }));
-}
-
-QAction* Entry(QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
+using ui_test::ClickEntry;
+using ui_test::Entry;
+using ui_test::WithContextMenu;
 
 #ifdef _WIN32
 constexpr bool kCanReadPdfText = false;  // pdftotext is a Linux program

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace ui_test {
@@ -90,5 +93,35 @@ struct MessageBoxCloser {
     MessageBoxCloser(const MessageBoxCloser&) = delete;
     MessageBoxCloser& operator=(const MessageBoxCloser&) = delete;
 };
+
+// Right-clicks the memo and hands the context menu that opens to `act`,
+// which must close it.
+inline void WithContextMenu(QPlainTextEdit* memo, const std::function<void(QMenu*)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        seen = true;
+        act(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    });
+    // Through the window, as the platform delivers a click: that is where a
+    // right press becomes a context-menu request.
+    QWidget* top = memo->window();
+    const QPoint at = memo->viewport()->mapTo(top, memo->viewport()->rect().center());
+    QTest::mousePress(top->windowHandle(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(top->windowHandle(), Qt::RightButton, {}, at);
+    QVERIFY(QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }));
+}
+
+inline QAction* Entry(QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+inline void ClickEntry(QMenu* menu, QAction* action) {
+    // The menu ignores a release that follows its opening too closely.
+    QTest::qWait(QApplication::doubleClickInterval() / 2 + 50);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
 
 }  // namespace ui_test
