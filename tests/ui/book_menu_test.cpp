@@ -13,6 +13,8 @@
 
 #include <QSettings>
 
+#include <filesystem>
+
 #include "ui/basew.h"
 #include "ui/book_info_dialog.h"
 #include "ui/startup.h"
@@ -350,7 +352,9 @@ void BookMenuTest::exportIsTheCommandLinesBook() {
     infoFile.write(R"({"project": "某办公楼加固工程", "number": "JS-2026-017", "design": "张三"})");
     infoFile.close();
     QProcess calc;
-    calc.start(QStringLiteral(KARVELO_CALC_PATH), {"--book", theirs, "--book-info", info, "-"});
+    // Made absolute as the system does: under Wine the build's path gets its drive.
+    calc.start(QString::fromStdWString(std::filesystem::absolute(KARVELO_CALC_PATH).wstring()),
+               {"--book", theirs, "--book-info", info, "-"});
     calc.write("{}\n");
     calc.closeWriteChannel();
     QVERIFY(calc.waitForFinished(120000));
