@@ -1,34 +1,17 @@
+// The main window: its tabs, controls and keyboard order as the window's
+// description places them, and the marks on texts the calculation will not
+// read as typed. Its beam files are in basew_file.cpp, its handlers in
+// basew_handlers.cpp, its state as a document in basew_document.cpp.
 #include "ui/basew.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
-#include <QMimeData>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QStyle>
-#include <QTabBar>
-#include <QUrl>
 
-#include <filesystem>
-
-#include "calc/given_design.h"
 #include "calc/input_catalogue.h"
-#include "calc/lookups.h"
 #include "calc/number_text.h"
-#include "calc/review_checks.h"
 #include "materials/selection_lists.h"
-#include "report/file_io.h"
-#include "report/report.h"
-#include "report/run_calculation.h"
-#include "ui/about_window.h"
-#include "ui/beam_file.h"
-#include "ui/check_design_dialog.h"
-#include "ui/failure_texts.h"
-#include "ui/floor_window.h"
+#include "ui/basew_parts.h"
 
 karvelo::TBaseRec Base;
 TForm1* Form1 = nullptr;
@@ -40,22 +23,13 @@ using kit::MakeLabel;
 using kit::MakePanel;
 using kit::Place;
 using kit::TComboBox;
+using basew::FromUtf8;
+using basew::Spec;
+using basew::Text;
 
 namespace {
 
 const QSize kOuterSize(546, 397);
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The catalogue's row of an input (or of a field that feeds none); a name
-// without a row is a fault of this file.
-const karvelo::InputSpec& Spec(const QString& name) {
-    const karvelo::InputSpec* spec = karvelo::FindInput(name.toStdString());
-    if (!spec) qFatal("no input is called %s", qPrintable(name));
-    return *spec;
-}
 
 QString Start(const char* name) { return FromUtf8(Spec(name).start); }
 QString Caption(const char* name) { return FromUtf8(Spec(name).caption); }
@@ -89,30 +63,6 @@ QStringList LayerEntries() {
     return entries;
 }
 
-std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
-
-QString Fixed(double value, int decimals) {
-    return QString::fromStdString(karvelo::FormatFixed(value, decimals));
-}
-
-// The window's side of the report step: result caption and memo.
-class WindowDisplay : public karvelo::ReportDisplay {
-public:
-    explicit WindowDisplay(TForm1& form) : form_(form) {}
-    void SetCaption(const std::string& resultText) override {
-        form_.Label18->setText(QString::fromStdString(resultText));
-        form_.Label18->adjustSize();
-    }
-    void SetMemo(const std::string& reportText) override {
-        QString text = QString::fromStdString(reportText);
-        if (text.endsWith(QLatin1Char('\n'))) text.chop(1);  // the last line's end opens no new line
-        form_.Memo1->setPlainText(text);
-    }
-
-private:
-    TForm1& form_;
-};
-
 // A text that the calculation will not take as it reads: `field` tinted and
 // `note` added to the tool tip `hint` of `tipped`; with no note, both as they were.
 void Mark(QLineEdit* field, QWidget* tipped, const QString& hint, const QString& note) {
@@ -121,17 +71,6 @@ void Mark(QLineEdit* field, QWidget* tipped, const QString& hint, const QString&
     for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::Base, base);
     field->setPalette(palette);
     tipped->setToolTip(note.isEmpty() ? hint : hint.isEmpty() ? note : hint + "\n" + note);
-}
-
-const QString kBeamFilter = QStringLiteral("Karvelo 梁输入 (*.karvelo);;JSON Lines (*.jsonl);;所有文件 (*)");
-
-// The one local file of a drag, if it is a beam file (.karvelo or .jsonl).
-QString DroppedBeam(const QMimeData* mime) {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
-    const QUrl url = mime->urls().first();
-    if (!url.isLocalFile()) return {};
-    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
-    return suffix == beam_file::kSuffix || suffix == "jsonl" ? url.toLocalFile() : QString();
 }
 
 }  // namespace
@@ -463,393 +402,4 @@ void TForm1::WatchListText(TComboBox* list, const QString& uses) {
     connect(list, &QComboBox::currentIndexChanged, list, mark);
     connect(list->lineEdit(), &QLineEdit::textChanged, list, mark);
     mark();
-}
-
-// --- the beam file ---------------------------------------------------------
-
-void TForm1::BuildFileActions() {
-    auto action = [this](const char* name, const QString& text, const QKeySequence& keys, void (TForm1::*handler)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QString::fromUtf8(name));
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        kit::Bind(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    SaveAction = action("SaveAction", QStringLiteral("保存输入…"), QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveInput);
-    SaveAsAction = action("SaveAsAction", QStringLiteral("另存输入…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                          &TForm1::SaveInputAs);
-    OpenAction = action("OpenAction", QStringLiteral("打开输入…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenInput);
-    NewAction = action("NewAction", QStringLiteral("新建梁"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::NewBeam);
-    FloorAction = action("FloorAction", QStringLiteral("梁表…"), QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::OpenFloorWindow);
-    AddToFloorAction = action("AddToFloorAction", QStringLiteral("加入梁表"), QKeySequence(), &TForm1::AddToFloor);
-    CheckDesignAction = action("CheckDesignAction", QStringLiteral("验算给定方案…"), QKeySequence(), &TForm1::CheckGivenDesign);
-    Memo1Book->inputActions = {NewAction, SaveAction, OpenAction, FloorAction, AddToFloorAction, CheckDesignAction};
-    RecentMenu = new QMenu(QStringLiteral("最近打开"), this);
-    RecentMenu->setObjectName("RecentMenu");
-    connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
-    Memo1Book->recentMenu = RecentMenu;
-
-    chooseSaveFile = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("保存输入"), suggested, kBeamFilter);
-    };
-    chooseOpenFile = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("打开输入"), QDir::currentPath(), kBeamFilter);
-    };
-
-    // A beam file dragged anywhere over the window opens, also over the
-    // fields and the memo, which would otherwise take the drop as text.
-    setAcceptDrops(true);
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (DroppedBeam(drag->mimeData()).isEmpty()) break;
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = DroppedBeam(drop->mimeData());
-        if (path.isEmpty()) break;
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        if (MaySetInputsAside()) OpenBeam(path);
-        return true;
-    }
-    default:
-        break;
-    }
-    return kit::Form::eventFilter(watched, event);
-}
-
-void TForm1::SetBeamPath(const QString& path) {
-    beamPath_ = path;
-    ShowTitle();
-}
-
-void TForm1::SaveInput() {
-    if (beamPath_.isEmpty())
-        SaveInputAs();
-    else
-        SaveTo(beamPath_);
-}
-
-void TForm1::SaveInputAs() {
-    const QString suggested =
-        !beamPath_.isEmpty()
-            ? beamPath_
-            : QDir::current().filePath(QString::fromStdString(beam_file::SafeFileName(Text(BaseNameEdit), "梁")) + "." +
-                                       beam_file::kSuffix);
-    QString path = chooseSaveFile(this, suggested);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".") + beam_file::kSuffix;
-    SaveTo(path);
-}
-
-void TForm1::SaveTo(const QString& path) {
-    // Replaced in one step like the report: an interrupted save leaves the
-    // previous file whole.
-    const QString name = QFileInfo(path).fileName();
-    try {
-        karvelo::ReplaceFileAtomically(kit::FsPath(path), beam_file::Text(ReadForm()), name.toStdString());
-    } catch (const karvelo::CalcError& e) {
-        QMessageBox::critical(this, QStringLiteral("Karvelo"),
-                              QStringLiteral("无法保存输入文件“%1”。\n原因：%2")
-                                  .arg(name, kit::ReasonText(e.systemError(), e.detail())));
-        return;
-    }
-    SetBeamPath(path);
-    SetUnsaved(false);
-    Remember(path);
-}
-
-void TForm1::OpenInput() {
-    if (!MaySetInputsAside()) return;
-    const QString path = chooseOpenFile(this);
-    if (!path.isEmpty()) OpenBeam(path);
-}
-
-bool TForm1::OpenBeam(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    std::string problem;
-    std::optional<karvelo::TBaseInput> input;
-    try {
-        input = beam_file::Read(karvelo::ReadFileBytes(kit::FsPath(path), name.toStdString()), problem);
-    } catch (const karvelo::CalcError& e) {
-        problem = "原因：" + kit::ReasonText(e.systemError(), e.detail()).toStdString();
-    }
-    if (!input) {
-        QMessageBox::critical(this, QStringLiteral("Karvelo"),
-                              QStringLiteral("无法打开输入文件“%1”，窗口中的输入没有改变。\n%2")
-                                  .arg(name, QString::fromStdString(problem)));
-        return false;
-    }
-    {
-        const QScopedValueRollback<bool> quiet(quiet_, true);
-        ShowInput(*input);
-    }
-    SetBeamPath(QFileInfo(path).absoluteFilePath());
-    SetUnsaved(false);
-    SetResultsStale(true);  // the shown result is another beam's
-    Remember(path);
-    return true;
-}
-
-void TForm1::ShowInput(const karvelo::TBaseInput& in) {
-    using karvelo::InputKind;
-    using karvelo::TBaseInput;
-    // Lists first, as chosen, so that their property fields follow; then the
-    // texts, which overwrite the property fields with the file's own.
-    auto choose = [](TComboBox* list, int position, const QString& typed) {
-        list->setCurrentIndex(position);
-        if (position == -1) {
-            list->setEditText(typed);
-            emit list->Change();  // typed text raises change only
-        } else {
-            if (!typed.isEmpty()) list->setEditText(typed);  // an entry's text as the file has it ("２")
-            emit list->Click();
-            emit list->Change();
-        }
-    };
-    karvelo::CopyGivenDesign(in, givenDesign_);
-    for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
-        const karvelo::InputSpec& spec = karvelo::kInputs[i];
-        if (spec.kind == InputKind::Selection)
-            choose(static_cast<TComboBox*>(inputControls_[i]), in.*std::get<std::int32_t TBaseInput::*>(spec.member), {});
-        else if (spec.kind == InputKind::Integer) {
-            auto* list = static_cast<TComboBox*>(inputControls_[i]);
-            const QString text = QString::fromStdString(in.*std::get<std::string TBaseInput::*>(spec.member));
-            choose(list, list->EntryOf(text), text);
-        }
-    }
-    for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
-        const karvelo::InputSpec& spec = karvelo::kInputs[i];
-        QWidget* control = inputControls_[i];
-        switch (spec.kind) {
-        case InputKind::Text:
-        case InputKind::Number: {
-            auto* field = static_cast<QLineEdit*>(control);
-            field->setText(QString::fromStdString(in.*std::get<std::string TBaseInput::*>(spec.member)));
-            field->setCursorPosition(0);
-            break;
-        }
-        case InputKind::Radio:
-            static_cast<kit::TRadioGroup*>(control)->SetItemIndex(in.*std::get<std::int32_t TBaseInput::*>(spec.member));
-            break;
-        case InputKind::CheckBox:
-            static_cast<QCheckBox*>(control)->setChecked(in.*std::get<bool TBaseInput::*>(spec.member));
-            break;
-        case InputKind::Integer:
-        case InputKind::Selection:
-            break;
-        }
-    }
-}
-
-// The needed width against the soffit it is bonded to (the tension flange
-// where there is one): wider than that, the result label says so in its tool
-// tip and points to the layers the book tabulates.
-void TForm1::ShowWidthHint() {
-    const double soffit = karvelo::SoffitWidth(Base);
-    QString hint = QStringLiteral("碳纤维布的计算所需宽度");
-    if (Label18->text().startsWith("bcf=") && Base.Acf > 0 && Base.bcf > soffit && soffit > 0)
-        hint += QStringLiteral("\n注意：所需宽度 bcf = %1 mm 大于梁底宽度 %2 mm，"
-                               "请增加碳纤维布的层数 ncf（见计算书中的层数表）。")
-                    .arg(QString::fromStdString(karvelo::FormatInteger(Base.bcf, "bcf")),
-                         QString::fromStdString(karvelo::FormatInteger(soffit, "b")));
-    Label18->setToolTip(hint);
-}
-
-// --- lookups ---------------------------------------------------------------
-
-// The property of `source` for the code Base holds, falling back to the
-// text of the field that shows it (calc/material_sources.h says which).
-double TForm1::LookUpShown(const karvelo::MaterialSource& source) const {
-    const auto* field = source.fallback == karvelo::Fallback::Typed
-                            ? findChild<QLineEdit*>(FromUtf8(source.shownIn))
-                            : nullptr;
-    return karvelo::LookUp(source, Base.*source.codeMember, field ? Text(field) : std::string());
-}
-
-double TForm1::GetFtk() const { return LookUpShown(karvelo::MaterialSourceOf("ftk")); }
-double TForm1::GetFc() const { return LookUpShown(karvelo::MaterialSourceOf("fc")); }
-double TForm1::GetEc() const { return LookUpShown(karvelo::MaterialSourceOf("Ec")); }
-double TForm1::GetFy() const { return LookUpShown(karvelo::MaterialSourceOf("fy")); }
-double TForm1::GetEs() const { return LookUpShown(karvelo::MaterialSourceOf("Es")); }
-double TForm1::GetFyv() const { return LookUpShown(karvelo::MaterialSourceOf("fyv")); }
-double TForm1::GetTcf() const { return LookUpShown(karvelo::MaterialSourceOf("tcf")); }
-double TForm1::GetEcf() const { return LookUpShown(karvelo::MaterialSourceOf("Ecf")); }
-
-// The common end of the list handlers: `code` stored into Base's field
-// `codeField`, then each property whose table row that code chooses and
-// that a field shows, in the catalogue's order: looked up, stored into Base
-// and written into its field in fixed notation with its decimals.
-void TForm1::ShowTableValues(std::string_view codeField, std::int32_t code) {
-    for (const karvelo::MaterialSource& source : karvelo::kMaterialSources) {
-        if (source.code != codeField || source.shownIn.empty()) continue;
-        Base.*source.codeMember = code;
-        Base.*source.member = LookUpShown(source);
-        findChild<QLineEdit*>(FromUtf8(source.shownIn))->setText(Fixed(Base.*source.member, source.decimals));
-    }
-}
-
-// --- handlers --------------------------------------------------------------
-
-void TForm1::FormCreate() {
-    // Positions set from code raise no event: the property fields keep their
-    // start texts until the engineer changes a selection.
-    for (const karvelo::InputSpec& spec : karvelo::kInputs)
-        if (spec.kind == karvelo::InputKind::Selection)
-            findChild<TComboBox*>(FromUtf8(spec.name))->setCurrentIndex(spec.startPosition);
-}
-
-void TForm1::CStrClick() {
-    const karvelo::EntryList& list = Spec("CStr").entries;
-    const int i = CStr->currentIndex();
-    const bool typed = i == list.OtherPosition();
-    kit::SetEnabled({Label25, Label26, Label27, Label40, Label41, Label42, Label9, Label10, Label11,
-                     Label13, fcstr, ftkstr, EcStr},
-                    typed);
-    if (!typed) ShowTableValues("ConcreteGrade", list.code(i));
-}
-
-void TForm1::steelStrClick() {
-    const karvelo::EntryList& list = Spec("SteelStr").entries;
-    const int i = SteelStr->currentIndex();
-    const bool typed = i == list.OtherPosition();
-    kit::SetEnabled({Label14, Label15, Label16, Label17, Label29, Label30, Label31, fystr, EsStr}, typed);
-    if (!typed) ShowTableValues("SteelType", list.code(i));
-}
-
-void TForm1::WfStrChange() {
-    const karvelo::EntryList& list = Spec("WfStr").entries;
-    const int i = WfStr->currentIndex();
-    const bool typed = i == list.OtherPosition();
-    kit::SetEnabled({Label7, Label8, Label24, Label34, Label35, Label28, tcfEdit, EcfEdit}, typed);
-    if (!typed) ShowTableValues("FibreMassIndex", list.code(i));
-}
-
-void TForm1::SteelvStrChange() {
-    const karvelo::EntryList& list = Spec("SteelvStr").entries;
-    const int i = SteelvStr->currentIndex();
-    const bool typed = i == list.OtherPosition();
-    kit::SetEnabled({Label47, Label50, Label51, fyvStr}, typed);
-    if (!typed) ShowTableValues("StirrupType", list.code(i));
-}
-
-// Each input's control is the child named after it, of the class its kind
-// needs; a missing or mismatched one is a fault of this file.
-void TForm1::FindInputControls() {
-    using karvelo::InputKind;
-    for (const karvelo::InputSpec& spec : karvelo::kInputs) {
-        QWidget* control = findChild<QWidget*>(FromUtf8(spec.name));
-        bool fits = false;
-        switch (spec.kind) {
-        case InputKind::Text:
-        case InputKind::Number: fits = qobject_cast<QLineEdit*>(control); break;
-        case InputKind::Integer:
-        case InputKind::Selection: fits = qobject_cast<TComboBox*>(control); break;
-        case InputKind::Radio: fits = qobject_cast<kit::TRadioGroup*>(control); break;
-        case InputKind::CheckBox: fits = qobject_cast<QCheckBox*>(control); break;
-        }
-        if (!fits) qFatal("no control of the right kind is called %s", spec.name.data());
-        inputControls_.push_back(control);
-    }
-}
-
-karvelo::TBaseInput TForm1::ReadForm() const {
-    using karvelo::InputKind;
-    using karvelo::TBaseInput;
-    TBaseInput in;
-    for (std::size_t i = 0; i < karvelo::kInputs.size(); ++i) {
-        const karvelo::InputSpec& spec = karvelo::kInputs[i];
-        QWidget* control = inputControls_[i];
-        switch (spec.kind) {
-        case InputKind::Text:
-        case InputKind::Number:
-            in.*std::get<std::string TBaseInput::*>(spec.member) = Text(static_cast<QLineEdit*>(control));
-            break;
-        case InputKind::Integer:  // the text of the layer-count box, typed or chosen
-            in.*std::get<std::string TBaseInput::*>(spec.member) =
-                static_cast<TComboBox*>(control)->currentText().toStdString();
-            break;
-        case InputKind::Selection:
-            in.*std::get<std::int32_t TBaseInput::*>(spec.member) = static_cast<TComboBox*>(control)->currentIndex();
-            break;
-        case InputKind::Radio:
-            in.*std::get<std::int32_t TBaseInput::*>(spec.member) =
-                static_cast<kit::TRadioGroup*>(control)->ItemIndex();
-            break;
-        case InputKind::CheckBox:
-            in.*std::get<bool TBaseInput::*>(spec.member) = static_cast<QCheckBox*>(control)->isChecked();
-            break;
-        }
-    }
-    karvelo::CopyGivenDesign(givenDesign_, in);
-    return in;
-}
-
-void TForm1::Button1Click() {
-    const karvelo::TBaseRec before = Base;
-    const karvelo::TBaseInput input = ReadForm();
-    karvelo::Outcome outcome = karvelo::RunCalculation(Base, input);
-    WindowDisplay display(*this);
-    karvelo::WriteReport(outcome, display);
-    if (outcome.Stopped()) {
-        SetResultsStale(true);  // what is shown is the last calculation that completed
-        kit::ShowFailure(this, *outcome.error);
-        return;
-    }
-    ShowWidthHint();
-    if (const QString answer = GivenCheckText(Base, outcome.values.section.h0, input); !answer.isEmpty())
-        Memo1->appendPlainText("\n" + answer);
-    Memo1Book->Completed(before, input);
-    resultShown_ = true;
-    shownBeam_ = QString::fromStdString(input.BaseNameEdit);
-    SetResultsStale(false);
-    SetNote(ReadInPart(), Qt::red);
-}
-
-
-void TForm1::Button2Click() { Form8->exec(); }
-
-void TForm1::Button3Click() { close(); }
-
-// --- the floor window (梁表) -------------------------------------------------
-
-FloorWindow* TForm1::OpenFloor() {
-    auto* floor = new FloorWindow;  // a window of its own, deleted when closed
-    connect(floor, &FloorWindow::openBeam, this, [this](const karvelo::TBaseInput& input) {
-        // As a beam file opens: changes not yet saved asked about first,
-        // nothing calculated, the shown result marked as another beam's.
-        if (!MaySetInputsAside()) return;
-        {
-            const QScopedValueRollback<bool> quiet(quiet_, true);
-            ShowInput(input);
-        }
-        SetBeamPath({});
-        SetUnsaved(false);
-        SetResultsStale(true);
-        show();
-        raise();
-        activateWindow();
-    });
-    floor->show();
-    return floor;
-}
-
-void TForm1::AddToFloor() {
-    FloorWindow* floor = FloorWindow::Latest();
-    if (!floor) floor = OpenFloor();
-    floor->AddBeam(ReadForm());
-    floor->show();
-    floor->raise();
 }
