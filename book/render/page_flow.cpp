@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "book/long_runs.h"
 #include "book/notation.h"
 #include "book/table_columns.h"
 #include "book/render/paint_figure.h"
@@ -12,7 +13,12 @@
 namespace karvelo::book {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A text as the pages draw it, its runs too long to show cut (book/long_runs.h).
+QString Q(const std::string& s) {
+    if (s.size() <= kLongestRun) return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const std::string shown = CutLongRuns(s);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
 
 constexpr double kBodyEm = 3.5;   // mm: about 10 pt
 constexpr double kSmallEm = 3.0;  // notes and tables
@@ -216,7 +222,7 @@ private:
         Need(height + keep);
         y_ += h.level == 1 ? 0 : 2;
         // Collected once, when measuring: the pass that draws has them (known)
-        if (h.level <= 2 && !t_.known) result_.bookmarks.Add(h.level, h.text, page_, y_);
+        if (h.level <= 2 && !t_.known) result_.bookmarks.Add(h.level, CutLongRuns(h.text), page_, y_);
         DrawWrapped(Q(h.text), font, kMarginLeft, y_, kContentWidth, height, Qt::black,
                     h.level == 1 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         y_ += height + (h.level == 1 ? 4 : 1.5);

@@ -11,6 +11,7 @@
 #include "calc/capacity_limit.h"
 #include "book/figure_geometry.h"
 #include "book/fonts.h"
+#include "book/long_runs.h"
 #include "book/notation.h"
 #include "book/number_format.h"
 #include "book/packed_input.h"
@@ -38,6 +39,30 @@ std::string Mu0Max() { return Factor() + "·Mu0"; }
 constexpr double kDefaultMu0 = 479.915455;
 
 constexpr const char* kDate = "2026-12-13";
+
+// A run without a blank longer than the book shows is cut after kLongestRun
+// characters (not bytes) and marked; every other text is drawn as it is.
+TEST(LongRuns, CutAfterTheLongestRunTheBookShows) {
+    const std::string longest(kLongestRun, 'L');
+    const std::string han = "梁";
+    std::string hans;
+    for (std::size_t i = 0; i < kLongestRun + 5; ++i) hans += han;
+    std::string cutHans;
+    for (std::size_t i = 0; i < kLongestRun; ++i) cutHans += han;
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"KL-1", "KL-1"},
+        {longest, longest},
+        {longest + "L", longest + "…"},
+        {longest + "LLLLLL 短", longest + "… 短"},
+        {longest + " " + longest, longest + " " + longest},  // runs counted apart
+        {longest + "\u3000" + longest, longest + "\u3000" + longest},
+        {hans, cutHans + "…"},  // characters, not bytes
+        {"L" + std::string(4 * kLongestRun, ' ') + "L", "L" + std::string(4 * kLongestRun, ' ') + "L"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CutLongRuns(c.text), c.shown) << c.text.substr(0, 40);
+}
 
 // A packed input set comes back as it went in: every worked beam, and texts
 // that are empty, long (a length over several bytes) or hold any byte.
