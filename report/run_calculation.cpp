@@ -1,14 +1,7 @@
 #include "report/run_calculation.h"
 
-#include <algorithm>
-#include <charconv>
-#include <string_view>
-
-#include "calc/formula_text.h"
-#include "calc/input_catalogue.h"
+#include "calc/failure_causes.h"
 #include "calc/inputs_behind.h"
-#include "calc/number_text.h"
-#include "calc/quantities.h"
 #include "report/report.h"
 
 namespace karvelo {
@@ -21,137 +14,6 @@ CalcFailure CalcFailure::Of(const CalcError& error) {
     failure.detail = error.detail();
     failure.systemError = error.systemError();
     return failure;
-}
-
-namespace {
-
-// The inputs behind the quantity at fault: the calculation runs again on the
-// record as it was, with a trace, which ends at the failing formula.
-// The calculation runs again on the record as it was, with a trace. An
-// error in a traced formula ends the trace; an error in the report's values
-// names a record field or Ate; an input beyond a double, or ξb of a steel
-// outside the table, names its printed symbol.
-std::vector<std::string> DependsOn(const TBaseRec& before, const TBaseInput& input, const std::string& quantity) {
-    TBaseRec again = before;
-    TCalcValues values;
-    Trace trace;
-    try {
-        Calculate(again, input, values, &trace);
-    } catch (const CalcError&) {
-        if (!trace.empty() && trace.back().error != ErrorKind::None) return InputFieldsBehind(trace, trace.size() - 1);
-    }
-    for (std::size_t i = trace.size(); i-- > 0;)
-        if (trace[i].formula->name == quantity) return InputFieldsBehind(trace, i);
-    for (const FormulaDef* f : kFormulas)
-        if (f->ErrorQuantity() == quantity) {
-            std::vector<std::string> fields;
-            for (std::string_view name : FormulaOperands(f->formula)) fields.emplace_back(name);
-            return fields;
-        }
-    if (const SymbolDef* s = FindSymbolPrinted(quantity)) return {std::string(s->name)};
-    return {};
-}
-
-// The value of an input as the calculation reads it: a number text as the
-// number read, a list or the radio group by the entry chosen.
-std::string ValueRead(const InputSpec& spec, const TBaseInput& input) {
-    auto shortest = [](double v) {
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-        return std::string(buffer, end);
-    };
-    switch (spec.kind) {
-    case InputKind::Text: return input.*std::get<std::string TBaseInput::*>(spec.member);
-    case InputKind::Number: {
-        const std::string& text = input.*std::get<std::string TBaseInput::*>(spec.member);
-        const ParsedNumber read = ParseNumber(text);
-        return read.overflow ? text : shortest(read.value);  // beyond a double: as typed
-    }
-    case InputKind::Integer:
-        return std::to_string(ParseInteger(input.*std::get<std::string TBaseInput::*>(spec.member)).value);
-    case InputKind::Selection: {
-        const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
-        const EntryList& list = spec.entries;
-        // Any position past the rows reads the typed fields, as the "other" entry does.
-        return position < 0 ? std::to_string(position)
-                            : std::string(list.Shown(list.IsListed(position) ? position : list.OtherPosition()));
-    }
-    case InputKind::Radio: {
-        const std::int32_t position = input.*std::get<std::int32_t TBaseInput::*>(spec.member);
-        const std::string_view shown = spec.entries.Shown(position);
-        return shown.empty() ? std::to_string(position) : std::string(shown);
-    }
-    case InputKind::CheckBox: return input.*std::get<bool TBaseInput::*>(spec.member) ? "true" : "false";
-    }
-    return {};
-}
-
-// `input` with the input of `spec` given another value: its start value, or
-// where it holds that already, a neighbouring one (1 for a number, the next
-// entry, the box flipped).
-TBaseInput WithOtherValue(const TBaseInput& input, const InputSpec& spec) {
-    TBaseInput other = input;
-    if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member)) {
-        const bool same = spec.kind == InputKind::Integer
-                              ? ParseInteger(other.*(*text)).value == ParseInteger(spec.start).value
-                              : ParseNumber(other.*(*text)).value == ParseNumber(spec.start).value;
-        other.*(*text) = same ? (ParseNumber(spec.start).value == 1 ? "2" : "1") : std::string(spec.start);
-    } else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member)) {
-        other.*(*position) = other.*(*position) == spec.startPosition ? spec.startPosition + 1 : spec.startPosition;
-    } else {
-        auto box = std::get<bool TBaseInput::*>(spec.member);
-        other.*box = !(other.*box);
-    }
-    return other;
-}
-
-// The inputs behind a failure whose value alone made it: each that, given
-// another value, lets the calculation from the same record past the failing
-// quantity (it completes, or stops at another one).
-std::vector<CalcFailure::Cause> CausesOf(const TBaseRec& before, const TBaseInput& input, const CalcFailure& failure) {
-    std::vector<CalcFailure::Cause> causes;
-    for (const std::string& name : failure.inputs) {
-        const InputSpec* spec = FindInput(name);
-        if (!spec || spec->kind == InputKind::Text) continue;
-        TBaseRec again = before;
-        TCalcValues values;
-        bool same = false;
-        try {
-            Calculate(again, WithOtherValue(input, *spec), values, nullptr);
-            CheckReportValues(again, values.section.Ate, values.flexure.x);
-        } catch (const CalcError& e) {
-            same = e.quantity() == failure.quantity;
-        }
-        if (!same) causes.push_back({name, ValueRead(*spec, input)});
-    }
-    return causes;
-}
-
-}  // namespace
-
-std::vector<std::string> InputFieldsBehind(const Trace& trace, std::size_t entry) {
-    std::vector<std::string> fields;
-    if (entry >= trace.size()) return fields;
-    // An operand of an entry is the value of the latest entry before it that
-    // computed that name (a flange raised to b names the flange it read), or
-    // else a value read from the inputs.
-    std::vector<bool> visited(trace.size(), false);
-    std::vector<std::size_t> pending{entry};
-    while (!pending.empty()) {
-        const std::size_t at = pending.back();
-        pending.pop_back();
-        if (visited[at]) continue;
-        visited[at] = true;
-        for (const auto& [name, value] : trace[at].operands) {
-            std::size_t source = at;
-            while (source > 0 && trace[source - 1].formula->name != name) --source;
-            if (source > 0)
-                pending.push_back(source - 1);
-            else if (std::find(fields.begin(), fields.end(), name) == fields.end())
-                fields.emplace_back(name);
-        }
-    }
-    return fields;
 }
 
 Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions& options) {
@@ -169,7 +31,13 @@ Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions
         outcome.error->dependsOn = DependsOn(before, input, e.quantity());
         for (const InputSpec* spec : InputsBehind(outcome.error->dependsOn, Base))
             outcome.error->inputs.emplace_back(spec->name);
-        if (e.kind() != ErrorKind::Io) outcome.error->causes = CausesOf(before, input, *outcome.error);
+        // An input whose other value lets the calculation and the report's
+        // values past the failing quantity.
+        const ValuesCheck reportValues = [](const TBaseRec& rec, const TCalcValues& values) {
+            CheckReportValues(rec, values.section.Ate, values.flexure.x);
+        };
+        if (e.kind() != ErrorKind::Io)
+            outcome.error->causes = CausesOf(before, input, e.quantity(), outcome.error->inputs, reportValues);
     }
     return outcome;
 }

@@ -11,6 +11,7 @@
 #include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "calc/failure_causes.h"
 #include "calc/trace.h"
 
 namespace karvelo {
@@ -24,11 +25,7 @@ struct RunOptions {
 // report's values, or the report file that could not be written.
 struct CalcFailure {
     // An input named as the cause of an error, with the value it had ("MiEdit", "0").
-    struct Cause {
-        std::string input;
-        std::string value;
-        bool operator==(const Cause&) const = default;
-    };
+    using Cause = InputCause;
 
     ErrorKind kind = ErrorKind::None;
     std::string quantity;  // the quantity being computed ("ψ"), or the file for an io error
@@ -77,9 +74,5 @@ struct Outcome {
 // what the steps stored before it, and the outcome has no caption and no
 // report. Never raises a CalcError.
 Outcome RunCalculation(TBaseRec& Base, const TBaseInput& input, const RunOptions& options = {});
-
-// The record fields read from the inputs that the entry `entry` of `trace`
-// depends on, through the entries before it.
-std::vector<std::string> InputFieldsBehind(const Trace& trace, std::size_t entry);
 
 }  // namespace karvelo
