@@ -156,9 +156,8 @@ std::variant<BeamObject, BeamFault> ReadBeamObject(std::string_view bytes, const
     }
     for (const auto& [key, value] : object.items()) {
         const InputSpec* spec = nullptr;
-        for (std::span<const InputSpec> table : rules.inputs)
-            for (const InputSpec& s : table)
-                if (s.name == key) spec = &s;
+        for (const InputSpec& s : rules.inputs)
+            if (s.name == key) spec = &s;
         if (spec == nullptr) return BeamFault{Kind::UnknownKey, key, {}, 0, {}};
         if (auto fault = Assign(out, *spec, value, rules)) return *fault;
     }

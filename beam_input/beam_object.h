@@ -29,9 +29,8 @@ struct BeamObjectRules {
     // {"reset": true} is a reset rather than an unknown key.
     bool resetObject = false;
     // The inputs whose keys the object may have, with the lists their
-    // entries are read by: the catalogue's tables, or in a test a changed
-    // copy of them.
-    std::span<const std::span<const InputSpec>> inputs = kInputTables;
+    // entries are read by: the catalogue, or in a test a changed copy of it.
+    std::span<const InputSpec> inputs = kCalculationInputs;
 };
 
 struct BeamFault {

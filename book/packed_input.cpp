@@ -27,47 +27,45 @@ std::size_t GetLength(const std::string& in, std::size_t& at) {
 }  // namespace
 
 PackedInput::PackedInput(const TBaseInput& input) {
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table)
-            std::visit(
-                [&](auto member) {
-                    using M = decltype(member);
-                    if constexpr (std::is_same_v<M, std::string TBaseInput::*>) {
-                        const std::string& text = input.*member;
-                        PutLength(bytes_, text.size());
-                        bytes_ += text;
-                    } else if constexpr (std::is_same_v<M, std::int32_t TBaseInput::*>) {
-                        char raw[sizeof(std::int32_t)];
-                        std::memcpy(raw, &(input.*member), sizeof raw);
-                        bytes_.append(raw, sizeof raw);
-                    } else {
-                        bytes_ += static_cast<char>(input.*member ? 1 : 0);
-                    }
-                },
-                spec.member);
+    for (const InputSpec& spec : kCalculationInputs)
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (std::is_same_v<M, std::string TBaseInput::*>) {
+                    const std::string& text = input.*member;
+                    PutLength(bytes_, text.size());
+                    bytes_ += text;
+                } else if constexpr (std::is_same_v<M, std::int32_t TBaseInput::*>) {
+                    char raw[sizeof(std::int32_t)];
+                    std::memcpy(raw, &(input.*member), sizeof raw);
+                    bytes_.append(raw, sizeof raw);
+                } else {
+                    bytes_ += static_cast<char>(input.*member ? 1 : 0);
+                }
+            },
+            spec.member);
     bytes_.shrink_to_fit();
 }
 
 TBaseInput PackedInput::Unpack() const {
     TBaseInput input;
     std::size_t at = 0;
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table)
-            std::visit(
-                [&](auto member) {
-                    using M = decltype(member);
-                    if constexpr (std::is_same_v<M, std::string TBaseInput::*>) {
-                        const std::size_t size = GetLength(bytes_, at);
-                        input.*member = bytes_.substr(at, size);
-                        at += size;
-                    } else if constexpr (std::is_same_v<M, std::int32_t TBaseInput::*>) {
-                        std::memcpy(&(input.*member), bytes_.data() + at, sizeof(std::int32_t));
-                        at += sizeof(std::int32_t);
-                    } else {
-                        input.*member = bytes_[at++] != 0;
-                    }
-                },
-                spec.member);
+    for (const InputSpec& spec : kCalculationInputs)
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (std::is_same_v<M, std::string TBaseInput::*>) {
+                    const std::size_t size = GetLength(bytes_, at);
+                    input.*member = bytes_.substr(at, size);
+                    at += size;
+                } else if constexpr (std::is_same_v<M, std::int32_t TBaseInput::*>) {
+                    std::memcpy(&(input.*member), bytes_.data() + at, sizeof(std::int32_t));
+                    at += sizeof(std::int32_t);
+                } else {
+                    input.*member = bytes_[at++] != 0;
+                }
+            },
+            spec.member);
     return input;
 }
 

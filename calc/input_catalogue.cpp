@@ -5,15 +5,14 @@ namespace {
 
 TBaseInput StartInput() {
     TBaseInput in{TBaseInput::Zeroed{}};
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table) {
-            if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
-                in.*(*text) = spec.start;
-            else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member))
-                in.*(*position) = spec.startPosition;
-            else
-                in.*std::get<bool TBaseInput::*>(spec.member) = spec.startPosition != 0;
-        }
+    for (const InputSpec& spec : kCalculationInputs) {
+        if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
+            in.*(*text) = spec.start;
+        else if (auto position = std::get_if<std::int32_t TBaseInput::*>(&spec.member))
+            in.*(*position) = spec.startPosition;
+        else
+            in.*std::get<bool TBaseInput::*>(spec.member) = spec.startPosition != 0;
+    }
     return in;
 }
 
@@ -34,9 +33,8 @@ const InputSpec* FindInput(std::string_view name) {
 }
 
 const InputSpec* FindCalculationInput(std::string_view name) {
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table)
-            if (spec.name == name) return &spec;
+    for (const InputSpec& spec : kCalculationInputs)
+        if (spec.name == name) return &spec;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 // texts, hints and ReadForm, and the command line's keys all come from here.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -153,8 +154,12 @@ inline constexpr auto kGivenDesignInputs = [] {
 
 // Every input of the calculation, in the order of TBaseInput's members: the
 // main window's (kInputs), then the given design's.
-inline constexpr std::array<std::span<const InputSpec>, 2> kInputTables = {
-    std::span<const InputSpec>(kInputs), std::span<const InputSpec>(kGivenDesignInputs)};
+inline constexpr auto kCalculationInputs = [] {
+    std::array<InputSpec, kInputs.size() + kGivenDesignInputs.size()> all{};
+    std::copy(kInputs.begin(), kInputs.end(), all.begin());
+    std::copy(kGivenDesignInputs.begin(), kGivenDesignInputs.end(), all.begin() + kInputs.size());
+    return all;
+}();
 
 // The calculation book's own words for inputs whose window caption is a hint
 // of the control ("弯距", two fields called "钢筋实配面积"), by input name.

@@ -59,7 +59,7 @@ std::string CheckCells(const Outcome& outcome, const TBaseRec& Base, const TBase
 bool CsvCheckColumns(const std::vector<const InputSpec*>& inputColumns) {
     for (const InputSpec* column : inputColumns)
         for (const InputSpec& spec : kGivenDesignInputs)
-            if (column == &spec) return true;
+            if (column->name == spec.name) return true;
     return false;
 }
 

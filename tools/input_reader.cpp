@@ -29,22 +29,21 @@ Said Bytes(std::size_t n) { return n == 1 ? Say(Message::OneByte) : Say(Message:
 // control or a line separator) in the identifier,
 // which heads the report and names its files.
 std::optional<Said> TextFault(const TBaseInput& input) {
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table) {
-            const auto text = std::get_if<std::string TBaseInput::*>(&spec.member);
-            if (text == nullptr) continue;
-            const std::string& value = input.*(*text);
-            if (value.find('\0') != std::string::npos) return Say(Message::HoldsNul, {std::string(spec.name)});
-            if (spec.kind != InputKind::Text) continue;
-            for (char c : value)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                    return Say(Message::HoldsControl, {std::string(spec.name), QuoteInput(std::string(1, c))});
-            if (const auto cp = FirstFormatControl(value)) {
-                char hex[16];
-                std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*cp));
-                return Say(Message::HoldsControl, {std::string(spec.name), std::string(hex)});
-            }
+    for (const InputSpec& spec : kCalculationInputs) {
+        const auto text = std::get_if<std::string TBaseInput::*>(&spec.member);
+        if (text == nullptr) continue;
+        const std::string& value = input.*(*text);
+        if (value.find('\0') != std::string::npos) return Say(Message::HoldsNul, {std::string(spec.name)});
+        if (spec.kind != InputKind::Text) continue;
+        for (char c : value)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return Say(Message::HoldsControl, {std::string(spec.name), QuoteInput(std::string(1, c))});
+        if (const auto cp = FirstFormatControl(value)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*cp));
+            return Say(Message::HoldsControl, {std::string(spec.name), std::string(hex)});
         }
+    }
     return std::nullopt;
 }
 

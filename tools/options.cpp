@@ -9,6 +9,14 @@
 
 namespace karvelo::cli {
 
+// The examples of --help, the same commands in both languages.
+#define KARVELO_USAGE_EXAMPLES                                             \
+    "  echo '{\"MEdit\": \"600\", \"CStr\": \"C30\"}' | karvelo-calc\n"         \
+    "  karvelo-calc --json beams.jsonl > results.jsonl\n"                  \
+    "  karvelo-calc --csv floor.csv > results.csv\n"                       \
+    "  karvelo-calc --csv --report-dir reports floor.csv > results.csv\n"  \
+    "  karvelo-calc --csv --book floor.pdf floor.csv\n"
+
 const char* const kVersion = "karvelo-calc " KARVELO_VERSION "\n";
 
 const char* const kUsage =
@@ -49,11 +57,7 @@ const char* const kUsage =
     "Every file is written whole or not at all; a line over 16 MiB is unusable.\n"
     "\n"
     "Examples:\n"
-    "  echo '{\"MEdit\": \"600\", \"CStr\": \"C30\"}' | karvelo-calc\n"
-    "  karvelo-calc --json beams.jsonl > results.jsonl\n"
-    "  karvelo-calc --csv floor.csv > results.csv\n"
-    "  karvelo-calc --csv --report-dir reports floor.csv > results.csv\n"
-    "  karvelo-calc --csv --book floor.pdf floor.csv\n"
+    KARVELO_USAGE_EXAMPLES
     "\n"
     "Exit status: 0 all calculations finished; 1 some stopped with an error\n"
     "(\"line N: message\" on standard error); 2 unusable input or command line\n"
@@ -101,11 +105,7 @@ const char* const kUsageChinese =
     "每个文件要么完整写出，要么不写；超过 16 MiB 的行不可用。\n"
     "\n"
     "示例：\n"
-    "  echo '{\"MEdit\": \"600\", \"CStr\": \"C30\"}' | karvelo-calc\n"
-    "  karvelo-calc --json beams.jsonl > results.jsonl\n"
-    "  karvelo-calc --csv floor.csv > results.csv\n"
-    "  karvelo-calc --csv --report-dir reports floor.csv > results.csv\n"
-    "  karvelo-calc --csv --book floor.pdf floor.csv\n"
+    KARVELO_USAGE_EXAMPLES
     "\n"
     "退出状态：0 全部计算完成；1 有的计算因错误中止（标准错误上为\n"
     "\"第 N 行：消息\"）；2 输入或命令行不可用（可用的行仍会计算）；\n"

@@ -85,11 +85,10 @@ static_assert(ConcreteFault(kGradesWithNewRowList).empty());
 
 TEST(BeamObject, AGradeAddedToTheTableChangesNoSavedBeam) {
     // The catalogue as it would be with the longer table.
-    auto inputs = kInputs;
+    auto inputs = kCalculationInputs;
     InputSpec& grade = *std::find_if(inputs.begin(), inputs.end(), [](const InputSpec& s) { return s.name == "CStr"; });
     grade.entries = EntriesOf<kGradesWithNewRowList>();
-    const std::array<std::span<const InputSpec>, 2> tables{inputs, kGivenDesignInputs};
-    const BeamObjectRules withNewRow{.positionsInList = true, .resetObject = false, .inputs = tables};
+    const BeamObjectRules withNewRow{.positionsInList = true, .resetObject = false, .inputs = inputs};
     const InputSpec& today = *FindInput("CStr");
 
     // A beam saved today with "其它" and its own fc opens as "其它" again,

@@ -81,10 +81,9 @@ TEST(PackedInput, ComesBackAsItWentIn) {
     // Every text input of every table of the catalogue (the given design's
     // among them) with a text of its own.
     TBaseInput named;
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table)
-            if (const auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
-                named.*(*text) = std::string(spec.name) + "=7";
+    for (const InputSpec& spec : kCalculationInputs)
+        if (const auto text = std::get_if<std::string TBaseInput::*>(&spec.member))
+            named.*(*text) = std::string(spec.name) + "=7";
     inputs.push_back(named);
     for (const TBaseInput& in : inputs) EXPECT_EQ(PackedInput(in).Unpack(), in) << in.BaseNameEdit.substr(0, 20);
 }

@@ -30,14 +30,13 @@ std::size_t SizeOf(const InputMember& member) {
 // could hide in, and fill the whole record: none is missing, none is there twice.
 TEST(InputCatalogue, CoversEveryMemberOnceInOrder) {
     std::size_t end = 0;
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table) {
-            SCOPED_TRACE(spec.name);
-            const std::size_t offset = OffsetOf(spec.member);
-            EXPECT_GE(offset, end);
-            EXPECT_LT(offset - end, SizeOf(spec.member)) << "a gap before this member";
-            end = offset + SizeOf(spec.member);
-        }
+    for (const InputSpec& spec : kCalculationInputs) {
+        SCOPED_TRACE(spec.name);
+        const std::size_t offset = OffsetOf(spec.member);
+        EXPECT_GE(offset, end);
+        EXPECT_LT(offset - end, SizeOf(spec.member)) << "a gap before this member";
+        end = offset + SizeOf(spec.member);
+    }
     EXPECT_LE(sizeof(TBaseInput) - end, alignof(TBaseInput) - 1) << "members after the last input";
 }
 
@@ -74,27 +73,26 @@ TEST(InputCatalogue, NamesAreTheMembersOwn) {
 
 TEST(InputCatalogue, KindsFitTheMembersAndEveryInputHasACaption) {
     std::set<std::string_view> names;
-    for (std::span<const InputSpec> table : kInputTables)
-        for (const InputSpec& spec : table) {
-            SCOPED_TRACE(spec.name);
-            EXPECT_TRUE(names.insert(spec.name).second) << "named twice";
-            EXPECT_FALSE(spec.caption.empty());
-            switch (spec.kind) {
-            case InputKind::Text:
-            case InputKind::Number:
-            case InputKind::Integer:
-                EXPECT_TRUE(std::holds_alternative<std::string TBaseInput::*>(spec.member));
-                break;
-            case InputKind::Selection:
-            case InputKind::Radio:
-                EXPECT_TRUE(std::holds_alternative<std::int32_t TBaseInput::*>(spec.member));
-                break;
-            case InputKind::CheckBox: EXPECT_TRUE(std::holds_alternative<bool TBaseInput::*>(spec.member)); break;
-            }
-            if (spec.kind == InputKind::Number || spec.kind == InputKind::Integer) {
-                EXPECT_FALSE(spec.symbol.empty());
-            }
+    for (const InputSpec& spec : kCalculationInputs) {
+        SCOPED_TRACE(spec.name);
+        EXPECT_TRUE(names.insert(spec.name).second) << "named twice";
+        EXPECT_FALSE(spec.caption.empty());
+        switch (spec.kind) {
+        case InputKind::Text:
+        case InputKind::Number:
+        case InputKind::Integer:
+            EXPECT_TRUE(std::holds_alternative<std::string TBaseInput::*>(spec.member));
+            break;
+        case InputKind::Selection:
+        case InputKind::Radio:
+            EXPECT_TRUE(std::holds_alternative<std::int32_t TBaseInput::*>(spec.member));
+            break;
+        case InputKind::CheckBox: EXPECT_TRUE(std::holds_alternative<bool TBaseInput::*>(spec.member)); break;
         }
+        if (spec.kind == InputKind::Number || spec.kind == InputKind::Integer) {
+            EXPECT_FALSE(spec.symbol.empty());
+        }
+    }
     for (const InputSpec& spec : kShownOnlyInputs) {
         EXPECT_EQ(FindInput(spec.name), &spec) << spec.name;
         EXPECT_TRUE(names.insert(spec.name).second) << spec.name << " is also an input";

@@ -26,21 +26,8 @@ using ui_test::ClickEntry;
 using ui_test::Entry;
 using ui_test::WithContextMenu;
 
-// pdftotext is a Linux program, which the Windows build's tests under Wine
-// cannot start: there the text is not read (the Windows book's text is compared
-// with Linux's from the installed program, scripts/check-windows-installer.sh).
-#ifdef _WIN32
-constexpr bool kCanReadPdfText = false;
-#else
-constexpr bool kCanReadPdfText = true;
-#endif
-
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral(KARVELO_PDFTOTEXT), {path, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
-}
+using ui_test::kCanReadPdfText;
+using ui_test::PdfText;
 
 // What a PDF's bytes say of its layout whatever its run: the number of
 // pages and the fonts embedded, by name (without their subsets' tags, which

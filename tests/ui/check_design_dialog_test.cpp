@@ -31,18 +31,8 @@ using ui_test::ClickEntry;
 using ui_test::Entry;
 using ui_test::WithContextMenu;
 
-#ifdef _WIN32
-constexpr bool kCanReadPdfText = false;  // pdftotext is a Linux program
-#else
-constexpr bool kCanReadPdfText = true;
-#endif
-
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral(KARVELO_PDFTOTEXT), {path, "-"});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
-}
+using ui_test::kCanReadPdfText;
+using ui_test::PdfText;
 
 // The dialog's answer: the fields typed as given ("" leaves one empty), then
 // 验算, or 清除 then 验算.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -123,5 +124,24 @@ inline void ClickEntry(QMenu* menu, QAction* action) {
     QTest::qWait(QApplication::doubleClickInterval() / 2 + 50);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
+
+#ifdef KARVELO_PDFTOTEXT
+// pdftotext is a Linux program, which the Windows build's tests under Wine
+// cannot start: there the text is not read (the Windows book's text is compared
+// with Linux's from the installed program, scripts/check-windows-installer.sh).
+#ifdef _WIN32
+constexpr bool kCanReadPdfText = false;
+#else
+constexpr bool kCanReadPdfText = true;
+#endif
+
+// A PDF's text without blanks, as pdftotext reads it.
+inline QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral(KARVELO_PDFTOTEXT), {path, "-"});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(' ');
+}
+#endif
 
 }  // namespace ui_test
