@@ -46,7 +46,7 @@ void CheckLines(const InputErrors& errors, long lines, const char* reader) {
 
 std::string JsonLine(const TBaseInput& input) {
     nlohmann::json object = nlohmann::json::object();
-    for (const InputSpec& f : kInputs) {
+    for (const InputSpec& f : kCalculationInputs) {
         const std::string name(f.name);
         std::visit([&](auto member) { object[name] = input.*member; }, f.member);
     }
