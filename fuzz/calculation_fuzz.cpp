@@ -3,7 +3,8 @@
 //
 // Each calculation either completes, and then its report is 14 lines of
 // well-formed GBK each ended by CR LF, or stops with an error of one of the
-// three arithmetic kinds (also when the report cannot be formatted). Either
+// three arithmetic kinds (also when the report cannot be formatted). A given
+// design on a completed calculation is checked without raising. Either
 // way it is reproducible: the same input on a copy of the record as it was
 // before gives the same report bytes (or the same error) and the same record.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -20,6 +21,7 @@
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/flexure.h"
+#include "calc/given_design.h"
 #include "calc/input_catalogue.h"
 #include "calc/number_text.h"
 #include "calc/record_fields.h"
@@ -31,6 +33,7 @@
 
 using namespace karvelo;
 using karvelo::fuzz::Check;
+using karvelo::fuzz::Fail;
 
 namespace {
 
@@ -69,21 +72,27 @@ std::int32_t Index(FuzzedDataProvider& in, std::int32_t startValue) {
 
 // Every input of the catalogue, in its order, each either its start value or
 // a value of its kind; an input added to the catalogue is varied by itself.
+// The given design's inputs are varied for half the inputs and left empty
+// (the beam only designed) for the other half.
+void Vary(FuzzedDataProvider& in, const InputSpec& spec, TBaseInput& s) {
+    if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member)) {
+        std::string& t = s.*(*text);
+        if (spec.kind == InputKind::Text)
+            t = in.ConsumeBool() ? t : in.ConsumeRandomLengthString(40);
+        else
+            t = Text(in, t);
+    } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&spec.member)) {
+        s.*(*index) = Index(in, s.*(*index));
+    } else {
+        s.*std::get<bool TBaseInput::*>(spec.member) = in.ConsumeBool();
+    }
+}
+
 TBaseInput MakeInput(FuzzedDataProvider& in) {
     TBaseInput s;  // the window's start values
-    for (const InputSpec& spec : kInputs) {
-        if (auto text = std::get_if<std::string TBaseInput::*>(&spec.member)) {
-            std::string& t = s.*(*text);
-            if (spec.kind == InputKind::Text)
-                t = in.ConsumeBool() ? t : in.ConsumeRandomLengthString(40);
-            else
-                t = Text(in, t);
-        } else if (auto index = std::get_if<std::int32_t TBaseInput::*>(&spec.member)) {
-            s.*(*index) = Index(in, s.*(*index));
-        } else {
-            s.*std::get<bool TBaseInput::*>(spec.member) = in.ConsumeBool();
-        }
-    }
+    for (const InputSpec& spec : kInputs) Vary(in, spec, s);
+    if (in.ConsumeBool())
+        for (const InputSpec& spec : kGivenDesignInputs) Vary(in, spec, s);
     return s;
 }
 
@@ -101,9 +110,38 @@ struct Result {
     ErrorKind kind = ErrorKind::None;
     std::string message;  // the error's text, or the result text
     std::string gbk;      // the report file's bytes, when complete
+    std::string verdict;  // the given design's, where there is one
 
     bool operator==(const Result&) const = default;
 };
+
+// The check of a given design on the completed calculation never raises; its
+// verdict is one of the three forms, its trace holds formulas that give their
+// stored values, and a check that stopped names its quantity and one of the
+// arithmetic kinds.
+void CheckTheGivenDesign(const TBaseRec& base, double h0, const TBaseInput& input, Result& out) {
+    std::optional<GivenCheck> given;
+    try {
+        given = CheckGivenDesign(base, h0, input);
+    } catch (const std::exception& e) {
+        Fail("the check of a given design raises", e.what());
+    }
+    Check(given.has_value() == HasGivenDesign(input), "a given design is checked exactly when there is one");
+    if (!given) return;
+    fuzz::CheckTrace(given->trace);
+    out.verdict = GivenVerdict(*given);
+    if (given->check) {
+        Check(given->error == ErrorKind::None, "a completed check has no error");
+        const std::string_view failed = "不满足：";
+        Check(out.verdict == "满足" || (out.verdict.starts_with(failed) && out.verdict.size() > failed.size()),
+              "a completed check is met, or not met with the checks it fails", out.verdict);
+        Check(given->check->satisfied == (out.verdict == "满足"), "the verdict says what the check found", out.verdict);
+    } else {
+        Check(fuzz::IsArithmeticKind(given->error), "a check stops only with an arithmetic error", given->stoppedAt);
+        Check(!given->stoppedAt.empty() && out.verdict.starts_with("计算中止："), "a stopped check names its quantity",
+              out.verdict);
+    }
+}
 
 // One calculation up to the bytes of the report file, as the Calculate
 // button runs it, without touching the disk. With `traced`, the trace is
@@ -134,6 +172,7 @@ Result Run(TBaseRec& base, const TBaseInput& input, bool traced) {
               "result text is the rounded width", result);
     }
     out.message = result;
+    CheckTheGivenDesign(base, values.section.h0, input, out);
     out.gbk = Utf8ToGbk(text);
     fuzz::CheckReportFileBytes(out.gbk);
     Check(DecodeReportFile(out.gbk) == ReportAsShown(text), "the memo shows the report as written");

@@ -4,6 +4,7 @@
 
 #include "calc/arith.h"
 #include "report/file_io.h"
+#include "report/file_names.h"
 #include "messages/system_reason.h"
 #include "tools/failure_message.h"
 #include "tools/message_language.h"
@@ -31,12 +32,7 @@ std::string ErrorText(const std::error_code& ec) {
 
 std::string FileStemFor(long line, std::string_view identifier) {
     constexpr std::size_t kMaxIdentifier = 120;
-    std::string safe;
-    for (char c : identifier) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool forbidden = u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-        safe += forbidden ? '_' : c;
-    }
+    std::string safe = FileNameCharacters(identifier);
     if (safe.size() > kMaxIdentifier) {
         std::size_t cut = kMaxIdentifier;
         while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;  // not inside a character

@@ -8,6 +8,7 @@
 #include "calc/given_design.h"
 #include "calc/input_catalogue.h"
 #include "calc/list_entries.h"
+#include "report/file_names.h"
 
 namespace beam_file {
 
@@ -52,12 +53,7 @@ std::optional<TBaseInput> Read(std::string_view bytes, std::string& error) {
 }
 
 std::string SafeFileName(std::string_view name, std::string_view fallback) {
-    std::string safe;
-    for (char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        const bool bad = u < 0x20 || u == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
-        safe += bad ? '_' : c;
-    }
+    const std::string safe = karvelo::FileNameCharacters(name);
     const auto first = safe.find_first_not_of(" .");
     if (first == std::string::npos) return std::string(fallback);
     const auto last = safe.find_last_not_of(" .");

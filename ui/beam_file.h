@@ -28,7 +28,8 @@ std::string Text(const karvelo::TBaseInput& input);
 std::optional<karvelo::TBaseInput> Read(std::string_view bytes, std::string& error);
 
 // `name` made usable as a file name on every system: characters that a
-// file name cannot hold become "_", blanks and dots at the ends go; an empty
+// file name cannot hold become "_" (karvelo::FileNameCharacters, as in
+// karvelo-calc's report files), blanks and dots at the ends go; an empty
 // result gives `fallback`.
 std::string SafeFileName(std::string_view name, std::string_view fallback);
 

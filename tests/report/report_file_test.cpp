@@ -13,6 +13,7 @@
 #endif
 
 #include "calc/arith.h"
+#include "report/file_names.h"
 #include "report_support.h"
 
 namespace karvelo::testing {
@@ -239,6 +240,22 @@ TEST_F(ReportFile, ReportHeldByWindowsStaysWholeUntilReleased) {
     }
 }
 #endif
+
+// The characters a file name cannot hold on Windows or Linux become "_";
+// every other character, Chinese and blanks included, stays.
+TEST(FileNames, CharactersNoFileNameHoldsAreReplaced) {
+    const struct {
+        std::string text, name;
+    } cases[] = {
+        {"XX工程 J-1", "XX工程 J-1"},
+        {"KL-7/2F", "KL-7_2F"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {std::string("tab\tnul") + '\0' + "del\x7F", "tab_nul_del_"},
+        {"..梁. ", "..梁. "},  // the ends are the caller's: a report's line number goes in front
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileNameCharacters(c.text), c.name) << c.text;
+}
 
 }  // namespace
 }  // namespace karvelo::testing
