@@ -7,7 +7,7 @@
 #include "calc/input_catalogue.h"
 #include "messages/failure_said.h"
 #include "messages/system_reason.h"
-#include "ui/form_kit.h"
+#include "ui/guarded.h"
 
 namespace kit {
 
