@@ -77,9 +77,10 @@ TBaseInput InputOf(const WorkedBeam& beam);
 // The value of a quantity after a calculation: a record field by name, one
 // of the running values h0, Ate, Mcf, D, x, xLimit, AcfSteel, x0, Mu0 and
 // "Vbcf(1)" (the strips' shear at a ratio of 1), or a limit as the
-// calculation's trace recorded it when it compared against it: "xicfb·h" (x
-// against ξcfb·h) and "1.4e-6·Mu0" (M against its 40 % limit). The limits are
-// never formed here again, so that the worked values check the code's own.
+// calculation's trace recorded it when it compared against it: "xicfbH" (x
+// against ξcfb·h), "x0Limit" (x0 against ξb·h0) and "1.4e-6·Mu0" (M against
+// its 40 % limit). The limits are never formed here again, so that the worked
+// values check the code's own.
 std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& values, const Trace& trace,
                                     std::string_view quantity);
 
