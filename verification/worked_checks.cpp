@@ -166,7 +166,7 @@ std::vector<WorkedCheck> Build() {
                   "no strips: Vbrc = (0.07·16.7·300·560 + 0.0015·210·1570·560)·0.001 = 196.392 + 276.948 = 473.34 kN, "
                   "V/Vbrc = 150/473.34 = 0.316897",
                   "every check is met: bcf = 200 ≤ b = 300 mm, x ≤ [x], M ≤ Mu, V ≤ Vbrc"}});
-    t.push_back({"C10", "Case 1 with a typed sheet thickness, strips of their own height",
+    t.push_back({"C10", "Case 1 with a typed sheet thickness, strips 350 mm high",
                  "steel 其它 with fy 360; h 500, As 900, M 160, hcf 350; fibre 其他 with tcf 0.14; option 3 cleared",
                  [](TBaseInput& i) {
                      i.SteelStr = kOtherSteel, i.fystr = "360";
