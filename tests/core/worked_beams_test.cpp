@@ -138,42 +138,6 @@ std::set<std::string_view> BehindTheHandValues(const Trace& trace, const std::ve
     return behind;
 }
 
-// The (formula, inputs) pairs that no worked beam covers yet, as the test
-// below first found them: each wants a beam that changes the input, with a
-// hand value the formula goes into. The test fails on any pair not listed,
-// so a new input, or an input taken into a formula anew, needs its beam; and
-// on a listed pair that a beam now covers, so the list only shrinks.
-struct Uncovered {
-    std::string_view formula;
-    std::vector<std::string_view> inputs;
-};
-const Uncovered kNotYetCovered[] = {
-        {"AcfSteelg", {"As0Str", "EsStr", "MsEdit", "SteelStr", "WfStr", "hEdit"}},
-        {"Acfg", {"WfStr", "tcfEdit"}},
-        {"Dg", {"CStr", "SteelStr", "aasstr", "bEdit", "fcstr", "fystr", "hEdit"}},
-        {"Kmg", {"WfStr", "tcfEdit"}},
-        {"Ldg", {"WfStr", "tcfEdit"}},
-        {"Mug.case1", {"SteelStr", "WfStr", "fystr", "hEdit"}},
-        {"Mug.case2", {"SteelStr", "WfStr", "fystr", "hEdit"}},
-        {"Mug.ofX", {"CStr", "SteelStr", "aasstr", "bEdit", "fcstr", "fystr", "hEdit"}},
-        {"Tg", {"SteelStr", "WfStr", "fystr"}},
-        {"VRatio.none", {"VEdit"}},
-        {"Vbcf1g", {"WfStr", "hcfStr", "tcfEdit"}},
-        {"ecfg.case3", {"hEdit"}},
-        {"sigmacfg", {"WfStr"}},
-        {"xLimitg", {"SteelStr"}},
-        {"xLimitg.0.8", {"SteelStr"}},
-        {"xg.case3", {"CStr", "WfStr", "bEdit", "fcstr", "hEdit"}},
-        {"xg.ofMu", {"hEdit"}},
-        {"xicfbHg", {"hEdit"}},
-};
-
-bool NotYetCovered(std::string_view formula, std::string_view input) {
-    for (const Uncovered& u : kNotYetCovered)
-        if (u.formula == formula) return std::find(u.inputs.begin(), u.inputs.end(), input) != u.inputs.end();
-    return false;
-}
-
 // Every formula that reads an input is traced by a worked beam (or check)
 // that changes that input and has a hand value the formula's result goes
 // into. An input taken into a formula where it does not belong then meets
@@ -218,11 +182,6 @@ TEST(WorkedBeams, EveryFormulaReadingAnInputMovesAHandValueOfABeamThatChangesIt)
             }
         }
         for (std::string_view id : reading) {
-            if (NotYetCovered(id, spec.name)) {
-                EXPECT_FALSE(moving.count(id)) << "formula " << id << " with " << spec.name
-                                               << " is covered now: take it off kNotYetCovered";
-                continue;
-            }
             EXPECT_TRUE(moving.count(id)) << "formula " << id << " reads " << spec.name
                                           << ", but no worked beam that changes " << spec.name
                                           << " has a hand value it goes into";
