@@ -81,7 +81,7 @@ public:
     // unsaved changes: asks 保存 / 不保存 / 取消; true to go on (saved, or
     // not to be saved), false to stay.
     bool MaySetInputsAside();
-    enum class UnsavedAnswer { Save, Discard, Cancel };
+    using UnsavedAnswer = kit::UnsavedAnswer;
     // The question itself, replaceable by tests.
     std::function<UnsavedAnswer(QWidget* parent)> askUnsaved;
 

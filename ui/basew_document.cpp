@@ -70,17 +70,7 @@ void TForm1::WatchInputChanges() {
         }
     }
     askUnsaved = [](QWidget* parent) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Karvelo"),
-                        QStringLiteral("输入已更改，尚未保存。是否保存？"), QMessageBox::NoButton, parent);
-        QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == save      ? UnsavedAnswer::Save
-               : box.clickedButton() == discard ? UnsavedAnswer::Discard
-                                                : UnsavedAnswer::Cancel;
+        return kit::AskToSave(parent, QStringLiteral("Karvelo"), QStringLiteral("输入已更改，尚未保存。是否保存？"));
     };
     ShowTitle();
 }

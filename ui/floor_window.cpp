@@ -164,8 +164,7 @@ FloorWindow::FloorWindow(QWidget* parent) : QMainWindow(parent) {
         return QFileDialog::getSaveFileName(parent, title, suggested, filter);
     };
     askUnsaved = [](QWidget* parent) {
-        return QMessageBox::question(parent, QStringLiteral("梁表"), QStringLiteral("梁表已修改，是否保存？"),
-                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        return kit::AskToSave(parent, QStringLiteral("梁表"), QStringLiteral("梁表已修改，是否保存？"));
     };
     showError = [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("梁表"), text); };
 
@@ -323,12 +322,13 @@ void FloorWindow::ShowTitle() {
 bool FloorWindow::MayDiscard() {
     if (!modified_) return true;
     switch (askUnsaved(this)) {
-    case QMessageBox::Save:
+    case kit::UnsavedAnswer::Save:
         Save();
         return !modified_;
-    case QMessageBox::Discard: return true;
-    default: return false;
+    case kit::UnsavedAnswer::Discard: return true;
+    case kit::UnsavedAnswer::Cancel: return false;
     }
+    return false;
 }
 
 void FloorWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@
 
 #include "calc/base_input.h"
 #include "ui/floor_model.h"
+#include "ui/unsaved_question.h"
 
 class FloorWindow : public QMainWindow {
     Q_OBJECT
@@ -62,7 +63,7 @@ public:
     std::function<QStringList(QWidget* parent)> chooseOpenFiles;
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested, const QString& filter)>
         chooseSaveFile;
-    std::function<QMessageBox::StandardButton(QWidget* parent)> askUnsaved;
+    std::function<kit::UnsavedAnswer(QWidget* parent)> askUnsaved;
     std::function<void(QWidget* parent, const QString& text)> showError;
 
     FloorModel* model;

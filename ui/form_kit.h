@@ -11,6 +11,7 @@
 //    single-line field;
 //  - ui/window_placement.h: windows centred with their frame, modal windows
 //    kept on screen;
+//  - ui/unsaved_question.h: the question before unsaved changes go;
 //  - ui/guarded.h: event handlers whose errors end up in a message box while
 //    the event loop goes on (Bind);
 //  - ui/fs_path.h: window paths for the core's file functions.
@@ -24,4 +25,5 @@
 #include "ui/guarded.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
+#include "ui/unsaved_question.h"
 #include "ui/window_placement.h"

@@ -75,7 +75,7 @@ private slots:
     }
     void cleanup() {
         while (FloorWindow* w = FloorWindow::Latest()) {
-            w->askUnsaved = [](QWidget*) { return QMessageBox::Discard; };
+            w->askUnsaved = [](QWidget*) { return kit::UnsavedAnswer::Discard; };
             w->close();
             QTest::qWait(0);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -86,6 +86,7 @@ private slots:
     void ctrlTOpensAFloorAndADoubleClickOpensTheBeam();
     void typingACellRecalculatesItsRowAndTheFilterKeepsTrouble();
     void savedFloorOpensAgainAndUnsavedChangesAreAsked();
+    void unsavedQuestionIsTheMainWindowsAndSavesByDefault();
     void addToFloorAddsTheBeamOfTheControls();
     void droppedBeamFilesOpenAsAFloor();
     void bookIsKarveloCalcsAndCancelLeavesTheEarlierFile();
@@ -229,7 +230,7 @@ void FloorWindowTest::savedFloorOpensAgainAndUnsavedChangesAreAsked() {
     int asked = 0;
     w->askUnsaved = [&](QWidget*) {
         ++asked;
-        return QMessageBox::Cancel;
+        return kit::UnsavedAnswer::Cancel;
     };
     QVERIFY(!w->close());
     QCOMPARE(asked, 1);
@@ -237,13 +238,33 @@ void FloorWindowTest::savedFloorOpensAgainAndUnsavedChangesAreAsked() {
     QPointer<FloorWindow> gone = w;
     w->askUnsaved = [&](QWidget*) {
         ++asked;
-        return QMessageBox::Discard;
+        return kit::UnsavedAnswer::Discard;
     };
     QVERIFY(w->close());
     QCOMPARE(asked, 2);
     QVERIFY(QTest::qWaitFor([&] { return gone.isNull(); }));
     // The file on disk is the saved one.
     QVERIFY(!Bytes(floorFile).contains("L-2a"));
+}
+
+// The question as the floor window shows it: the main window's three answers
+// (保存, 不保存, 取消), 保存 the default, so that Enter saves and closes.
+void FloorWindowTest::unsavedQuestionIsTheMainWindowsAndSavesByDefault() {
+    FloorWindow* w = OpenFloor();
+    QVERIFY(w);
+    const QString floorFile = dir_.filePath("asked.karvelo-floor");
+    w->chooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) { return floorFile; };
+    w->saveAction->trigger();
+    QVERIFY(!w->Modified());
+    QVERIFY(w->model->setData(w->model->index(1, FloorModel::Member), "L-2b"));
+    QPointer<FloorWindow> gone = w;
+    ui_test::MessageBoxCloser closer;
+    QVERIFY(w->close());
+    QCOMPARE(closer.buttons->size(), 3);
+    for (const char* answer : {"保存", "不保存", "取消"})
+        QVERIFY2(closer.buttons->contains(QString::fromUtf8(answer)), qPrintable(closer.buttons->join(',')));
+    QVERIFY(Bytes(floorFile).contains("L-2b"));
+    QVERIFY(QTest::qWaitFor([&] { return gone.isNull(); }));
 }
 
 void FloorWindowTest::addToFloorAddsTheBeamOfTheControls() {
