@@ -15,7 +15,6 @@
 #include <variant>
 #include <vector>
 
-#include "calc/base_input.h"
 #include "calc/input_catalogue.h"
 #include "messages/language.h"
 #include "messages/said.h"

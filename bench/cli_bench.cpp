@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "bench/temp_dir.h"
-#include "calc/base_input.h"
 #include "calc/input_catalogue.h"
 #include "tools/floor_table.h"
 #include "verification/worked_beams.h"

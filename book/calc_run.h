@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "calc/arith.h"
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/decisions.h"
 #include "calc/design_check.h"
 #include "calc/given_design.h"
+#include "calc/input_catalogue.h"
 #include "calc/quantities.h"
 #include "report/run_calculation.h"
 

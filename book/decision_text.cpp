@@ -53,8 +53,8 @@ std::string Comparison(const BookCalc& c, const DecisionEntry& e) {
     const Relation shown = e.holds ? d.relation : Negated(d.relation);
     std::string value = AsReported(d.value, e.value);
     std::string limit = LimitValue(c, e);
-    // Where the digits printed do not tell the two apart (M = 671.9 > 1.4·Mu0 = 671.9), both to
-    // the digits that do.
+    // Where the digits printed do not tell the two apart (M just above the capacity limit on Mu0,
+    // both printed 671.9), both to the digits that do.
     const std::string limitShown = FindSymbol(d.limit) ? AsReported(d.limit, e.limit) : AsReported(d.value, e.limit);
     if (value == limitShown && e.value != e.limit && std::isfinite(e.value) && std::isfinite(e.limit)) {
         int digits = kBookDigits;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 
 namespace karvelo::book {
 

@@ -29,7 +29,7 @@ bool Holds(const BookCalc& c, const DecisionDef& d) {
 
 
 // The value to as many digits as tell it from the limit it is compared with:
-// 1.4002 beside 1.4, not "1.4".
+// 2.0004 beside 2, not "2".
 std::string DecidingDigits(double value, double limit, int digits) {
     for (int d = digits; d < 17; ++d)
         if (value == limit || Sig(value, d) != Sig(limit, d)) return Sig(value, d);
@@ -281,7 +281,7 @@ void BeforeAfter(const BookCalc& c, std::vector<Block>& out) {
         const double Mu0 = c.Values().flexure.Mu0 / 1e6;  // N·mm → kN·m
         t.rows.push_back({"未加固截面受弯承载力 Mu0", Sig(Mu0, kBookDigits), "kN·m"});
         t.rows.push_back({"弯矩设计值 M", AsReported("M", r.M), "kN·m"});
-        // To the digits that decide the check: 1.4002 > 1.4.
+        // To the digits that decide the check against the factor on Mu0.
         t.rows.push_back({"M / Mu0", DecidingDigits(r.M / Mu0, kMu0Factor, kBookDigits), ""});
         if (const DecisionEntry* e = Decided(c, decision::MAboveMu0Max))
             t.rows.push_back({"承载力提高幅度（限 " + std::string(kMu0IncreasePercent.view()) + "%）",

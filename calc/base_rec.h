@@ -5,10 +5,15 @@
 // stresses in N/mm². Moduli are held scaled: Ec in 10^4 N/mm², Es and Ecf in
 // 10^5 N/mm². A calculation overwrites the record field by field and clears
 // nothing first, so a field it does not write keeps the previous value.
+// Each numeric field has its row in kRecordFields below, formed from its own
+// token (KARVELO_FIELD), so a row's name is its field's name.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <variant>
 
 namespace karvelo {
 
@@ -79,5 +84,85 @@ struct TBaseRec {
 
     bool operator==(const TBaseRec&) const = default;
 };
+
+// A numeric field of the record by name: for the command-line tool's JSON
+// output, the input catalogue's `feeds` and tests that compare whole records
+// (the lookups are in calc/record_fields.h).
+struct RecordField {
+    std::string_view name;
+    std::variant<double TBaseRec::*, std::int32_t TBaseRec::*> member;
+};
+
+// KARVELO_FIELD(b) is the row {"b", &TBaseRec::b}. For the rows below only.
+#define KARVELO_FIELD(field) RecordField{#field, &TBaseRec::field}
+
+// All numeric fields of TBaseRec, in declaration order (BaseName, the text
+// field, is not listed).
+inline constexpr auto kRecordFields = std::to_array<RecordField>({
+    KARVELO_FIELD(b),
+    KARVELO_FIELD(h),
+    KARVELO_FIELD(bf),
+    KARVELO_FIELD(hf),
+    KARVELO_FIELD(bf1),
+    KARVELO_FIELD(hf1),
+    KARVELO_FIELD(hcf),
+    KARVELO_FIELD(M),
+    KARVELO_FIELD(Mi),
+    KARVELO_FIELD(Ms),
+    KARVELO_FIELD(V),
+    KARVELO_FIELD(ftk),
+    KARVELO_FIELD(fc),
+    KARVELO_FIELD(fcm),
+    KARVELO_FIELD(Ec),
+    KARVELO_FIELD(fy),
+    KARVELO_FIELD(fyk),
+    KARVELO_FIELD(fy1),
+    KARVELO_FIELD(Es),
+    KARVELO_FIELD(fyv),
+    KARVELO_FIELD(As),
+    KARVELO_FIELD(As1),
+    KARVELO_FIELD(Asv),
+    KARVELO_FIELD(as),
+    KARVELO_FIELD(as1),
+    KARVELO_FIELD(tcf),
+    KARVELO_FIELD(bcf),
+    KARVELO_FIELD(fcf),
+    KARVELO_FIELD(Ecf),
+    KARVELO_FIELD(Acf),
+    KARVELO_FIELD(ncf),
+    KARVELO_FIELD(ecfu),
+    KARVELO_FIELD(ecfAllow),
+    KARVELO_FIELD(ecf),
+    KARVELO_FIELD(ecu),
+    KARVELO_FIELD(ei),
+    KARVELO_FIELD(eci),
+    KARVELO_FIELD(esi),
+    KARVELO_FIELD(xicfb),
+    KARVELO_FIELD(xib),
+    KARVELO_FIELD(Km),
+    KARVELO_FIELD(zeta),
+    KARVELO_FIELD(psi),
+    KARVELO_FIELD(eta),
+    KARVELO_FIELD(gammaf1),
+    KARVELO_FIELD(alphaE),
+    KARVELO_FIELD(rho),
+    KARVELO_FIELD(sigmasi),
+    KARVELO_FIELD(sigmacf),
+    KARVELO_FIELD(rhote),
+    KARVELO_FIELD(taucf),
+    KARVELO_FIELD(ConcreteGrade),
+    KARVELO_FIELD(SteelType),
+    KARVELO_FIELD(StirrupType),
+    KARVELO_FIELD(FibreMassIndex),
+    KARVELO_FIELD(Ld),
+    KARVELO_FIELD(phi),
+    KARVELO_FIELD(Vbrc),
+    KARVELO_FIELD(Vbcf),
+    KARVELO_FIELD(ecfv),
+    KARVELO_FIELD(lambda),
+    KARVELO_FIELD(Wscf),
+});
+
+#undef KARVELO_FIELD
 
 }  // namespace karvelo

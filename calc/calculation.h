@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/flexure.h"
+#include "calc/input_catalogue.h"
 #include "calc/section_params.h"
 #include "calc/shear.h"
 #include "calc/trace.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "calc/input_catalogue.h"
 #include "calc/trace.h"
 
 namespace karvelo {

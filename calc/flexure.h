@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "calc/input_catalogue.h"
 #include "calc/trace.h"
 
 namespace karvelo {

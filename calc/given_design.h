@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/design_check.h"
+#include "calc/input_catalogue.h"
 #include "calc/trace.h"
 
 namespace karvelo {

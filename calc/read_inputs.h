@@ -1,8 +1,8 @@
 // Input gathering: the first step of every calculation.
 #pragma once
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "calc/input_catalogue.h"
 
 namespace karvelo {
 

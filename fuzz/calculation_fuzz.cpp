@@ -17,7 +17,6 @@
 #include <variant>
 
 #include "calc/arith.h"
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/flexure.h"

@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calc/base_input.h"
 #include "fuzz_check.h"
 #include "tools/csv_input.h"
 #include "calc/input_catalogue.h"

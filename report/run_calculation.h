@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "calc/arith.h"
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/failure_causes.h"
+#include "calc/input_catalogue.h"
 #include "calc/trace.h"
 
 namespace karvelo {

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/base_input.h"
 #include "tools/input_error.h"
 #include "calc/input_catalogue.h"
 #include "tools/number_warnings.h"

@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/input_catalogue.h"
 #include "tools/input_error.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 #include "tools/input_error.h"
 
 namespace karvelo::cli {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 #include "tools/csv_input.h"
 #include "tools/input_error.h"
 #include "tools/input_text.h"

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "calc/input_catalogue.h"
 #include "calc/material_sources.h"
 #include "ui/book_menu.h"
 #include "ui/form_kit.h"

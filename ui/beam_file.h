@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 
 namespace beam_file {
 

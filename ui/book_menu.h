@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "book/book_info.h"
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "calc/input_catalogue.h"
 
 class QPrinter;
 

@@ -12,8 +12,8 @@
 #include <QString>
 #include <vector>
 
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
+#include "calc/input_catalogue.h"
 
 class CheckDesignDialog : public QDialog {
     Q_OBJECT

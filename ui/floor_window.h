@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 #include "ui/floor_model.h"
 #include "ui/unsaved_question.h"
 

@@ -57,7 +57,7 @@ std::string PaperSymbolOf(std::string_view name) {
 // A worked quantity's name as written on paper: "esi" → "εsi", "xLimit" →
 // "[x]", the capacity limit by its symbol.
 std::string QuantityLabel(std::string_view key) {
-    if (key == "1.4e-6·Mu0") return std::string(kMu0MaxSymbol.view());
+    if (key == "Mu0Max") return std::string(kMu0MaxSymbol.view());
     if (FindSymbol(key)) return PaperSymbolOf(key);
     return std::string(PaperSymbol(key));
 }

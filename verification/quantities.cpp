@@ -35,7 +35,7 @@ std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& v, c
     if (q == "Mu0") return f.Mu0;
     if (q == "xicfbH") return limitOf(decision::xBelowXicfbH);
     if (q == "x0Limit") return limitOf(decision::x0AboveLimit);
-    if (q == "1.4e-6·Mu0") return limitOf(decision::MAboveMu0Max);
+    if (q == "Mu0Max") return limitOf(decision::MAboveMu0Max);
     if (q == "Vbcf(1)") return v.shear.VbcfAtRatioOne;
     if (const RecordField* field = FindRecordField(q)) return FieldValue(rec, *field);
     return std::nullopt;

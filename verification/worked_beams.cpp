@@ -61,7 +61,7 @@ std::vector<WorkedBeam> Build() {
          {"xib", "0.544"},     {"Mcf", "552291450"},    {"D", "155222.3"},     {"x", "156.02"},
          {"xLimit", "224.128"}, {"xicfbH", "112.20"},  {"ecf", "0.0058888"},  {"sigmacf", "1236.7"},
          {"Acf", "84.63"},     {"AcfSteel", "-807.3"},  {"bcf", "762.45"},     {"x0", "129.15"},
-         {"Mu0", "479.92e6"},  {"1.4e-6·Mu0", "671.88"}, {"taucf", "0.5"},     {"Ld", "274.54"},
+         {"Mu0", "479.92e6"},  {"Mu0Max", "671.88"},    {"taucf", "0.5"},     {"Ld", "274.54"},
          {"lambda", "3"},      {"ecfv", "0.0053333"},   {"Vbcf(1)", "84.5376"}, {"Vbrc", "525.06825"},
          {"Wscf", "0"},        {"Vbcf", "0"}}));
 
@@ -86,10 +86,10 @@ std::vector<WorkedBeam> Build() {
                           {{"x", "156.02"}, {"Acf", "499.77"}, {"bcf", "4502.43"}}));
     t.push_back(Completed("F02", "Just within the 40 % capacity limit", "M 671",
                           [](TBaseInput& i) { i.MEdit = "671"; }, P::Case3, "bcf=6702mm",
-                          {{"x", "212.92"}, {"Acf", "743.95"}, {"bcf", "6702.29"}, {"1.4e-6·Mu0", "671.88"}}));
+                          {{"x", "212.92"}, {"Acf", "743.95"}, {"bcf", "6702.29"}, {"Mu0Max", "671.88"}}));
     t.push_back(Completed("F03", "Just beyond the 40 % capacity limit", "M 672",
                           [](TBaseInput& i) { i.MEdit = "672"; }, P::Case3, "截面不够",
-                          {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}, {"1.4e-6·Mu0", "671.88"}}));
+                          {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}, {"Mu0Max", "671.88"}}));
     t.push_back(Completed("F15", "Beyond the 40 % capacity limit, the limit not asked for", "M 672, option 2 cleared",
                           [](TBaseInput& i) { i.MEdit = "672", i.CheckBox2 = false; }, P::Case3, "bcf=6765mm",
                           {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}}));

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calc/arith.h"
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "calc/decisions.h"
 #include "calc/design_check.h"
 #include "calc/flexure.h"
+#include "calc/input_catalogue.h"
 
 namespace karvelo::verification {
 
@@ -78,9 +78,9 @@ TBaseInput InputOf(const WorkedBeam& beam);
 // of the running values h0, Ate, Mcf, D, x, xLimit, AcfSteel, x0, Mu0 and
 // "Vbcf(1)" (the strips' shear at a ratio of 1), or a limit as the
 // calculation's trace recorded it when it compared against it: "xicfbH" (x
-// against ξcfb·h), "x0Limit" (x0 against ξb·h0) and "1.4e-6·Mu0" (M against
-// its 40 % limit). The limits are never formed here again, so that the worked
-// values check the code's own.
+// against ξcfb·h), "x0Limit" (x0 against ξb·h0) and "Mu0Max" (M against the
+// capacity limit on Mu0). The limits are never formed here again, so that the
+// worked values check the code's own.
 std::optional<double> QuantityValue(const TBaseRec& rec, const TCalcValues& values, const Trace& trace,
                                     std::string_view quantity);
 

@@ -208,7 +208,7 @@ TEST(BookContent, ValuesNotComputedOnThePath) {
 }
 
 TEST(BookContent, ChecksFollowTheOptions) {
-    TBaseInput in = BeamInput("F05");  // M 700, option 1 cleared: rejected only by the 40 % rule
+    TBaseInput in = BeamInput("F05");  // M 700, option 1 cleared: rejected only by the capacity limit
     const Chapter ch = BuildChapter(RunBeam(in), kDate);
     EXPECT_EQ(Row(ch, "受压区高度：x ≤ ξb·h0")[3], "满足");
     EXPECT_EQ(Row(ch, "受弯承载力提高幅度")[3], "不满足：加固后受弯承载力的提高幅度超过 " + IncreasePercent() + "%，截面不够");
@@ -686,7 +686,7 @@ TEST(SectionFigure, FlangesAndAWideSheet) {
     ASSERT_EQ(ItemsOf<Text>(w, Role::Warning).size(), 1u);
     EXPECT_NE(ItemsOf<Text>(w, Role::Warning)[0].text.find("大于受拉面宽度 500 mm"), std::string::npos);
 
-    // Rejected by the 40 % rule although an area was formed: no sheet drawn.
+    // Rejected by the capacity limit although an area was formed: no sheet drawn.
     EXPECT_TRUE(ItemsOf<Rect>(*SectionFigure(RunBeam(BeamInput("F03"))), Role::SheetLayer).empty());
     // Section insufficient: no sheet drawn.
     EXPECT_TRUE(ItemsOf<Rect>(*SectionFigure(RunBeam(BeamInput("F04"))), Role::SheetLayer).empty());

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 #include "report/report.h"
 #include "tools/csv_output.h"
 #include "report/run_calculation.h"

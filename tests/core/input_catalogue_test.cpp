@@ -1,6 +1,5 @@
-// The input catalogue against TBaseInput: every member once, under its own
-// name, with a kind that fits its type, and the start values a default input
-// holds.
+// The input catalogue against TBaseInput: every member once, in order, with
+// a kind that fits its type, and the start values a default input holds.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,35 +39,17 @@ TEST(InputCatalogue, CoversEveryMemberOnceInOrder) {
     EXPECT_LE(sizeof(TBaseInput) - end, alignof(TBaseInput) - 1) << "members after the last input";
 }
 
-TEST(InputCatalogue, NamesAreTheMembersOwn) {
-    const std::pair<std::string_view, InputMember> members[] = {
-        {"BaseNameEdit", &TBaseInput::BaseNameEdit}, {"CStr", &TBaseInput::CStr},
-        {"SteelStr", &TBaseInput::SteelStr},         {"SteelvStr", &TBaseInput::SteelvStr},
-        {"WfStr", &TBaseInput::WfStr},               {"RadioGroup1", &TBaseInput::RadioGroup1},
-        {"aasstr", &TBaseInput::aasstr},             {"As0Str", &TBaseInput::As0Str},
-        {"ncfStr", &TBaseInput::ncfStr},             {"bEdit", &TBaseInput::bEdit},
-        {"hEdit", &TBaseInput::hEdit},               {"bfEdit", &TBaseInput::bfEdit},
-        {"hfEdit", &TBaseInput::hfEdit},             {"bf1Edit", &TBaseInput::bf1Edit},
-        {"hf1Edit", &TBaseInput::hf1Edit},           {"MEdit", &TBaseInput::MEdit},
-        {"MiEdit", &TBaseInput::MiEdit},             {"MsEdit", &TBaseInput::MsEdit},
-        {"VEdit", &TBaseInput::VEdit},               {"lambdaEdit", &TBaseInput::lambdaEdit},
-        {"AsvsStr", &TBaseInput::AsvsStr},           {"hcfStr", &TBaseInput::hcfStr},
-        {"fcstr", &TBaseInput::fcstr},               {"ftkstr", &TBaseInput::ftkstr},
-        {"EcStr", &TBaseInput::EcStr},               {"fystr", &TBaseInput::fystr},
-        {"EsStr", &TBaseInput::EsStr},               {"fyvStr", &TBaseInput::fyvStr},
-        {"tcfEdit", &TBaseInput::tcfEdit},           {"CheckBox1", &TBaseInput::CheckBox1},
-        {"CheckBox2", &TBaseInput::CheckBox2},       {"CheckBox3", &TBaseInput::CheckBox3},
-        {"CheckBox4", &TBaseInput::CheckBox4},       {"ncfgEdit", &TBaseInput::ncfgEdit},
-        {"bcfgEdit", &TBaseInput::bcfgEdit},         {"nvEdit", &TBaseInput::nvEdit},
-        {"wvEdit", &TBaseInput::wvEdit},             {"svEdit", &TBaseInput::svEdit},
-    };
-    ASSERT_EQ(std::size(members), kInputs.size() + kGivenDesignInputs.size());
-    for (const auto& [name, member] : members) {
-        const InputSpec* spec = FindInput(name);
-        ASSERT_TRUE(spec) << name;
-        EXPECT_TRUE(spec->member == member) << name;
-        EXPECT_EQ(FindCalculationInput(name), spec) << name;
+// A row's name is its member's token (KARVELO_INPUT), so what is left to
+// hold is that every row is found by that name, as the command line, the beam
+// files and the window look it up, and that a field only shown is no input.
+TEST(InputCatalogue, EveryInputIsFoundByItsName) {
+    for (const InputSpec& spec : kCalculationInputs) EXPECT_EQ(FindCalculationInput(spec.name), &spec) << spec.name;
+    for (const InputSpec& spec : kShownOnlyInputs) {
+        EXPECT_EQ(FindCalculationInput(spec.name), nullptr) << spec.name;
+        EXPECT_TRUE(std::get<std::string TBaseInput::*>(spec.member) == nullptr) << spec.name;
     }
+    EXPECT_TRUE(FindCalculationInput("bEdit")->member == InputMember(&TBaseInput::bEdit));
+    EXPECT_EQ(FindCalculationInput("no such input"), nullptr);
 }
 
 TEST(InputCatalogue, KindsFitTheMembersAndEveryInputHasACaption) {

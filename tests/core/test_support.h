@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "calc/arith.h"
-#include "calc/base_input.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
+#include "calc/input_catalogue.h"
 #include "calc/record_fields.h"
 #include "verification/worked_beams.h"
 

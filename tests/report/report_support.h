@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/base_input.h"
 #include "calc/calculation.h"
+#include "calc/input_catalogue.h"
 #include "report/file_io.h"
 #include "report/report.h"
 #include "report/run_calculation.h"

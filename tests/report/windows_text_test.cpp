@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 #include "report/file_io.h"
 #include "report/run_calculation.h"
 #include "report_support.h"

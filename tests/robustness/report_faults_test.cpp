@@ -29,7 +29,7 @@
 #endif
 
 #include "calc/arith.h"
-#include "calc/base_input.h"
+#include "calc/input_catalogue.h"
 #include "calc/base_rec.h"
 #include "calc/calculation.h"
 #include "materials/selection_lists.h"
