@@ -1,5 +1,6 @@
 #include "verification/worked_beams.h"
 
+#include "calc/capacity_limit.h"
 #include "materials/selection_lists.h"
 
 namespace karvelo::verification {
@@ -17,6 +18,9 @@ constexpr std::int32_t kFibre300 = kFibreMassList.Position("300");
 constexpr std::int32_t kFibre600 = kFibreMassList.Position("600");
 constexpr std::int32_t kClosedWrap = WrapFormIndex("封闭粘贴");
 constexpr std::int32_t kSideStrips = WrapFormIndex("侧面粘贴");
+
+// The increase in capacity that option 2 allows, as the titles name it ("40 %").
+const std::string kLimitPercent = std::string(kMu0IncreasePercent.view()) + " %";
 
 WorkedBeam Completed(std::string id, std::string title, std::string changes, void (*apply)(TBaseInput&),
                      std::optional<P> path,
@@ -84,19 +88,19 @@ std::vector<WorkedBeam> Build() {
     t.push_back(Completed("F01", "Steel-stress rule raises the area", "Ms 600",
                           [](TBaseInput& i) { i.MsEdit = "600"; }, P::Case3, "bcf=4502mm",
                           {{"x", "156.02"}, {"Acf", "499.77"}, {"bcf", "4502.43"}}));
-    t.push_back(Completed("F02", "Just within the 40 % capacity limit", "M 671",
+    t.push_back(Completed("F02", "Just within the " + kLimitPercent + " capacity limit", "M 671",
                           [](TBaseInput& i) { i.MEdit = "671"; }, P::Case3, "bcf=6702mm",
                           {{"x", "212.92"}, {"Acf", "743.95"}, {"bcf", "6702.29"}, {"Mu0Max", "671.88"}}));
-    t.push_back(Completed("F03", "Just beyond the 40 % capacity limit", "M 672",
+    t.push_back(Completed("F03", "Just beyond the " + kLimitPercent + " capacity limit", "M 672",
                           [](TBaseInput& i) { i.MEdit = "672"; }, P::Case3, "截面不够",
                           {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}, {"Mu0Max", "671.88"}}));
-    t.push_back(Completed("F15", "Beyond the 40 % capacity limit, the limit not asked for", "M 672, option 2 cleared",
+    t.push_back(Completed("F15", "Beyond the " + kLimitPercent + " capacity limit, the limit not asked for", "M 672, option 2 cleared",
                           [](TBaseInput& i) { i.MEdit = "672", i.CheckBox2 = false; }, P::Case3, "bcf=6765mm",
                           {{"x", "213.32"}, {"Acf", "750.90"}, {"bcf", "6764.89"}}));
     t.back().working = {
         "as F03 up to the width: x = 550 − √(550² − 2·(672×10⁶ + 310·3437·35)/15/500) = 550 − √113355.61 = "
         "213.32 mm, case 3, Acf = 750.90 mm², bcf = 750.90/0.111 = 6764.89 mm",
-        "without option 2 the capacity of the unstrengthened section (1.4·Mu0 = 671.88 kN·m < M) is not "
+        "without option 2 the capacity limit on the unstrengthened section (exceeded, as in F03) is not "
         "compared, so the width stands: bcf=6765mm",
     };
     t.push_back(Completed("F04", "Compression depth above 0.8·ξb·h0", "M 700",
@@ -140,7 +144,7 @@ std::vector<WorkedBeam> Build() {
                           {{"h0", "565"},        {"fyk", "235"},        {"xib", "0.55"},       {"psi", "0.1414775"},
                            {"ei", "1.715505e-4"}, {"Km", "0.9165"},      {"xicfb", "0.2031494"}, {"xicfbH", "121.8897"},
                            {"Mcf", "340.5e6"},   {"x", "81.155"},       {"xLimit", "310.75"},  {"sigmacf", "2000"},
-                           {"Acf", "165.830"},   {"bcf", "992.996"}}));
+                           {"Acf", "165.830"},   {"bcf", "992.996"}, {"Mu0Max", "428.51"}}));
     t.back().working = {
         "a steel outside the table takes the typed fy = 300 N/mm² and Es = 2.0×10⁵ N/mm², fyk the fixed 235 N/mm², "
         "and ξb = 0.8/(1 + fy/(0.0033·Es)) = 0.8/(1 + 300/660) = 0.8/1.454545 = 0.55; h0 = 600 − 35 = 565 mm",
@@ -169,7 +173,7 @@ std::vector<WorkedBeam> Build() {
                           },
                           P::Case1, "bcf=323mm",
                           {{"Mcf", "230.5e6"}, {"D", "298533.33"}, {"x", "53.618"}, {"xLimit", "310.75"},
-                           {"sigmacf", "2000"}, {"Acf", "53.9823"}, {"bcf", "323.247"}}));
+                           {"sigmacf", "2000"}, {"Acf", "53.9823"}, {"bcf", "323.247"}, {"Mu0Max", "428.51"}}));
     t.back().working = {
         "the section, the strains and [εcf] = 0.00952381 as in F16 (they do not depend on M)",
         "Mc = 220×10⁶ + 300·1000·35 = 230.5×10⁶ N·mm; D = 600² − 2·230.5×10⁶/(15·500) = 360000 − 61466.67 = "
@@ -202,7 +206,7 @@ std::vector<WorkedBeam> Build() {
         "Acf = (fc·b·x − fy·As)/(Ecf·εcf) = (15·500·156.017 − 310·3437)/(2.1×10⁵·0.00595827) = 104660.6/1251.24 = "
         "83.646 mm²; the steel-stress area is negative as in B00, so it stays; bcf = 83.646/0.111 = 753.56 mm",
         "fcm of a concrete outside the table is the fixed 5.5 N/mm²: x0 = fy·As/(fcm·b) = 310·3437/(5.5·500) = "
-        "387.44 mm > ξb·h0 = 0.544·515 = 280.16 mm, so the 40 % check finds the section insufficient: 截面不够",
+        "387.44 mm > ξb·h0 = 0.544·515 = 280.16 mm, so the capacity-limit check finds the section insufficient: 截面不够",
         "Vbrc = 0.07·fc·b·h0 + 1.5·fyv·Asv·h0 with the typed fc = 0.07·15·500·515 + 1.5·210·1.57·515 = "
         "270375 + 254693.25 = 525068.25 N = 525.06825 kN",
     };
@@ -275,7 +279,7 @@ std::vector<WorkedBeam> Build() {
                            {"rho", "0.0129450"},   {"psi", "0.379200"},    {"zeta", "0.120228"},  {"esi", "1.410555e-4"},
                            {"eci", "2.322975e-4"},  {"ei", "1.66429e-4"},   {"xicfb", "0.2032295"}, {"Mcf", "547.55e6"},
                            {"D", "140262.96"},     {"x", "175.483"},       {"ecf", "0.004807875"}, {"Acf", "252.077"},
-                           {"bcf", "2270.96"},     {"x0", "125.2525"},      {"Mu0", "420.708e6"},  {"Vbrc", "498.03075"}}));
+                           {"bcf", "2270.96"},     {"x0", "125.2525"},      {"Mu0", "420.708e6"},  {"Vbrc", "498.03075"}, {"Mu0Max", "588.99"}}));
     t.back().working = {
         "bf = max(0, 450) = 450 mm and b′f = max(200, 450) = 450 mm, so γ′f = 0; h0 = 515 mm",
         "Ate = 0.5·b·h = 0.5·450·550 = 123750 mm²; ρte = As/Ate = 3000/123750 = 0.0242424; ρ = As/(b·h0) = "
@@ -337,7 +341,7 @@ std::vector<WorkedBeam> Build() {
                            {"esi", "9.96073e-5"},  {"eci", "2.08759e-4"},   {"ei", "1.20564e-4"},  {"xib", "0.545628"},
                            {"xLimit", "224.799"},  {"Mcf", "551088500"},    {"x", "155.6105"},     {"ecf", "0.005910425"},
                            {"AcfSteel", "66.990"}, {"Acf", "109.555"},      {"bcf", "986.985"},    {"x0", "124.982"},
-                           {"x0Limit", "280.998"}, {"Mu0", "466.582e6"}}));
+                           {"x0Limit", "280.998"}, {"Mu0", "466.582e6"}, {"Mu0Max", "653.21"}}));
     t.back().working = {
         "a steel outside the table takes the typed fy = 300 N/mm² and Es = 1.95×10⁵ N/mm², f′y = fy = 300 N/mm², "
         "and fyk the fixed 235 N/mm²; ξb = 0.8/(1 + fy/(0.0033·Es)) = 0.8/(1 + 300/643.5) = 0.8/1.466200 = 0.545628",
@@ -363,7 +367,7 @@ std::vector<WorkedBeam> Build() {
                            {"alphaE", "6.15385"}, {"psi", "0.1189105"},    {"zeta", "0.118555"},  {"esi", "3.86086e-5"},
                            {"eci", "1.95710e-4"}, {"ei", "5.45332e-5"},   {"xicfb", "0.204995"}, {"xicfbH", "112.747"},
                            {"D", "189209.45"},    {"x", "115.018"},       {"ecf", "0.00926959"}, {"Acf", "28.744"},
-                           {"bcf", "258.959"},    {"x0", "99.1135"},      {"Mu0", "495.916e6"},  {"Vbrc", "606.18075"}}));
+                           {"bcf", "258.959"},    {"x0", "99.1135"},      {"Mu0", "495.916e6"},  {"Vbrc", "606.18075"}, {"Mu0Max", "694.28"}}));
     t.back().working = {
         "C40 from the concrete table: fc = 19.5 N/mm², fcm = 21.5 N/mm², ftk = 2.45 N/mm², Ec = 3.25×10⁴ N/mm²",
         "ψ = 1.1 − 0.65·2.45/(64.9373·0.0249964) = 1.1 − 1.5925/1.623195 = 1.1 − 0.9810895 = 0.1189105; "
