@@ -194,7 +194,8 @@ desktop=$(winepath -u 'C:\users\'"$user"'\Desktop')
 mkdir -p "$desktop"
 printf '%s\n' "$beam_file" >"$desktop/KL-5.karvelo"
 rm -f "$reports/$report_name"
-(cd "$desktop" && wine "$inst/karvelo.exe" --desktop "$(winepath -w "$desktop/KL-5.karvelo")" >/dev/null 2>&1) &
+# Ended by wineserver -k below, as meant: its shell's word of that ("Killed") is not shown.
+(cd "$desktop" && wine "$inst/karvelo.exe" --desktop "$(winepath -w "$desktop/KL-5.karvelo")" >/dev/null 2>&1) 2>/dev/null &
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Karvelo - KL-5.karvelo$' | head -n 1) ||
   fail "the association opened no window titled \"Karvelo - KL-5.karvelo\""
 sleep 2
