@@ -17,15 +17,6 @@
 namespace karvelo::cli {
 namespace {
 
-// Whether the completed calculation holds as a design: no failed check and
-// a section that suffices.
-bool DesignFails(const book::BookCalc& calc) {
-    if (calc.Caption() == kSectionInsufficient) return true;
-    for (const DecisionEntry& e : calc.Decisions())
-        if (e.def->kind == DecisionKind::Check && !e.Satisfied()) return true;
-    return false;
-}
-
 // The rows of one input read by karvelo-calc's reader in `mode`.
 void ReadInto(Floor& floor, const std::string& path, OutputMode mode) {
     Options options;
@@ -90,8 +81,11 @@ void Calculate(FloorRow& row) {
     TBaseRec fresh;
     const book::BookCalc calc = book::RunForBook(fresh, row.input);
     r.summary = book::SummaryRow(calc);
-    r.stopped = !calc.Completed();
-    r.failed = calc.Completed() && DesignFails(calc);
+    // Tinted as the row reads: by the verdict on the design it shows (the
+    // scheme, or the given design), not by the checks of the layer count typed.
+    const std::string& verdict = r.summary[kVerdict];
+    r.stopped = verdict == "计算中止";
+    r.failed = !r.stopped && (verdict == "不满足" || r.summary[kFailedChecks] != "—");
 }
 
 bool SetText(FloorRow& row, std::string_view key, std::string text) {

@@ -19,8 +19,8 @@ struct FloorResult {
     std::string csv;                   // the row karvelo-calc --csv prints for it, CR LF included
     std::string csvWithChecks;         // the same with the given design's check columns (tools/csv_output.h)
     std::vector<std::string> summary;  // the book's summary row: member, verdict, scheme, Ld, strips, failed checks
-    bool stopped = false;              // the calculation stopped
-    bool failed = false;               // it completed, but not as a design that holds (a check, 截面不够)
+    bool stopped = false;              // the verdict is 计算中止: the calculation, or the given design's check, stopped
+    bool failed = false;               // otherwise: the verdict is 不满足, or a check beside it failed
 };
 
 // The columns of the book's summary row.

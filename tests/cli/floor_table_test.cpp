@@ -148,6 +148,35 @@ TEST_F(FloorTable, SummaryRowIsTheBooks) {
     EXPECT_TRUE(floor.rows[4].result.summary.empty());
 }
 
+// A row is tinted by the verdict on the design it shows. The default beam
+// with one layer typed fails the width check for that layer (762 mm on a
+// 500 mm soffit), but its scheme of 2 layers × 390 mm holds: 满足, untinted.
+// A given design that fails is tinted though the scheme would hold, and one
+// whose check stops counts as stopped.
+TEST(FloorRows, TintedByTheVerdictOnTheDesignShown) {
+    const struct {
+        const char* what;
+        void (*apply)(TBaseInput&);
+        const char* verdict;
+        bool stopped, failed;
+    } cases[] = {
+        {"one layer typed, the scheme holds", [](TBaseInput&) {}, "满足", false, false},
+        {"the given design too narrow", [](TBaseInput& i) { i.ncfgEdit = "1", i.bcfgEdit = "300"; }, "不满足", false, true},
+        {"the given design holds", [](TBaseInput& i) { i.ncfgEdit = "2", i.bcfgEdit = "400"; }, "满足", false, false},
+        {"the calculation stops", [](TBaseInput& i) { i.As0Str = "0"; }, "计算中止", true, false},
+        {"beyond the section", [](TBaseInput& i) { i.MEdit = "1200"; }, "不满足", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FloorRow row;
+        c.apply(row.input);
+        cli::Calculate(row);
+        EXPECT_EQ(row.result.summary[cli::kVerdict], c.verdict);
+        EXPECT_EQ(row.result.stopped, c.stopped);
+        EXPECT_EQ(row.result.failed, c.failed);
+    }
+}
+
 TEST_F(FloorTable, InputCsvReadsBackAsTheSameFloor) {
     const fs::path input = dir_ / "floor.csv";
     Write(input, Joined(kFloorLines, ",", "\n"));

@@ -185,10 +185,13 @@ void FloorWindowTest::typingACellRecalculatesItsRowAndTheFilterKeepsTrouble() {
                       QPoint(header->sectionViewportPosition(FloorModel::M) + 5, header->height() / 2));
     QCOMPARE(w->filter->index(0, FloorModel::Member).data().toString(), QString("L-4"));
 
-    // Only the rows that stop, fail or cannot be used: all but L-1.
+    // Only the rows that stop, fail or cannot be used: L-2, L-3, L-5. L-4's
+    // M reads as 1 kN·m, which the section carries without a sheet.
+    QCOMPARE(Cell(w, "L-4", FloorModel::Verdict), QStringLiteral("不需粘贴碳纤维布"));
     w->troubleAction->trigger();
-    QCOMPARE(w->filter->rowCount(), 4);
+    QCOMPARE(w->filter->rowCount(), 3);
     QCOMPARE(ViewRow(w, "L-1"), -1);
+    QCOMPARE(ViewRow(w, "L-4"), -1);
     w->troubleAction->trigger();
     QCOMPARE(w->filter->rowCount(), 5);
 }
