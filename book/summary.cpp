@@ -325,16 +325,16 @@ bool NoSheetNeeded(const BookCalc& c) {
 }
 
 std::string VerdictWords(const BookCalc& c) {
-    if (!c.Completed() || (c.given && !c.given->check)) return "计算中止";
-    if (JudgesNoSheet(c)) return "不需粘贴碳纤维布";
-    if (c.scheme && c.scheme->check.satisfied) return "满足";
-    return "不满足";
+    if (!c.Completed() || (c.given && !c.given->check)) return kVerdictStopped;
+    if (JudgesNoSheet(c)) return kVerdictNoSheet;
+    if (c.scheme && c.scheme->check.satisfied) return kVerdictMet;
+    return kVerdictNotMet;
 }
 
 void Summary(const BookCalc& c, std::vector<Block>& out) {
     out.push_back(Heading{2, "一、结论与加固方案"});
     const std::string verdict = VerdictWords(c);
-    out.push_back(Paragraph{"结论：" + verdict + "。", false, verdict == "不满足"});
+    out.push_back(Paragraph{"结论：" + verdict + "。", false, verdict == kVerdictNotMet});
     const bool noSheet = JudgesNoSheet(c);
     if (noSheet) {
         std::string why = Holds(c, decision::McfNegative) ? "Mc < 0" : "按所适用情形的公式求得 Acf = " +
@@ -385,7 +385,7 @@ void Summary(const BookCalc& c, std::vector<Block>& out) {
 
 std::vector<std::string> SummaryRow(const BookCalc& c) {
     const std::string member = c.input.BaseNameEdit.empty() ? "（未命名构件）" : c.input.BaseNameEdit;
-    if (!c.Completed()) return {member, "计算中止", "—", "—", "—", "于 " + std::string(PaperSymbol(c.outcome.error->quantity)) + "：" + ErrorKindText(c.outcome.error->kind)};
+    if (!c.Completed()) return {member, kVerdictStopped, kNothingToGive, kNothingToGive, kNothingToGive, "于 " + std::string(PaperSymbol(c.outcome.error->quantity)) + "：" + ErrorKindText(c.outcome.error->kind)};
     const std::string verdict = VerdictWords(c);
     if (JudgesNoSheet(c)) {
         const DecisionEntry* need = Decided(c, decision::VAboveVbrc);
@@ -395,31 +395,31 @@ std::vector<std::string> SummaryRow(const BookCalc& c) {
         std::string failed;
         for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
             failed += (failed.empty() ? "" : "、") + std::string(e->def->title);
-        return {member, verdict, "不需", "—", strips, failed.empty() ? "—" : failed};
+        return {member, verdict, "不需", kNothingToGive, strips, failed.empty() ? kNothingToGive : failed};
     }
     if (c.given && !c.given->check)
         return {member, verdict, "给定 " + std::to_string(c.given->design.ncf) + " 层 × " + Sig(c.given->design.bcf, 6) + " mm",
-                "—", "—", "给定方案验算于 " + c.given->stoppedAt + "：" + ErrorKindText(c.given->error)};
+                kNothingToGive, kNothingToGive, "给定方案验算于 " + c.given->stoppedAt + "：" + ErrorKindText(c.given->error)};
     if (!c.scheme) {
         std::string failed;
         for (const DecisionEntry* e : Failed(c, DecisionKind::Check))
             failed += (failed.empty() ? "" : "、") + std::string(e->def->title);
-        return {member, verdict, "无", "—", "—", failed.empty() ? "无可行方案" : failed};
+        return {member, verdict, "无", kNothingToGive, kNothingToGive, failed.empty() ? "无可行方案" : failed};
     }
     const SchemeCheck& s = *c.scheme;
     const std::string scheme = std::string(s.given ? "给定 " : "") + std::to_string(s.design.ncf) + " 层 × " +
                                Sig(s.design.bcf, 6) + " mm";
     const bool met = s.check.satisfied;
-    const std::string ld = met ? Sig(s.check.Ld, kBookDigits) + " mm" : "—";
+    const std::string ld = met ? Sig(s.check.Ld, kBookDigits) + " mm" : kNothingToGive;
     std::string strips = s.given ? "无" : "不需";
     if (s.stripsNeeded)
         strips = met ? std::to_string(s.design.stripLayers) + " 层 " + Sig(s.design.stripWidth, 6) + "@" +
                            Sig(s.design.stripSpacing, 6)
-                     : "—";
+                     : kNothingToGive;
     std::string failed;
     for (const DecisionEntry& e : s.trace.decisions)
         if (e.Failed()) failed += (failed.empty() ? "" : "、") + std::string(e.def->title);
-    return {member, verdict, scheme, ld, strips, failed.empty() ? "—" : failed};
+    return {member, verdict, scheme, ld, strips, failed.empty() ? kNothingToGive : failed};
 }
 
 }  // namespace karvelo::book

@@ -31,8 +31,15 @@ std::string DesignText(const GivenDesign& design);
 // The existing section carries M: no sheet to bond (the shear stated apart).
 bool NoSheetNeeded(const BookCalc& calc);
 
-// The verdict from the check of the scheme: "不需粘贴碳纤维布", "满足",
-// "不满足", "计算中止".
+// The verdicts a beam's chapter and its summary row give.
+inline constexpr const char* kVerdictNoSheet = "不需粘贴碳纤维布";
+inline constexpr const char* kVerdictMet = "满足";
+inline constexpr const char* kVerdictNotMet = "不满足";
+inline constexpr const char* kVerdictStopped = "计算中止";
+// What a column of the summary row holds where there is nothing to give.
+inline constexpr const char* kNothingToGive = "—";
+
+// The verdict from the check of the scheme: one of the four above.
 std::string VerdictWords(const BookCalc& calc);
 
 void Summary(const BookCalc& calc, std::vector<Block>& out);

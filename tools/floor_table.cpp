@@ -84,8 +84,8 @@ void Calculate(FloorRow& row) {
     // Tinted as the row reads: by the verdict on the design it shows (the
     // scheme, or the given design), not by the checks of the layer count typed.
     const std::string& verdict = r.summary[kVerdict];
-    r.stopped = verdict == "计算中止";
-    r.failed = !r.stopped && (verdict == "不满足" || r.summary[kFailedChecks] != "—");
+    r.stopped = verdict == book::kVerdictStopped;
+    r.failed = !r.stopped && (verdict == book::kVerdictNotMet || r.summary[kFailedChecks] != book::kNothingToGive);
 }
 
 bool SetText(FloorRow& row, std::string_view key, std::string text) {

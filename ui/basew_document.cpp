@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSettings>

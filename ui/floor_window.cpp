@@ -1,5 +1,6 @@
 #include "ui/floor_window.h"
 
+#include <QMessageBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>

@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
